@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Monotonic time as the program sees it. The program's busy waits become
+// waits on this clock, so tests run them on a virtual clock at no real cost.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since an arbitrary start; wraps like a 32-bit tick count.
+    virtual std::uint32_t TickCount() = 0;
+    // Whole seconds since an arbitrary start (the coarse clock of the gathering loops).
+    virtual std::int64_t WholeSeconds() = 0;
+    // Blocks for the given time without processing events.
+    virtual void Wait(std::uint32_t milliseconds) = 0;
+};
+
+// The real monotonic clock.
+Clock& SystemClock();
+
+// A clock that only moves when told to: Wait() advances it at once.
+class VirtualClock : public Clock {
+public:
+    std::uint32_t TickCount() override { return static_cast<std::uint32_t>(m_nowMs); }
+    std::int64_t WholeSeconds() override { return static_cast<std::int64_t>(m_nowMs / 1000); }
+    void Wait(std::uint32_t milliseconds) override { m_nowMs += milliseconds; }
+    void Advance(std::uint64_t milliseconds) { m_nowMs += milliseconds; }
+    std::uint64_t NowMs() const { return m_nowMs; }
+
+private:
+    std::uint64_t m_nowMs = 1'000'000;  // not zero, so a wrap-free "long ago" exists
+};
+
+// The clock the program uses; the backend installs its own at start.
+Clock& AppClock();
+void SetAppClock(Clock* clock);  // nullptr restores the system clock
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Command ids of the framework, by the numbers the program's resources use.
+namespace cmd {
+inline constexpr int kFileNew = 57600;
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileClose = 57602;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kFileSaveAs = 57604;
+inline constexpr int kFilePrintSetup = 57606;
+inline constexpr int kFilePrint = 57607;
+inline constexpr int kFilePrintPreview = 57609;
+inline constexpr int kFileMru1 = 57616;  // 57616..57631: the recent-file entries
+inline constexpr int kFileMruLast = 57631;
+inline constexpr int kWindowCascade = 57650;
+inline constexpr int kWindowTileHorz = 57651;
+inline constexpr int kWindowArrange = 57649;
+inline constexpr int kAppAbout = 57664;
+inline constexpr int kAppExit = 57665;
+inline constexpr int kHelpIndex = 57667;
+inline constexpr int kContextHelp = 57669;
+inline constexpr int kHelp = 57670;
+inline constexpr int kDefaultHelp = 57671;
+inline constexpr int kPrevPane = 57681;
+inline constexpr int kViewToolbar = 59392;
+inline constexpr int kViewStatusBar = 59393;
+// Status bar indicators.
+inline constexpr int kIndicatorCaps = 59137;
+inline constexpr int kIndicatorNum = 59138;
+inline constexpr int kIndicatorScroll = 59139;
+inline constexpr int kIndicatorKana = 59142;
+// Framework message "ｺﾏﾝﾄﾞの実行に失敗しました。" (string table).
+inline constexpr int kCommandFailedString = 61705;
+}  // namespace cmd
+
+// The state a command's update handler decides: filled by the first target in
+// the routing chain that handles the update.
+class CommandUi {
+public:
+    explicit CommandUi(int id) : m_id(id) {}
+    int Id() const { return m_id; }
+    void Enable(bool enable = true) { m_enabled = enable; m_handled = true; }
+    void SetCheck(int check = 1) { m_checked = check; m_handled = true; }
+    void SetText(std::string text) { m_text = std::move(text); m_handled = true; }
+
+    bool Handled() const { return m_handled; }
+    bool Enabled() const { return m_enabled; }
+    int Checked() const { return m_checked; }
+    const std::optional<std::string>& Text() const { return m_text; }
+    // A command nobody updates is enabled when somebody handles it (framework rule).
+    void SetDefault(bool hasHandler) { if (!m_handled) m_enabled = hasHandler; }
+
+private:
+    int m_id;
+    bool m_handled = false;
+    bool m_enabled = true;
+    int m_checked = 0;
+    std::optional<std::string> m_text;
+};
+
+// Something commands can be routed to. Routing (active view → its document →
+// its frame → main frame → application) is the frames' work; each target
+// only answers for itself.
+class CommandTarget {
+public:
+    virtual ~CommandTarget() = default;
+    // Returns true when this target handled the command.
+    virtual bool OnCommand(int /*id*/) { return false; }
+    // Returns true when this target has an update handler for ui.Id().
+    virtual bool OnUpdateCommand(CommandUi& /*ui*/) { return false; }
+    // Whether this target has a handler for the id (decides the default enable).
+    virtual bool HasCommandHandler(int /*id*/) const { return false; }
+};
+
+// A table row that binds a command range to a member handler and an optional
+// update handler, so targets write their message maps as data.
+template <class T>
+struct CommandEntry {
+    int first;
+    int last;
+    void (T::*handler)(int id);
+    void (T::*update)(CommandUi& ui);
+};
+
+template <class T, std::size_t N>
+bool DispatchCommand(T& target, const CommandEntry<T> (&table)[N], int id) {
+    for (const auto& e : table) {
+        if (id >= e.first && id <= e.last && e.handler) {
+            (target.*e.handler)(id);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T, std::size_t N>
+bool DispatchUpdate(T& target, const CommandEntry<T> (&table)[N], CommandUi& ui) {
+    for (const auto& e : table) {
+        if (ui.Id() >= e.first && ui.Id() <= e.last && e.update) {
+            (target.*e.update)(ui);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T, std::size_t N>
+bool TableHasHandler(const CommandEntry<T> (&table)[N], int id) {
+    for (const auto& e : table) {
+        if (id >= e.first && id <= e.last && e.handler) return true;
+    }
+    return false;
+}
+
+}  // namespace platform

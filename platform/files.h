@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+std::string GetCurrentDirectory();
+bool SetCurrentDirectory(const std::string& path);
+
+}  // namespace platform

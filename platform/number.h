@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// The one reader of numbers the user types: leading blanks are skipped and
+// reading stops at the first character that cannot continue the number; a
+// text that does not begin with a number is invalid (nullopt). The result is
+// a 32-bit float; "nan", "inf" and hexadecimal forms are refused. Independent
+// of the user's locale: the decimal mark is always '.'.
+std::optional<float> ParseTypedNumber(std::string_view text);
+
+}  // namespace platform

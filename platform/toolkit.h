@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/dialog.h"
+#include "platform/main_frame.h"
+#include "platform/window.h"
+
+namespace platform {
+
+class Clock;
+class Profile;
+class Splitter;
+class View;
+
+// The native side of a view: a backing surface the size of its client area,
+// scrolling, and showing the surface. Input reaches the view's On* handlers
+// from the backend.
+class ViewPeer : public WindowPeer {
+public:
+    // The surface the view's canvases draw on (resized to the client area).
+    virtual Surface& BackingSurface() = 0;
+    virtual void SetScrollSizes(Size total, Size page, Size line) = 0;
+    virtual Point ScrollPosition() const = 0;
+    virtual void ScrollTo(Point position) = 0;
+};
+
+// The native side of the main frame; it reads the bars' state from the frame
+// when told that it changed.
+class MainFramePeer : public WindowPeer {
+public:
+    virtual void MenuChanged() = 0;        // the frame's CurrentMenuId() changed
+    virtual void BarsChanged() = 0;        // a bar was added, shown, hidden or changed
+    virtual void StatusChanged() = 0;      // a status pane's text changed
+    virtual WindowPlacement GetPlacement() const = 0;
+    virtual void SetPlacement(const WindowPlacement& placement) = 0;
+    virtual void ShowWindow(int showCommand) = 0;
+    // The docking layout of the bars, opaque to the core, kept in the profile.
+    virtual std::string SaveDockLayout() const = 0;
+    virtual void RestoreDockLayout(const std::string& layout) = 0;
+    virtual void ActivateChild(MdiChildFrame& child) = 0;
+    virtual void ArrangeChildren(int command) = 0;  // cascade, tile, arrange icons
+};
+
+// The native side of a child frame; its views are placed by the backend
+// (one view, or the panes of a splitter).
+class ChildFramePeer : public WindowPeer {
+public:
+    virtual void ClientChanged() = 0;  // views or splitter panes were created
+};
+
+// Everything the platform core asks of a backend (Qt, or headless for tests).
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+
+    // Windows.
+    virtual std::unique_ptr<MainFramePeer> CreateMainFrame(MdiFrame& frame) = 0;
+    virtual std::unique_ptr<ChildFramePeer> CreateChildFrame(MdiFrame& main,
+                                                             MdiChildFrame& child) = 0;
+    virtual std::unique_ptr<ViewPeer> CreateView(FrameWindow& frame, View& view) = 0;
+    virtual void SplitterCreated(FrameWindow& frame, Splitter& splitter) = 0;
+
+    // Modal UI. RunDialog realises the template, calls dialog.OnInitDialog()
+    // and runs until the dialog ends; returns its result.
+    virtual int RunDialog(Dialog& dialog) = 0;
+    virtual int ShowMessageBox(Window* owner, const std::string& text,
+                               const std::string& caption, unsigned style) = 0;
+
+    // Event loop.
+    virtual void Post(std::function<void()> task) = 0;
+    virtual int RunEventLoop() = 0;
+    virtual void QuitEventLoop(int exitCode) = 0;
+
+    // Timers: returns a handle (0 on failure); the callback runs from the loop.
+    virtual int StartTimer(unsigned milliseconds, std::function<void()> callback) = 0;
+    virtual void StopTimer(int handle) = 0;
+
+    // The profile stored under a key of the run.
+    virtual std::unique_ptr<Profile> OpenProfile(const std::string& key) = 0;
+
+    // The wait cursor (nested calls count).
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
+};
+
+Toolkit& CurrentToolkit();
+void SetToolkit(Toolkit* toolkit);
+
+// Shows the wait cursor while it lives.
+class WaitCursor {
+public:
+    WaitCursor() { CurrentToolkit().BeginWaitCursor(); }
+    ~WaitCursor() { CurrentToolkit().EndWaitCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/window.h"
+
+namespace platform {
+
+class Document;
+class FrameWindow;
+class PrintInfo;
+
+// A canvas on a view's window outside its draw pass (the original's window
+// device context): it draws on the view's backing surface and shows the
+// result when it is released.
+class WindowCanvas : public Canvas {
+public:
+    explicit WindowCanvas(Surface& surface) : Canvas(surface) {}
+    ~WindowCanvas() override { GetSurface().Present(); }
+};
+
+// A view: draws one document in a frame. Drawing is deferred: Invalidate()
+// schedules a draw pass on the event loop, outside any paint event, in which
+// the backing surface is erased, the window origin set to the scroll position
+// and OnDraw runs. OnDraw may use the serial link and show modal boxes; a
+// pass is never re-entered, invalidations during one cause one more pass.
+class View : public Window {
+public:
+    View();
+    ~View() override;  // removes itself from its document
+
+    Document* GetDocument() const { return m_document; }
+    FrameWindow* GetParentFrame() const { return m_frame; }
+    void Attach(Document* document, FrameWindow* frame);
+
+    // Framework hooks.
+    virtual void OnInitialUpdate() { OnUpdate(nullptr, 0); }
+    virtual void OnUpdate(View* sender, long hint);
+    virtual void OnDraw(Canvas& canvas) = 0;
+    virtual void OnActivateView(bool activate, View* activated, View* deactivated);
+    virtual void OnTimer(int id) { (void)id; }
+    virtual void OnLButtonDown(unsigned flags, Point point) { (void)flags; (void)point; }
+    virtual void OnLButtonUp(unsigned flags, Point point) { (void)flags; (void)point; }
+    virtual void OnLButtonDblClk(unsigned flags, Point point) { (void)flags; (void)point; }
+    virtual void OnRButtonDown(unsigned flags, Point point) { (void)flags; (void)point; }
+    virtual void OnMouseMove(unsigned flags, Point point) { (void)flags; (void)point; }
+    virtual void OnKeyDown(int key, int repeat, unsigned flags) { (void)key; (void)repeat; (void)flags; }
+    virtual void OnKeyUp(int key, int repeat, unsigned flags) { (void)key; (void)repeat; (void)flags; }
+    virtual void OnChar(int ch, int repeat, unsigned flags) { (void)ch; (void)repeat; (void)flags; }
+    virtual void OnSize(int cx, int cy) { (void)cx; (void)cy; }
+    virtual void OnSetFocus() {}
+    virtual void OnKillFocus() {}
+    // Printing (the framework's print loop calls these).
+    virtual bool OnPreparePrinting(PrintInfo& info) { (void)info; return true; }
+    virtual void OnBeginPrinting(Canvas& canvas, PrintInfo& info) { (void)canvas; (void)info; }
+    virtual void OnPrint(Canvas& canvas, PrintInfo& info) { OnDraw(canvas); (void)info; }
+    virtual void OnEndPrinting(Canvas& canvas, PrintInfo& info) { (void)canvas; (void)info; }
+
+    // Deferred drawing.
+    void Invalidate();
+    // Runs a draw pass now (the event loop's work; tests call it through the backend).
+    void RunDrawPass();
+    bool IsDrawing() const { return m_inDrawPass; }
+    // A canvas on the window (null while the view has no window).
+    std::unique_ptr<WindowCanvas> GetDC();
+
+    // Window timers; SetTimer returns 0 when no timer could be made.
+    int SetTimer(int id, unsigned milliseconds);
+    bool KillTimer(int id);
+
+    // Routing: a view's commands go to the view, then its document.
+    bool RouteCommand(int id);
+    bool RouteUpdate(CommandUi& ui);
+    bool RouteHasHandler(int id) const;
+
+    virtual Point ScrollPosition() const { return {}; }
+
+private:
+    Document* m_document = nullptr;
+    FrameWindow* m_frame = nullptr;
+    bool m_inDrawPass = false;
+    bool m_drawPending = false;
+    bool m_drawScheduled = false;
+    std::map<int, int> m_timers;  // program id → backend timer handle
+};
+
+// A view whose drawing area can be larger than its window.
+class ScrollView : public View {
+public:
+    void SetScrollSizes(Size total, Size page = {}, Size line = {});
+    Size GetTotalSize() const { return m_total; }
+    Point ScrollPosition() const override;
+    void ScrollToPosition(Point position);
+
+private:
+    Size m_total;
+};
+
+}  // namespace platform

@@ -15,9 +15,13 @@ public:
     DataExchange(Dialog& dialog, bool saving) : m_dialog(dialog), m_saving(saving) {}
     bool Saving() const { return m_saving; }
     void Text(int id, std::string& value);
-    void Check(int id, int& value);          // 0/1
-    void Radio(int firstId, int& index);     // index within the radio group, -1 none
-    void ComboIndex(int id, int& index);     // selected item, -1 none
+    void Check(int id, int& value);  // 0/1
+    // Index within the radio group, -1 none. The group is the template's run
+    // of radio buttons from firstId up to the next group start.
+    void Radio(int firstId, int& index);
+    void ComboIndex(int id, int& index);  // selected item, -1 none
+    // Saving: the combo's text. Loading: an editable combo gets the text; a
+    // drop-down list selects the first item beginning with it (any case).
     void ComboText(int id, std::string& value);
 
 private:
@@ -36,6 +40,7 @@ inline constexpr int kKillFocus = 0x200;
 // The backend's realisation of a dialog template while it runs.
 class DialogPeer : public WindowPeer {
 public:
+    // A combo box's text is its edit field's, or a drop-down list's selected item.
     virtual std::string GetItemText(int id) const = 0;
     virtual void SetItemText(int id, const std::string& text) = 0;
     virtual void EnableItem(int id, bool enable) = 0;
@@ -66,7 +71,8 @@ public:
     Window* Owner() const { return m_owner; }
 
     // Realises the template, runs OnInitDialog and a nested event loop until
-    // EndDialog; returns the result (kIdOk, kIdCancel or a button id).
+    // EndDialog; returns the result (kIdOk, kIdCancel or a button id). The
+    // controls are gone when it returns: read them in OnOK or DoDataExchange.
     virtual int DoModal();
     virtual bool OnInitDialog();  // runs UpdateData(false)
     virtual void DoDataExchange(DataExchange& dx) { (void)dx; }

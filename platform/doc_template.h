@@ -26,12 +26,18 @@ public:
     // The document string's fields, "\n"-separated in the string resource.
     std::string DocString(int index) const;
 
-    // File New (path empty) or File Open: creates the document and its frame,
-    // runs OnNewDocument or OnOpenDocument, then the frame's initial update.
-    // Returns null (and leaves nothing behind) when any step fails.
+    // File New (path empty) or File Open: creates the document and its frame
+    // in the application's main window, runs OnNewDocument (the document is
+    // first titled DocString(1) plus a count) or OnOpenDocument (then the
+    // path is set and joins the recent files), then the frame's initial
+    // update. Returns null, and leaves no document or frame behind, when any
+    // step fails.
     Document* OpenDocumentFile(const std::string& path, bool makeVisible = true);
-    // A further frame with this template's view on an existing document.
+    // A further frame with this template's view on an existing document
+    // (null on failure, nothing left behind).
     MdiChildFrame* CreateNewFrame(Document* document);
+    // Makes the first view active when none is, sends OnInitialUpdate to
+    // every view of the frame, then activates the frame and its view.
     void InitialUpdateFrame(MdiChildFrame* frame, Document* document, bool makeVisible = true);
 
     const std::vector<std::unique_ptr<Document>>& Documents() const { return m_documents; }
@@ -41,11 +47,16 @@ public:
     void RemoveDocument(Document* document);
 
 private:
+    bool Owns(const Document* document) const;
+    // Takes away a frame and a document whose open failed.
+    void Discard(MdiChildFrame* frame, Document* document);
+
     int m_resourceId;
     DocumentFactory m_makeDocument;
     FrameFactory m_makeFrame;
     ViewFactory m_makeView;
     std::vector<std::unique_ptr<Document>> m_documents;
+    int m_untitledCount = 0;
 };
 
 }  // namespace platform

@@ -6,5 +6,7 @@ namespace platform {
 
 std::string GetCurrentDirectory();
 bool SetCurrentDirectory(const std::string& path);
+// Whether the file exists and can be opened for reading.
+bool FileIsReadable(const std::string& path);
 
 }  // namespace platform

@@ -26,8 +26,11 @@ struct CreateContext {
 class FrameWindow : public Window {
 public:
     View* GetActiveView() const { return m_activeView; }
+    // Tells the old and the new active view (OnActivateView).
     void SetActiveView(View* view);
     Document* GetActiveDocument() const;
+    // A view of this frame is going: it is no longer the active view.
+    void OnViewDestroyed(View* view);
 
     // Routing: active view (and its document), then this frame.
     virtual bool RouteCommand(int id);
@@ -38,7 +41,9 @@ private:
     View* m_activeView = nullptr;
 };
 
-// A static splitter: a fixed grid of panes, each holding one view.
+// A static splitter: a fixed grid of panes, each holding one view. Created
+// in an MDI child frame, it serves the frame's previous-pane command and
+// goes with the frame.
 class Splitter {
 public:
     Splitter();
@@ -78,9 +83,14 @@ public:
     bool LoadFrame(int resourceId, MdiFrame* mainFrame, CreateContext& context);
     // Default: one view from the context's factory, made active.
     virtual bool OnCreateClient(CreateContext& context);
-    // The views of the frame go with it; false keeps the frame.
+    // The views of the frame go with it, and the frame object itself (the
+    // main frame owns it): do not touch the frame after a true result. When
+    // it showed the last views of its document, the document closes too.
+    // False keeps the frame.
     virtual bool DestroyWindow();
-    // The user or the program asks the frame to close (asks the document first).
+    // The user or the program asks the frame to close. The last frame of a
+    // document asks the document (CanCloseFrame) and closes it, which
+    // destroys all its frames; another frame is just destroyed.
     virtual void OnClose();
     void ActivateFrame();
 
@@ -89,6 +99,8 @@ public:
     MdiFrame* GetMdiFrame() const { return m_mainFrame; }
     // Views this frame owns directly (outside a splitter).
     std::vector<View*> OwnedViews() const;
+    // Every view of the frame: its own and the panes of its splitter.
+    std::vector<View*> AllViews() const;
 
     bool RouteCommand(int id) override;
     bool RouteUpdate(CommandUi& ui) override;
@@ -101,6 +113,8 @@ protected:
     void RegisterSplitter(Splitter* splitter) { m_splitter = splitter; }
 
 private:
+    friend class Splitter;  // registers itself on CreateStatic, leaves on DestroyWindow
+
     int m_resourceId = 0;
     DocTemplate* m_template = nullptr;
     MdiFrame* m_mainFrame = nullptr;

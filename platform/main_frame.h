@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class MainFramePeer;
 class MdiFrame;
 
 // Window placement as the profile stores it.
@@ -94,8 +95,12 @@ public:
     // Creates the window from the resource (title from its string, menu and
     // accelerators of the same id), then calls OnCreate. False on failure.
     bool LoadFrame(int resourceId);
+    MainFramePeer* GetFramePeer() const;
     virtual int OnCreate() { return 0; }  // -1 ends creation
-    // The user or the program closes the main window; ends the run.
+    // The user or the program closes the main window: unless a document
+    // refuses (SaveModified), closes every document, destroys the window and
+    // its children and ends the event loop with 0. The frame object stays
+    // until the application goes.
     virtual void OnClose();
     void ShowWindow(int showCommand);
 
@@ -107,7 +112,8 @@ public:
     // Removes and destroys the child (called by the child's DestroyWindow).
     void DestroyChild(MdiChildFrame* child);
 
-    // Menus: the active child's template menu, or the frame's own.
+    // Menus: the active child's template menu, or the frame's own. The peer
+    // hears MenuChanged() when the active child changes.
     int CurrentMenuId() const;
     int DefaultMenuId() const { return m_resourceId; }
 
@@ -120,21 +126,33 @@ public:
     void ShowStatusBar(bool show);
     void EnableDocking() {}
     void DockControlBar(ToolBar* bar);
+    // The visibility of every bar and the peer's dock layout, in the
+    // application's profile under the section.
     void SaveBarState(const std::string& section);
     void LoadBarState(const std::string& section);
     // Message shown in the status bar's first pane (menu prompts).
     void SetMessageText(const std::string& text);
 
+    // The title: "title - document" while a child with a document is active.
+    void UpdateFrameTitle();
+
     WindowPlacement GetWindowPlacement() const;
     void SetWindowPlacement(const WindowPlacement& placement);
 
     // Routes a command from a menu, toolbar or accelerator: the active child
-    // frame's chain, then this frame, then the application.
+    // frame (its active view, the view's document, the child frame), then
+    // this frame, then the application. A command whose update handler
+    // disables it is not run. True when somebody handled it.
     bool ExecuteCommand(int id);
+    // Asks the same chain for the command's state; a command nobody updates
+    // is enabled when somebody in the chain handles it. Backends call this
+    // for menu items before showing a menu.
     CommandUi QueryCommand(int id);
-    // Refreshes the enable and check state of every toolbar button.
+    // Refreshes the enable and check state of every toolbar button (backends
+    // call it when the program is idle).
     void UpdateCommandUi();
-    // A key pressed in any window of the frame; true when an accelerator took it.
+    // A key pressed in any window of the frame; true when an accelerator of
+    // the frame's resource took it (its command then ran if enabled).
     bool TranslateAccelerator(int key, unsigned modifiers);
 
     bool RouteCommand(int id) override;
@@ -144,8 +162,12 @@ public:
 private:
     bool HandleOwnCommand(int id);
     bool UpdateOwnCommand(CommandUi& ui);
+    bool HasOwnHandler(int id) const;
+    // Tells the peer about the active child, its menu and the title.
+    void ActiveChildChanged();
 
     int m_resourceId = 0;
+    std::string m_baseTitle;
     std::vector<std::unique_ptr<MdiChildFrame>> m_children;
     MdiChildFrame* m_activeChild = nullptr;
     std::vector<ToolBar*> m_toolBars;

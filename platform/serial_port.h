@@ -11,7 +11,7 @@ namespace platform {
 
 // Time-outs with the semantics the unit's link was designed for:
 // a read of n bytes returns when n bytes arrived, when the gap between two
-// bytes exceeds readInterval (kNoInterval: no gap limit), or when
+// bytes exceeds readInterval (0 or kNoInterval: no gap limit), or when
 // readTotalMultiplier * n + readTotalConstant ms have passed (both 0: no total
 // limit); a write fails when it has not left within
 // writeTotalMultiplier * n + writeTotalConstant ms (both 0: no limit).
@@ -22,6 +22,8 @@ struct SerialTimeouts {
     std::uint32_t readTotalConstant = 0;
     std::uint32_t writeTotalMultiplier = 0;
     std::uint32_t writeTotalConstant = 0;
+
+    bool HasIntervalLimit() const { return readInterval != 0 && readInterval != kNoInterval; }
 };
 
 enum class Parity { None, Odd, Even };

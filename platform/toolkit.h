@@ -15,10 +15,13 @@ class Clock;
 class Profile;
 class Splitter;
 class View;
+struct FontChoice;
 
 // The native side of a view: a backing surface the size of its client area,
 // scrolling, and showing the surface. Input reaches the view's On* handlers
-// from the backend.
+// from the backend. When the client area changes size the backend resizes
+// the surface, calls OnSize and Invalidate(); when the user scrolls, it
+// calls Invalidate() (the pass draws at the new scroll position).
 class ViewPeer : public WindowPeer {
 public:
     // The surface the view's canvases draw on (resized to the client area).
@@ -41,6 +44,8 @@ public:
     // The docking layout of the bars, opaque to the core, kept in the profile.
     virtual std::string SaveDockLayout() const = 0;
     virtual void RestoreDockLayout(const std::string& layout) = 0;
+    // The core made the child active. A backend whose user activates a child
+    // calls MdiFrame::ActivateChild, which calls this back for that child.
     virtual void ActivateChild(MdiChildFrame& child) = 0;
     virtual void ArrangeChildren(int command) = 0;  // cascade, tile, arrange icons
 };
@@ -85,6 +90,18 @@ public:
     // The wait cursor (nested calls count).
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
+
+    // The font dialog (platform/font_dialog.h). A backend without one cancels
+    // and maps every face.
+    virtual bool ChooseFont(Window* owner, FontChoice& choice) {
+        (void)owner;
+        (void)choice;
+        return false;
+    }
+    virtual bool IsFontFaceAvailable(const std::string& face) {
+        (void)face;
+        return true;
+    }
 };
 
 Toolkit& CurrentToolkit();

@@ -11,6 +11,7 @@ namespace platform {
 class Document;
 class FrameWindow;
 class PrintInfo;
+class ViewPeer;
 
 // A canvas on a view's window outside its draw pass (the original's window
 // device context): it draws on the view's backing surface and shows the
@@ -33,7 +34,12 @@ public:
 
     Document* GetDocument() const { return m_document; }
     FrameWindow* GetParentFrame() const { return m_frame; }
+    // Links the view to its document (joining its view list) and frame.
     void Attach(Document* document, FrameWindow* frame);
+    // Attaches and makes the view's window in the frame; false when the
+    // backend could not make it.
+    bool Create(Document* document, FrameWindow& frame);
+    ViewPeer* GetViewPeer() const;
 
     // Framework hooks.
     virtual void OnInitialUpdate() { OnUpdate(nullptr, 0); }
@@ -63,10 +69,14 @@ public:
     // Runs a draw pass now (the event loop's work; tests call it through the backend).
     void RunDrawPass();
     bool IsDrawing() const { return m_inDrawPass; }
-    // A canvas on the window (null while the view has no window).
+    // A canvas on the window (null while the view has no window). Its window
+    // origin is 0,0 whatever the scroll position; it shows what it drew when
+    // it goes.
     std::unique_ptr<WindowCanvas> GetDC();
 
-    // Window timers; SetTimer returns 0 when no timer could be made.
+    // Window timers, delivered to OnTimer(id). SetTimer returns the id, or 0
+    // when no timer could be made (also without a window); an id that is
+    // already running is restarted with the new period.
     int SetTimer(int id, unsigned milliseconds);
     bool KillTimer(int id);
 
@@ -84,11 +94,16 @@ private:
     bool m_drawPending = false;
     bool m_drawScheduled = false;
     std::map<int, int> m_timers;  // program id → backend timer handle
+    // Posted draw passes and timer callbacks hold a weak reference, so that
+    // they do nothing once the view is gone.
+    std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 };
 
-// A view whose drawing area can be larger than its window.
+// A view whose drawing area can be larger than its window. The backend keeps
+// the scroll position and invalidates the view when the user scrolls.
 class ScrollView : public View {
 public:
+    // An empty page size is a tenth of the total, an empty line a tenth of the page.
     void SetScrollSizes(Size total, Size page = {}, Size line = {});
     Size GetTotalSize() const { return m_total; }
     Point ScrollPosition() const override;

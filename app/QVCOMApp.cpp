@@ -1,0 +1,107 @@
+#include "app/QVCOMApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/MainFrm.h"
+#include "app/StartModeDlg.h"
+#include "app/StartModes.h"
+#include "platform/command.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+#include "resources/CommandIds.h"
+
+namespace {
+const char kOptionFileName[] = "qv.ini";
+const char kVersion[] = " Version 6.20bb";
+}  // namespace
+
+CQVCOMApp::CQVCOMApp() = default;
+CQVCOMApp::~CQVCOMApp() = default;
+
+CQVCOMApp* TheApp() {
+    return dynamic_cast<CQVCOMApp*>(platform::AppInstance());
+}
+
+bool CQVCOMApp::InitInstance() {
+    // Messages before the main window exists carry its title too.
+    SetAppTitle(platform::Resources().String(resid::kMainFrame).value_or(""));
+
+    CStartModeDlg startDialog;
+    const StartMode* mode = FindStartMode(startDialog.DoModal());
+    if (!mode)
+        return false;
+
+    SetRegistryKey(mode->registryKey);
+    LoadStdProfileSettings(mode->recentFiles);
+    m_nOperatingMode = mode->operatingMode;
+    AddDocTemplate(MakeRegisteredTemplate(m_nOperatingMode));
+    CreateViewTemplates(*this, m_nOperatingMode);
+
+    m_szProgramDir = platform::GetCurrentDirectory();
+    m_strProgramDir = m_szProgramDir;
+
+    // Without a known start directory the name would point at the root.
+    const std::string optionFile = m_strProgramDir + "/" + kOptionFileName;
+    if (!m_strProgramDir.empty() && platform::FileIsReadable(optionFile)) {
+        m_strOptionFile = optionFile;
+    } else {
+        AppMessageBox(platform::Format("初期設定ファイルが開けません。【%s】", kOptionFileName));
+    }
+
+    auto mainFrame = std::make_unique<CMainFrame>();
+    if (!mainFrame->LoadFrame(resid::kMainFrame))
+        return false;
+    SetMainWindow(std::move(mainFrame));
+
+    if (!ProcessShellCommand())
+        return false;
+
+    GetMainWindow()->ShowWindow(m_nCmdShow);
+    return true;
+}
+
+int CQVCOMApp::ExitInstance() {
+    DeleteViewTemplates();
+    const int exitCode = Application::ExitInstance();
+    if (exitCode != 0)
+        return exitCode;
+    // Closing the main window brings the start dialog back, in the directory
+    // the run started in (a file dialog may have moved the current one).
+    platform::SetCurrentDirectory(m_szProgramDir);
+    RequestRelaunch();
+    return 0;
+}
+
+void CQVCOMApp::OnAppAbout() {
+    CAboutDlg aboutDialog(GetMainWindow());
+    aboutDialog.m_strProgramName = kEdition;
+    aboutDialog.m_strVersion = kVersion;
+    aboutDialog.DoModal();
+}
+
+bool CQVCOMApp::OnCommand(int id) {
+    if (id == platform::cmd::kAppAbout) {
+        OnAppAbout();
+        return true;
+    }
+    return Application::OnCommand(id);
+}
+
+// About has no update rule: it is always offered. The base would take it for
+// a recent-file entry, since it asks HasCommandHandler.
+bool CQVCOMApp::OnUpdateCommand(platform::CommandUi& ui) {
+    return ui.Id() != platform::cmd::kAppAbout && Application::OnUpdateCommand(ui);
+}
+
+bool CQVCOMApp::HasCommandHandler(int id) const {
+    return id == platform::cmd::kAppAbout || Application::HasCommandHandler(id);
+}
+
+void CQVCOMApp::DeleteViewTemplates() {
+    for (auto* member :
+         {&m_pFmapTemplate, &m_pImapTemplate, &m_pFuelTemplate, &m_pIgniteTemplate, &m_pAirTemplate,
+          &m_pSeqsetTemplate, &m_pSensTemplate, &m_pPRTmTemplate, &m_pATTemplate, &m_pSLTTemplate,
+          &m_pRevTemplate, &m_pIDLRTemplate, &m_pIDLDTemplate, &m_pLoadTemplate}) {
+        member->reset();
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+#include "platform/message_box.h"
+
+// A message box with the application's title, as the document shows its
+// failures; without a running application (a document under test alone) the
+// box has no caption.
+int ShowAppMessage(const std::string& text, unsigned style = platform::mb::kOk);

@@ -1,0 +1,86 @@
+// How a document comes into being in each operating mode, its title, and
+// what happens when it closes.
+
+#include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
+#include "resources/CommandIds.h"
+
+namespace {
+
+// Open: the user chooses a log or settings file and it is loaded.
+constexpr int kOpenCommand = 32806;
+
+constexpr char kModeLogFileTitle[] = "Monitor Mode";
+constexpr char kModeSettingFileTitle[] = "Setting Mode";
+constexpr char kSaveQuestion[] = "保存しますか？";
+
+// What every open of a log or settings file ends with.
+void FinishFileOpen(CQVCOMDoc& doc) {
+    doc.m_nSampleIndex = 0;
+    // A log that carries its own graph settings keeps them.
+    if (!doc.m_bLogHasSettings)
+        doc.LoadMonitorSettings();
+}
+
+}  // namespace
+
+bool CQVCOMDoc::OnNewDocument() {
+    if (!Document::OnNewDocument())
+        return false;
+    ResetSession();
+    if (OperatingMode() != ModeOnline) {
+        m_nOpenCancelled = 0;
+        OnCommand(kOpenCommand);
+        if (m_nOpenCancelled == 1)
+            return false;
+        FinishFileOpen(*this);
+    }
+    m_nTraceNameState = 1;
+    SetTitle({});
+    return true;
+}
+
+bool CQVCOMDoc::OnOpenDocument(const std::string& path) {
+    if (!Document::OnOpenDocument(path))
+        return false;
+    ResetSession();
+    // Nothing is opened by name online.
+    if (OperatingMode() == ModeOnline)
+        return false;
+    m_strOpenPath = path;
+    // A named log or settings file is never shown as an empty document:
+    // without the file readers the open fails.
+    return false;
+}
+
+void CQVCOMDoc::SetTitle(const std::string&) {
+    switch (OperatingMode()) {
+        case ModeLogFile:
+            Document::SetTitle(kModeLogFileTitle);
+            break;
+        case ModeSettingFile:
+            Document::SetTitle(kModeSettingFileTitle);
+            break;
+        default:
+            Document::SetTitle(m_strEngineCode);
+            break;
+    }
+}
+
+void CQVCOMDoc::OnCloseDocument() {
+    if (IsClosing())
+        return;
+    m_bPollAllowed = 0;
+    // The port goes with the document, whether or not a view ever drew it.
+    m_hPort.reset();
+    m_bPortOpen = 0;
+    if (m_bDataShown == 1) {
+        const int mode = OperatingMode();
+        if ((mode == ModeOnline || mode == ModeSettingFile) &&
+            ShowAppMessage(kSaveQuestion, platform::mb::kYesNo) == platform::kIdYes) {
+            OnCommand(cmdid::kSave);
+        }
+        SaveMarkedChannel();
+    }
+    Document::OnCloseDocument();
+}

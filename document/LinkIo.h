@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/serial_port.h"
+
+// Byte-level steps shared by every exchange with the unit.
+namespace unitlink {
+
+inline constexpr std::uint8_t kAckCommand = 0xF2;
+inline constexpr std::uint8_t kAckLength = 0x02;
+inline constexpr std::uint8_t kAckChecksum = 0x0B;
+
+// Consecutive attempts of a paced exchange start more than this apart.
+inline constexpr std::uint32_t kPacingMs = 100;
+
+// Marks the link busy for one exchange. The port is shared by timers that
+// run inside modal loops; a second exchange must not interleave its bytes
+// with one in progress, so it is refused instead.
+class LinkLock {
+public:
+    explicit LinkLock(bool& busy) : m_busy(busy), m_acquired(!busy) { m_busy = true; }
+    ~LinkLock() {
+        if (m_acquired) m_busy = false;
+    }
+    LinkLock(const LinkLock&) = delete;
+    LinkLock& operator=(const LinkLock&) = delete;
+    bool Acquired() const { return m_acquired; }
+
+private:
+    bool& m_busy;
+    bool m_acquired;
+};
+
+// 0xFF - (sum mod 256): the checksum byte of every frame.
+inline std::uint8_t ChecksumOf(unsigned sum) {
+    return static_cast<std::uint8_t>(0xFF - (sum & 0xFF));
+}
+
+// Waits on the application clock until more than milliseconds have passed
+// since the reference tick.
+void WaitPast(std::uint32_t referenceTick, std::uint32_t milliseconds);
+
+// Writes all bytes; false when the write failed or came short.
+bool WriteAll(platform::SerialPort& port, const std::uint8_t* data, std::size_t count);
+
+// Reads one byte within the port's time-outs.
+bool ReadByte(platform::SerialPort& port, std::uint8_t& byte);
+
+// Reads single bytes, at most maxReads, until one equals wanted. When none
+// does, lastReadFailed tells whether the last read failed (rather than timed out).
+bool AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads,
+               bool& lastReadFailed);
+
+// Stores the bytes that arrive into dest until count are there or the
+// whole-second clock has moved on 3 s (so 2 to 3 s of waiting); a failed
+// queue query or read ends it early. Returns the number stored.
+int GatherReply(platform::SerialPort& port, std::uint8_t* dest, int count);
+
+}  // namespace unitlink

@@ -1,0 +1,3 @@
+#include "monitor/ImapView.h"
+
+void CImapView::OnDraw(platform::Canvas&) {}

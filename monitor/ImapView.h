@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/view.h"
+
+// The monitor channel list (right pane of the monitor frame).
+class CImapView : public platform::ScrollView {
+public:
+    void OnDraw(platform::Canvas& canvas) override;
+};

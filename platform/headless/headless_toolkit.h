@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/headless/headless_dialog.h"
+#include "platform/headless/headless_peers.h"
+#include "platform/headless/memory_profile.h"
+#include "platform/headless/recording_surface.h"
+#include "platform/toolkit.h"
+
+namespace platform::headless {
+
+// A message box as the program showed it.
+struct MessageBoxShown {
+    Window* owner = nullptr;
+    std::string text;
+    std::string caption;
+    unsigned style = 0;
+    int answer = 0;
+};
+
+// A dialog run, in the order the program ran them.
+struct DialogRun {
+    int templateId = 0;
+    int result = 0;
+    std::map<int, ControlState> controls;  // the controls as the dialog ended
+};
+
+// The test backend. Constructing it installs it as the current toolkit and
+// its virtual clock as the application clock; destroying it removes both.
+// Nothing happens by itself: posted work runs in RunUntilIdle(), timers fire
+// in AdvanceTime(), dialogs and message boxes answer from queued scripts.
+// Anything the test did not expect is reported through onUnexpected (tests
+// set it to ADD_FAILURE) and kept in Unexpected().
+class HeadlessToolkit : public Toolkit {
+public:
+    using DialogScript = std::function<int(Dialog&)>;
+    using MessageBoxScript = std::function<int(const MessageBoxShown&)>;
+
+    HeadlessToolkit();
+    ~HeadlessToolkit() override;
+    HeadlessToolkit(const HeadlessToolkit&) = delete;
+    HeadlessToolkit& operator=(const HeadlessToolkit&) = delete;
+
+    VirtualClock& Clock() { return m_clock; }
+
+    // Failures.
+    std::function<void(const std::string&)> onUnexpected;
+    const std::vector<std::string>& Unexpected() const { return m_unexpected; }
+
+    // Dialogs. When a dialog of the template runs, the next script queued for
+    // it runs after OnInitDialog. It may read and set controls through the
+    // dialog's accessors and press buttons with
+    // dialog.OnControl(id, notify::kClicked); if the dialog still runs
+    // afterwards, it ends with the script's result. A dialog without a
+    // script is unexpected and ends with kIdCancel.
+    void ExpectDialog(int templateId, DialogScript script);
+    const std::vector<DialogRun>& DialogRuns() const { return m_dialogRuns; }
+    std::vector<int> DialogIds() const;  // template ids of DialogRuns(), in order
+    int PendingDialogScripts() const;
+
+    // Message boxes, answered in the order queued. With text given, the box
+    // must show exactly that text. A script sees the box and returns the
+    // answer; it may do what a user could while the box is up (timers, ...).
+    // An unexpected box answers kIdOk (OK-only), kIdNo (yes/no) or kIdCancel.
+    void ExpectMessageBox(int answer, std::string text = {});
+    void ExpectMessageBox(MessageBoxScript script);
+    const std::vector<MessageBoxShown>& MessageBoxes() const { return m_messageBoxes; }
+    int PendingMessageBoxes() const { return static_cast<int>(m_boxScripts.size()); }
+
+    // Event loop. RunEventLoop runs the queued user actions one by one, each
+    // followed by RunUntilIdle(), until QuitEventLoop; running out of actions
+    // without a quit is unexpected and returns -1.
+    void RunUntilIdle();
+    void QueueUserAction(std::function<void()> action);
+    int PendingUserActions() const { return static_cast<int>(m_userActions.size()); }
+    // The code of the last QuitEventLoop (also when no loop was running).
+    std::optional<int> LastQuitCode() const { return m_lastQuitCode; }
+
+    // Timers. AdvanceTime moves the clock, firing due timers in time order,
+    // each firing followed by RunUntilIdle(). A timer that is late (the clock
+    // moved on inside a callback) fires once, as window timers do.
+    void AdvanceTime(std::uint64_t milliseconds);
+    void FailNextTimer() { m_failNextTimer = true; }
+    int ActiveTimerCount() const { return static_cast<int>(m_timers.size()); }
+
+    // Peers.
+    HeadlessMainFramePeer* MainFrame() const { return m_mainFrame; }  // the newest
+    static HeadlessViewPeer& PeerOf(View& view);                      // view must be created
+    static RecordingSurface& SurfaceOf(View& view) { return PeerOf(view).Recording(); }
+    static HeadlessDialogPeer& PeerOf(Dialog& dialog);  // while the dialog runs
+    // The client size of views created from now on (default 800 × 600).
+    void SetDefaultViewSize(Size size) { m_defaultViewSize = size; }
+    int SplittersCreated() const { return m_splitters; }
+
+    // The in-memory profile of a key; it lives as long as the toolkit.
+    MemoryProfile& ProfileFor(const std::string& key);
+
+    int WaitCursorDepth() const { return m_waitDepth; }
+
+    // Reports an unexpected event (also used by the peers).
+    void ReportUnexpected(const std::string& what);
+
+    // Toolkit
+    std::unique_ptr<MainFramePeer> CreateMainFrame(MdiFrame& frame) override;
+    std::unique_ptr<ChildFramePeer> CreateChildFrame(MdiFrame& main, MdiChildFrame& child) override;
+    std::unique_ptr<ViewPeer> CreateView(FrameWindow& frame, View& view) override;
+    void SplitterCreated(FrameWindow& frame, Splitter& splitter) override;
+    int RunDialog(Dialog& dialog) override;
+    int ShowMessageBox(Window* owner, const std::string& text, const std::string& caption,
+                       unsigned style) override;
+    void Post(std::function<void()> task) override;
+    int RunEventLoop() override;
+    void QuitEventLoop(int exitCode) override;
+    int StartTimer(unsigned milliseconds, std::function<void()> callback) override;
+    void StopTimer(int handle) override;
+    std::unique_ptr<Profile> OpenProfile(const std::string& key) override;
+    void BeginWaitCursor() override { ++m_waitDepth; }
+    void EndWaitCursor() override;
+
+private:
+    struct Timer {
+        std::uint64_t due = 0;
+        std::uint64_t interval = 0;
+        std::function<void()> callback;
+    };
+    struct BoxScript {
+        std::optional<std::string> text;
+        MessageBoxScript script;
+    };
+
+    int DefaultAnswer(unsigned style) const;
+
+    VirtualClock m_clock;
+    std::vector<std::string> m_unexpected;
+    std::map<int, std::deque<DialogScript>> m_dialogScripts;
+    std::vector<DialogRun> m_dialogRuns;
+    std::deque<BoxScript> m_boxScripts;
+    std::vector<MessageBoxShown> m_messageBoxes;
+    std::deque<std::function<void()>> m_tasks;
+    std::deque<std::function<void()>> m_userActions;
+    std::optional<int> m_quitCode;  // set by QuitEventLoop inside RunEventLoop
+    std::optional<int> m_lastQuitCode;
+    int m_loopDepth = 0;
+    std::map<int, Timer> m_timers;
+    int m_nextTimer = 1;
+    bool m_failNextTimer = false;
+    HeadlessMainFramePeer* m_mainFrame = nullptr;
+    Size m_defaultViewSize{800, 600};
+    int m_splitters = 0;
+    std::map<std::string, MemoryProfile> m_profiles;
+    int m_waitDepth = 0;
+};
+
+}  // namespace platform::headless

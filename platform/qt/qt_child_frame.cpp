@@ -1,0 +1,104 @@
+#include "platform/qt/qt_child_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "platform/view.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform::qt {
+
+ChildWindow::ChildWindow(MdiChildFrame& frame) : m_frame(&frame) {
+    // The system menu's own shortcuts (Ctrl+F4, Ctrl+W) would shadow the program's accelerators.
+    if (QMenu* menu = systemMenu()) {
+        for (QAction* action : menu->actions()) action->setShortcuts(QList<QKeySequence>());
+    }
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_frame) m_frame->OnClose();
+}
+
+QtChildFramePeer::QtChildFramePeer(MdiChildFrame& frame, QMdiArea& area)
+    : m_frame(frame), m_area(&area), m_window(new ChildWindow(frame)), m_client(new QWidget) {
+    auto* layout = new QVBoxLayout(m_client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_window->setWidget(m_client);
+    area.addSubWindow(m_window);
+    m_window->hide();
+}
+
+// Deleted once control is back in the event loop: the close that destroyed
+// the frame may have come from the window's own event handler.
+QtChildFramePeer::~QtChildFramePeer() {
+    if (!m_window) return;
+    m_window->Detach();
+    m_window->hide();
+    m_window->deleteLater();
+}
+
+void QtChildFramePeer::SetTitle(const std::string& title) {
+    if (m_window) m_window->setWindowTitle(ToQString(title));
+}
+
+void QtChildFramePeer::Show(bool show) {
+    if (!m_window) return;
+    if (show && !m_sized && m_area) {
+        // Before the main window is up the area has no size of its own yet.
+        const QSize area = m_area->isVisible() ? m_area->viewport()->size() : m_area->window()->size();
+        m_window->resize(area * 3 / 4);
+        m_sized = true;
+    }
+    m_window->setVisible(show);
+}
+
+Rect QtChildFramePeer::ClientRect() const {
+    if (!m_client) return {};
+    return {0, 0, m_client->width(), m_client->height()};
+}
+
+void QtChildFramePeer::ClientChanged() {
+    if (!m_client) return;
+    QLayout* layout = m_client->layout();
+    QWidget* content = nullptr;
+    if (m_splitter && m_splitter->IsCreated()) {
+        content = BuildSplitter();
+    } else if (const std::vector<View*> views = m_frame.OwnedViews(); !views.empty()) {
+        content = WidgetOf(views.front());
+    }
+    QPointer<QSplitter> previous = m_splitterWidget;
+    m_splitterWidget = qobject_cast<QSplitter*>(content);
+    while (QLayoutItem* item = layout->takeAt(0)) delete item;
+    if (content) layout->addWidget(content);
+    if (previous && previous != m_splitterWidget) previous->deleteLater();
+}
+
+QSplitter* QtChildFramePeer::BuildSplitter() const {
+    const Splitter& splitter = *m_splitter;
+    auto* rows = new QSplitter(Qt::Vertical, m_client);
+    QList<int> heights;
+    for (int row = 0; row < splitter.Rows(); ++row) {
+        auto* columns = new QSplitter(Qt::Horizontal);
+        QList<int> widths;
+        for (int column = 0; column < splitter.Columns(); ++column) {
+            if (QWidget* pane = WidgetOf(splitter.GetPane(row, column))) {
+                columns->addWidget(pane);
+                widths.append(splitter.InitialPaneSize(row, column).cx);
+            }
+        }
+        for (int i = 0; i + 1 < columns->count(); ++i) columns->setStretchFactor(i, 0);
+        if (columns->count() > 0) columns->setStretchFactor(columns->count() - 1, 1);
+        columns->setSizes(widths);
+        rows->addWidget(columns);
+        heights.append(splitter.InitialPaneSize(row, 0).cy);
+    }
+    for (int i = 0; i + 1 < rows->count(); ++i) rows->setStretchFactor(i, 0);
+    if (rows->count() > 0) rows->setStretchFactor(rows->count() - 1, 1);
+    rows->setSizes(heights);
+    return rows;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+
+#include "platform/resources.h"
+
+namespace platform::qt {
+
+// Dialog units of a template's font: a horizontal unit is a quarter of the
+// font's average character width, a vertical one an eighth of its height.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+    int X(int units) const;
+    int Y(int units) const;
+    // Position and size converted each on its own, as the original's templates are.
+    QRect ToPixels(const Rect& rect) const;
+
+private:
+    int m_baseX;
+    int m_baseY;
+};
+
+// A template control made as a widget of the dialog at its place: combo boxes
+// take the height of their edit field, bitmap buttons the size of their
+// bitmap, icons the icon's size.
+QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, QWidget& dialog);
+
+// A control's text without its mnemonic marks, as a static shows it.
+QString WithoutMnemonics(const QString& text);
+
+}  // namespace platform::qt

@@ -1,0 +1,75 @@
+#include "platform/qt/qt_fonts.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/qt/qt_text.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Japanese glyphs come from here whenever the chosen face lacks them.
+const QString kJapaneseSans = QStringLiteral("IPAPGothic");
+
+// A height of 0 takes the cell height of the original's default font.
+constexpr int kDefaultCellHeight = 16;
+
+QStringList Families(const std::string& face) {
+    static const std::map<std::string, QStringList> kFaces = {
+        {"ＭＳ Ｐゴシック", {"IPAPGothic"}},
+        {"ＭＳ ゴシック", {"IPAGothic"}},
+        {"ＭＳ Ｐ明朝", {"IPAPMincho"}},
+        {"ＭＳ 明朝", {"IPAMincho"}},
+        {"System", {"IPAPGothic"}},
+        {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+    };
+    const auto found = kFaces.find(face);
+    QStringList families = found != kFaces.end() ? found->second : QStringList{ToQString(face)};
+    if (!families.contains(kJapaneseSans)) families.append(kJapaneseSans);
+    return families;
+}
+
+QFont BaseFont(const std::string& face) {
+    QFont font;
+    font.setFamilies(Families(face));
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+// The pixel size whose ascent plus descent comes closest to the cell height.
+int PixelSizeForCell(QFont font, int cellHeight) {
+    font.setPixelSize(cellHeight);
+    const int measured = QFontMetrics(font).height();
+    if (measured <= cellHeight) return cellHeight;
+    return std::max(1, cellHeight * cellHeight / measured);
+}
+
+}  // namespace
+
+QFont QtFont(const Font& font) {
+    QFont result = BaseFont(font.face);
+    // The original's System font is a bold bitmap face at any weight asked.
+    const int weight = font.face == "System" ? 700 : (font.weight > 0 ? font.weight : 400);
+    result.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    result.setStrikeOut(font.strikeOut);
+    if (font.height < 0) {
+        result.setPixelSize(-font.height);
+    } else {
+        result.setPixelSize(PixelSizeForCell(result, font.height > 0 ? font.height : kDefaultCellHeight));
+    }
+    return result;
+}
+
+QFont QtDialogFont(const std::string& face, int pointSize) {
+    QFont font = BaseFont(face);
+    font.setPointSize(std::max(1, pointSize));
+    return font;
+}
+
+}  // namespace platform::qt

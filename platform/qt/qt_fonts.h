@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+#include <string>
+
+#include "platform/gdi.h"
+
+namespace platform::qt {
+
+// The installed font standing for a logical font of the program: the faces
+// it names are mapped to fonts that hold Japanese, and its height follows the
+// program's rules (negative: character height, positive: cell height).
+QFont QtFont(const Font& font);
+
+// A dialog template's font at its point size.
+QFont QtDialogFont(const std::string& face, int pointSize);
+
+}  // namespace platform::qt

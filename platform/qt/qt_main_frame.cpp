@@ -1,0 +1,175 @@
+#include "platform/qt/qt_main_frame.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "platform/qt/qt_child_frame.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform::qt {
+
+namespace {
+
+constexpr QSize kDefaultSize(1024, 768);
+constexpr int kIdleUpdateMs = 200;
+constexpr int kShowHide = 0;
+
+}  // namespace
+
+MainWindow::MainWindow(MdiFrame& frame) : m_frame(&frame), m_area(new QMdiArea) {
+    setCentralWidget(m_area);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(screen ? kDefaultSize.boundedTo(screen->availableSize()) : kDefaultSize);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_frame) m_frame->OnClose();
+}
+
+QtMainFramePeer::QtMainFramePeer(MdiFrame& frame)
+    : m_frame(frame),
+      m_window(new MainWindow(frame)),
+      m_menus(frame, *m_window->menuBar()),
+      m_accelerators(frame, *m_window),
+      m_toolBars(frame, *m_window),
+      m_status(frame, *m_window) {
+    m_accelerators.Build(Resources().Accelerators(frame.DefaultMenuId()));
+    QObject::connect(&m_window->MdiArea(), &QMdiArea::subWindowActivated, &m_receiver,
+                     [this](QMdiSubWindow* window) { ChildActivated(window); });
+    QObject::connect(&m_idleUpdate, &QTimer::timeout, &m_receiver, [this] { UpdateButtons(); });
+    m_idleUpdate.start(kIdleUpdateMs);
+}
+
+// Deleted once control is back in the event loop: the close that destroyed
+// the frame may have come from the window's own event handler.
+QtMainFramePeer::~QtMainFramePeer() {
+    if (!m_window) return;
+    m_window->Detach();
+    m_window->hide();
+    m_window->deleteLater();
+}
+
+void QtMainFramePeer::SetTitle(const std::string& title) {
+    if (m_window) m_window->setWindowTitle(ToQString(title));
+}
+
+void QtMainFramePeer::Show(bool show) {
+    if (m_window) m_window->setVisible(show);
+}
+
+Rect QtMainFramePeer::ClientRect() const {
+    if (!m_window) return {};
+    return {0, 0, m_window->width(), m_window->height()};
+}
+
+void QtMainFramePeer::MenuChanged() { m_menus.Build(Resources().Menu(m_frame.CurrentMenuId())); }
+
+void QtMainFramePeer::BarsChanged() {
+    m_toolBars.Sync();
+    m_status.Sync();
+}
+
+void QtMainFramePeer::StatusChanged() { m_status.Sync(); }
+
+WindowPlacement QtMainFramePeer::GetPlacement() const {
+    WindowPlacement placement;
+    if (!m_window) return placement;
+    const Qt::WindowStates state = m_window->windowState();
+    QRect normal = m_window->normalGeometry();
+    if (!normal.isValid()) normal = m_window->geometry();
+    placement.normalRect = {normal.left(), normal.top(), normal.left() + normal.width(),
+                            normal.top() + normal.height()};
+    if (state & Qt::WindowMinimized) {
+        placement.showCommand = kShowMinimized;
+        if (state & Qt::WindowMaximized) placement.flags = WindowPlacement::kRestoreToMaximized;
+    } else if (state & Qt::WindowMaximized) {
+        placement.showCommand = kShowMaximized;
+    } else {
+        placement.showCommand = kShowNormal;
+    }
+    return placement;
+}
+
+void QtMainFramePeer::SetPlacement(const WindowPlacement& placement) {
+    if (!m_window) return;
+    QRect normal(placement.normalRect.left, placement.normalRect.top, placement.normalRect.Width(),
+                 placement.normalRect.Height());
+    if (normal.isValid()) {
+        // A place saved on a screen that is gone comes back onto the primary screen.
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        if (!QGuiApplication::screenAt(normal.center()) && primary) {
+            normal.moveTopLeft(primary->availableGeometry().topLeft());
+        }
+        m_window->setGeometry(normal);
+    }
+    Qt::WindowStates state = Qt::WindowNoState;
+    if (placement.showCommand == kShowMaximized) state = Qt::WindowMaximized;
+    if (placement.showCommand == kShowMinimized) {
+        state = Qt::WindowMinimized;
+        if (placement.flags & WindowPlacement::kRestoreToMaximized) state |= Qt::WindowMaximized;
+    }
+    m_window->setWindowState(state);
+}
+
+void QtMainFramePeer::ShowWindow(int showCommand) {
+    if (!m_window) return;
+    switch (showCommand) {
+    case kShowHide: m_window->hide(); return;
+    case kShowMinimized: m_window->showMinimized(); return;
+    case kShowMaximized: m_window->showMaximized(); return;
+    case kShowNormal:
+        // A window shown for the first time keeps the state its placement gave it.
+        if (m_window->isVisible()) {
+            m_window->showNormal();
+        } else {
+            m_window->show();
+        }
+        return;
+    default: m_window->show(); return;
+    }
+}
+
+std::string QtMainFramePeer::SaveDockLayout() const {
+    return m_window ? m_window->saveState().toBase64().toStdString() : std::string{};
+}
+
+void QtMainFramePeer::RestoreDockLayout(const std::string& layout) {
+    if (m_window) m_window->restoreState(QByteArray::fromBase64(QByteArray::fromStdString(layout)));
+}
+
+void QtMainFramePeer::ActivateChild(MdiChildFrame& child) {
+    const auto* peer = dynamic_cast<QtChildFramePeer*>(child.Peer());
+    if (m_window && peer && peer->SubWindow()) m_window->MdiArea().setActiveSubWindow(peer->SubWindow());
+}
+
+void QtMainFramePeer::ArrangeChildren(int command) {
+    if (!m_window) return;
+    // Minimised children are kept in a row by the MDI area itself, so
+    // arranging icons needs nothing more.
+    if (command == cmd::kWindowCascade) m_window->MdiArea().cascadeSubWindows();
+    if (command == cmd::kWindowTileHorz) m_window->MdiArea().tileSubWindows();
+}
+
+// Told later, not from inside the MDI area's activation: the activation may
+// come from a child that the program is destroying right now.
+void QtMainFramePeer::ChildActivated(QMdiSubWindow* window) {
+    auto* child = dynamic_cast<ChildWindow*>(window);
+    if (!child) return;
+    QTimer::singleShot(0, &m_receiver, [this, child = QPointer<ChildWindow>(child)] {
+        MdiChildFrame* frame = child ? child->Frame() : nullptr;
+        if (frame && m_frame.MDIGetActive() != frame) m_frame.ActivateChild(frame);
+    });
+}
+
+// Like the original's idle update: not while a modal window is up.
+void QtMainFramePeer::UpdateButtons() {
+    if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget()) return;
+    m_frame.UpdateCommandUi();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,147 @@
+#include "platform/qt/qt_toolkit.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMetaObject>
+
+#include "platform/qt/qt_child_frame.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_drawn_images.h"
+#include "platform/qt/qt_main_frame.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_profile.h"
+#include "platform/qt/qt_timers.h"
+#include "platform/qt/qt_view.h"
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kIconSize = 32;
+
+}  // namespace
+
+class QtToolkit::ModalCursor {
+public:
+    explicit ModalCursor(bool waiting) : m_waiting(waiting) {
+        if (m_waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ModalCursor() {
+        if (m_waiting) QApplication::restoreOverrideCursor();
+    }
+    ModalCursor(const ModalCursor&) = delete;
+    ModalCursor& operator=(const ModalCursor&) = delete;
+
+private:
+    bool m_waiting;
+};
+
+QtToolkit::QtToolkit(int& argc, char** argv)
+    : m_application(std::make_unique<QApplication>(argc, argv)), m_timers(std::make_unique<TimerHost>()) {
+    // The program decides when the run ends: between the start dialog and the
+    // main window no window is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(ProgramIcon(kIconSize)));
+}
+
+// Windows the program let go are deleted later; that must happen while Qt still runs.
+QtToolkit::~QtToolkit() {
+    m_timers.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtToolkit::SetDialogScript(int templateId, DialogScript script) {
+    if (script) {
+        m_dialogScripts[templateId] = std::move(script);
+    } else {
+        m_dialogScripts.erase(templateId);
+    }
+}
+
+void QtToolkit::SetMessageBoxScript(MessageBoxScript script) { m_messageBoxScript = std::move(script); }
+
+std::unique_ptr<MainFramePeer> QtToolkit::CreateMainFrame(MdiFrame& frame) {
+    return std::make_unique<QtMainFramePeer>(frame);
+}
+
+std::unique_ptr<ChildFramePeer> QtToolkit::CreateChildFrame(MdiFrame& main, MdiChildFrame& child) {
+    auto* mainPeer = dynamic_cast<QtMainFramePeer*>(main.GetFramePeer());
+    QMdiArea* area = mainPeer ? mainPeer->MdiArea() : nullptr;
+    if (!area) return nullptr;
+    return std::make_unique<QtChildFramePeer>(child, *area);
+}
+
+std::unique_ptr<ViewPeer> QtToolkit::CreateView(FrameWindow& frame, View& view) {
+    return std::make_unique<QtViewPeer>(view, WidgetOf(&frame));
+}
+
+void QtToolkit::SplitterCreated(FrameWindow& frame, Splitter& splitter) {
+    if (auto* peer = dynamic_cast<QtChildFramePeer*>(frame.Peer())) peer->SetSplitter(splitter);
+}
+
+int QtToolkit::RunDialog(Dialog& dialog) {
+    const DialogTemplate* dialogTemplate = Resources().Dialog(dialog.TemplateId());
+    if (!dialogTemplate) return -1;  // as the original does when a template cannot be loaded
+    auto owned = std::make_unique<QtDialogPeer>(dialog, *dialogTemplate, ModalParentFor(dialog.Owner()));
+    QtDialogPeer& peer = *owned;
+    dialog.AttachPeer(std::move(owned));
+    const ModalCursor cursor(m_waitDepth > 0);
+    dialog.OnInitDialog();
+    const auto script = m_dialogScripts.find(dialog.TemplateId());
+    if (script != m_dialogScripts.end()) return peer.Answer(script->second(dialog));
+    return peer.Run();
+}
+
+int QtToolkit::ShowMessageBox(Window* owner, const std::string& text, const std::string& caption,
+                              unsigned style) {
+    if (m_messageBoxScript) return m_messageBoxScript(text, style);
+    const ModalCursor cursor(m_waitDepth > 0);
+    return RunMessageBox(ModalParentFor(owner), text, caption, style);
+}
+
+void QtToolkit::Post(std::function<void()> task) {
+    QMetaObject::invokeMethod(m_application.get(), std::move(task), Qt::QueuedConnection);
+}
+
+int QtToolkit::RunEventLoop() {
+    if (m_earlyQuit) return *std::exchange(m_earlyQuit, std::nullopt);
+    m_looping = true;
+    const int code = QApplication::exec();
+    m_looping = false;
+    return code;
+}
+
+// A quit before the loop runs (the main window closed during start-up) ends
+// the next loop at once instead of being lost.
+void QtToolkit::QuitEventLoop(int exitCode) {
+    if (m_looping) {
+        QApplication::exit(exitCode);
+    } else {
+        m_earlyQuit = exitCode;
+    }
+}
+
+int QtToolkit::StartTimer(unsigned milliseconds, std::function<void()> callback) {
+    return m_timers->Start(milliseconds, std::move(callback));
+}
+
+void QtToolkit::StopTimer(int handle) {
+    if (m_timers) m_timers->Stop(handle);
+}
+
+std::unique_ptr<Profile> QtToolkit::OpenProfile(const std::string& key) {
+    return std::make_unique<IniProfile>(key);
+}
+
+void QtToolkit::BeginWaitCursor() {
+    ++m_waitDepth;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtToolkit::EndWaitCursor() {
+    if (m_waitDepth == 0) return;
+    --m_waitDepth;
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/toolkit.h"
+
+class QApplication;
+
+namespace platform::qt {
+
+class TimerHost;
+
+// The Qt Widgets backend: owns the application object of Qt, realises the
+// program's windows and dialogs as widgets, runs the event loop and its
+// timers, and keeps profiles in INI files.
+class QtToolkit : public Toolkit {
+public:
+    QtToolkit(int& argc, char** argv);
+    ~QtToolkit() override;
+    QtToolkit(const QtToolkit&) = delete;
+    QtToolkit& operator=(const QtToolkit&) = delete;
+
+    // Tests: modal windows answered without a user. A dialog of the template
+    // is realised and initialised, then the script reads what it likes
+    // through the dialog and returns the id of the button to click. A null
+    // script lets the user answer again.
+    using DialogScript = std::function<int(Dialog& dialog)>;
+    void SetDialogScript(int templateId, DialogScript script);
+    // Every message box returns what the script answers instead of showing
+    // (a null script shows them again).
+    using MessageBoxScript = std::function<int(const std::string& text, unsigned style)>;
+    void SetMessageBoxScript(MessageBoxScript script);
+
+    std::unique_ptr<MainFramePeer> CreateMainFrame(MdiFrame& frame) override;
+    std::unique_ptr<ChildFramePeer> CreateChildFrame(MdiFrame& main, MdiChildFrame& child) override;
+    std::unique_ptr<ViewPeer> CreateView(FrameWindow& frame, View& view) override;
+    void SplitterCreated(FrameWindow& frame, Splitter& splitter) override;
+    int RunDialog(Dialog& dialog) override;
+    int ShowMessageBox(Window* owner, const std::string& text, const std::string& caption,
+                       unsigned style) override;
+    void Post(std::function<void()> task) override;
+    int RunEventLoop() override;
+    void QuitEventLoop(int exitCode) override;
+    int StartTimer(unsigned milliseconds, std::function<void()> callback) override;
+    void StopTimer(int handle) override;
+    std::unique_ptr<Profile> OpenProfile(const std::string& key) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+private:
+    // Modal windows show the normal pointer over a wait cursor.
+    class ModalCursor;
+
+    std::unique_ptr<QApplication> m_application;
+    std::unique_ptr<TimerHost> m_timers;
+    std::map<int, DialogScript> m_dialogScripts;
+    MessageBoxScript m_messageBoxScript;
+    int m_waitDepth = 0;
+    bool m_looping = false;
+    std::optional<int> m_earlyQuit;  // a quit asked for while no loop ran
+};
+
+}  // namespace platform::qt

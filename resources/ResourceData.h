@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/resources.h"
+#include "resources/LocalText.h"
+
+// The data of the program's resource tables, one function per file, in both
+// languages; ProgramResources() picks the language.
+
+struct MenuDef {
+    LocalText text;
+    int command = 0;
+    std::vector<MenuDef> children;
+};
+
+struct LocalMenu {
+    int id = 0;
+    std::vector<MenuDef> popups;
+};
+
+struct LocalString {
+    int id = 0;
+    LocalText text;
+};
+
+// A dialog template with its English form where the program has one.
+struct LocalDialog {
+    platform::DialogTemplate japanese;
+    std::optional<platform::DialogTemplate> english;
+};
+
+std::vector<LocalMenu> ShellMenus();
+std::vector<platform::ToolbarResource> ShellToolbars();
+std::vector<platform::AcceleratorResource> ShellAccelerators();
+std::vector<LocalString> ShellStrings();
+std::vector<LocalString> CommandPromptStrings();
+std::vector<LocalDialog> ShellDialogs();
+std::vector<platform::BitmapResource> ShellBitmaps();

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/MainFrm.h"
+#include "app/QVCOMApp.h"
+#include "document/QVCOMDoc.h"
+#include "platform/headless/headless_toolkit.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+#include "resources/ProgramResources.h"
+
+// Start buttons of the start dialog.
+inline constexpr int kOnlineButton = 1021;
+inline constexpr int kLogFileButton = 1022;
+inline constexpr int kSettingFileButton = 1024;
+
+// A headless run of the shell in a fresh temporary start directory that holds
+// the option file "qv.ini".
+class ShellTest : public ::testing::Test {
+protected:
+    ShellTest() {
+        toolkit.onUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+        platform::SetLanguage(platform::Language::Japanese);
+        platform::SetResources(&ProgramResources());
+        m_previousDir = std::filesystem::current_path();
+        startDir = std::filesystem::temp_directory_path() /
+                   ("qvshell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(startDir);
+        std::filesystem::create_directories(startDir);
+        std::filesystem::current_path(startDir);
+        std::ofstream(startDir / "qv.ini", std::ios::binary) << std::string(16, '\0');
+    }
+
+    ~ShellTest() override {
+        app.reset();
+        std::filesystem::current_path(m_previousDir);
+        std::filesystem::remove_all(startDir);
+    }
+
+    // The start dialog answers with a click on the button.
+    void ExpectStartChoice(int button) {
+        toolkit.ExpectDialog(137, [button](platform::Dialog& dialog) {
+            dialog.OnControl(button, platform::notify::kClicked);
+            return platform::kIdCancel;
+        });
+    }
+
+    // Starts the application with the button; fails the test if the start fails.
+    CQVCOMApp& Start(int button) {
+        ExpectStartChoice(button);
+        app = std::make_unique<CQVCOMApp>();
+        EXPECT_TRUE(app->InitInstance());
+        toolkit.RunUntilIdle();
+        return *app;
+    }
+
+    CMainFrame& Frame() { return *dynamic_cast<CMainFrame*>(app->GetMainWindow()); }
+
+    CQVCOMDoc* ActiveDocument() {
+        platform::MdiChildFrame* child = Frame().MDIGetActive();
+        return child ? dynamic_cast<CQVCOMDoc*>(child->GetActiveDocument()) : nullptr;
+    }
+
+    platform::headless::HeadlessToolkit toolkit;
+    std::unique_ptr<CQVCOMApp> app;
+    std::filesystem::path startDir;
+
+private:
+    std::filesystem::path m_previousDir;
+};

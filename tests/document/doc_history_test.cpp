@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "document/PageHistory.h"
+
+namespace {
+
+// A page with one data array, driven the way the views drive their pages:
+// after every action the history step runs (set up on first showing, then
+// a push when the data differ from the snapshot at the position).
+class Page {
+public:
+    void Step() {
+        m_history.SetUp({PageBytes(m_data)});
+        if (m_history.CheckChanged({PageBytes(m_data)}))
+            m_history.Push({PageBytes(m_data)});
+    }
+    // "e<n>" edit to n, "u" undo, "r" redo, "R" reset; each then one step.
+    void Run(const std::string& actions) {
+        Step();
+        std::istringstream words(actions);
+        std::string action;
+        while (words >> action) {
+            if (action[0] == 'e') {
+                m_data[0] = std::stoi(action.substr(1));
+            } else if (action == "u") {
+                m_history.Undo({PageBytes(m_data)});
+            } else if (action == "r") {
+                m_history.Redo({PageBytes(m_data)});
+            } else if (action == "R") {
+                m_history.Reset({PageBytes(m_data)});
+            }
+            Step();
+        }
+    }
+    int Value() const { return m_data[0]; }
+    const PageHistory& History() const { return m_history; }
+
+private:
+    std::array<std::int32_t, 3> m_data{};  // value 0 when first shown
+    PageHistory m_history;
+};
+
+struct HistoryCase {
+    const char* name;
+    const char* actions;
+    int value;
+    int position;
+    int count;
+    bool canUndo;
+    bool canRedo;
+    bool canReset;
+};
+
+const HistoryCase kHistoryCases[] = {
+    {"FirstShowing", "", 0, 1, 1, false, false, false},
+    {"OneEdit", "e1", 1, 2, 2, true, false, true},
+    {"TwoEditsThenUndo", "e1 e2 u", 1, 2, 3, true, true, true},
+    {"UndoBackToFirstState", "e1 e2 u u", 0, 1, 3, false, true, false},
+    {"UndoAtFirstStateDoesNothing", "u", 0, 1, 1, false, false, false},
+    {"RedoRestoresTheChange", "e1 e2 u u r", 1, 2, 3, true, true, true},
+    {"RedoAtNewestDoesNothing", "e1 r", 1, 2, 2, true, false, true},
+    // An edit after an Undo drops the newer states.
+    {"EditAfterUndoDropsRedo", "e1 e2 u e7", 7, 3, 3, true, false, true},
+    {"FiveEditsEndAtPositionFour", "e1 e2 e3 e4 e5", 5, 4, 4, true, false, true},
+    // Three undos from a full history reach the state after the second edit,
+    // never the first showing.
+    {"FiveEditsAllowThreeUndos", "e1 e2 e3 e4 e5 u u u", 2, 1, 4, false, true, true},
+    {"FourthUndoDoesNothing", "e1 e2 e3 e4 e5 u u u u", 2, 1, 4, false, true, true},
+    {"ResetRestoresFirstShowing", "e1 e2 e3 e4 e5 R", 0, 4, 4, true, false, false},
+    {"ResetIsUndoable", "e1 e2 R u", 2, 3, 4, true, true, true},
+    {"ResetLeavesNothingToReset", "e1 R", 0, 3, 3, true, false, false},
+    // Changing back by hand still records a state, and Reset has nothing to do.
+    {"EditBackToFirstShowing", "e1 e0", 0, 3, 3, true, false, false},
+};
+
+class HistoryRuleTest : public ::testing::TestWithParam<HistoryCase> {};
+
+TEST_P(HistoryRuleTest, FollowsTheRules) {
+    const HistoryCase& c = GetParam();
+    Page page;
+    page.Run(c.actions);
+    EXPECT_EQ(page.Value(), c.value);
+    EXPECT_EQ(page.History().Position(), c.position);
+    EXPECT_EQ(page.History().Count(), c.count);
+    EXPECT_EQ(page.History().CanUndo(), c.canUndo);
+    EXPECT_EQ(page.History().CanRedo(), c.canRedo);
+    EXPECT_EQ(page.History().CanReset(), c.canReset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, HistoryRuleTest, ::testing::ValuesIn(kHistoryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::int32_t SnapshotValue(const PageHistory& history, int slot) {
+    std::int32_t value = 0;
+    std::memcpy(&value, history.Snapshot(slot, 0).data(), sizeof value);
+    return value;
+}
+
+TEST(PageHistoryTest, StartsEmpty) {
+    const PageHistory history;
+    EXPECT_FALSE(history.Initialised());
+    EXPECT_EQ(history.Position(), 0);
+    EXPECT_EQ(history.Count(), 0);
+    EXPECT_TRUE(history.Unchanged());
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_FALSE(history.CanRedo());
+    EXPECT_FALSE(history.CanReset());
+}
+
+TEST(PageHistoryTest, NothingHappensBeforeTheFirstShowing) {
+    PageHistory history;
+    std::int32_t value = 5;
+    history.Push({PageBytes(value)});
+    EXPECT_FALSE(history.CheckChanged({PageBytes(value)}));
+    EXPECT_FALSE(history.Reset({PageBytes(value)}));
+    EXPECT_EQ(history.Position(), 0);
+    EXPECT_EQ(value, 5);
+}
+
+TEST(PageHistoryTest, FullHistoryKeepsFirstShowingAndTheFourNewestStatesInAgeOrder) {
+    Page page;
+    page.Run("e1 e2 e3 e4 e5 e6");
+    EXPECT_EQ(SnapshotValue(page.History(), 0), 0);
+    for (int slot = 1; slot <= 4; ++slot)
+        EXPECT_EQ(SnapshotValue(page.History(), slot), slot + 2) << slot;
+}
+
+TEST(PageHistoryTest, RotationMovesTheOldestLaterStateToTheLastSlot) {
+    PageHistory history;
+    std::int32_t value = 10;
+    history.SetUp({PageBytes(value)});
+    for (value = 11; value <= 13; ++value)
+        history.Push({PageBytes(value)});
+    history.RotateHistory();
+    const std::int32_t expected[] = {10, 11, 12, 13, 10};
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(SnapshotValue(history, slot), expected[slot]) << slot;
+}
+
+// IDLE-D keeps pressures and values in two arrays that move together.
+TEST(PageHistoryTest, SeveralDataArraysMoveTogether) {
+    std::array<float, 5> pressures{-760.0f, -760.0f, -760.0f, -760.0f, -760.0f};
+    std::array<std::uint16_t, 5> values{};
+    PageHistory history;
+    history.SetUp({PageBytes(pressures), PageBytes(values)});
+    pressures[0] = -300.0f;
+    values[3] = 7;
+    ASSERT_TRUE(history.CheckChanged({PageBytes(pressures), PageBytes(values)}));
+    history.Push({PageBytes(pressures), PageBytes(values)});
+    ASSERT_TRUE(history.Undo({PageBytes(pressures), PageBytes(values)}));
+    EXPECT_EQ(pressures[0], -760.0f);
+    EXPECT_EQ(values[3], 0);
+}
+
+TEST(PageHistoryTest, DataOfAnotherShapeChangeNothing) {
+    std::array<std::uint8_t, 4> page{1, 2, 3, 4};
+    std::array<std::uint8_t, 6> other{};
+    PageHistory history;
+    history.SetUp({PageBytes(page)});
+    page[0] = 9;
+    history.Push({PageBytes(page)});
+    EXPECT_FALSE(history.Undo({PageBytes(other)}));
+    EXPECT_FALSE(history.Undo({PageBytes(page), PageBytes(other)}));
+    EXPECT_EQ(history.Position(), 2);
+    EXPECT_EQ(other, (std::array<std::uint8_t, 6>{}));
+}
+
+}  // namespace

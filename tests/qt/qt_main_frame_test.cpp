@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/QVCOMApp.h"
+#include "platform/message_box.h"
+#include "platform/qt/qt_main_frame.h"
+#include "platform/resources.h"
+#include "qt_test_environment.h"
+#include "resources/CommandIds.h"
+
+namespace {
+
+using platform::qt::WidgetOf;
+
+struct ModeCase {
+    const char* name;
+    int button;
+    std::vector<int> toolBars;  // resource ids, in docking order
+};
+
+const ModeCase kModes[] = {
+    {"Online", 1021, {256, 128, 129, 306}},
+    {"LogFile", 1022, {256, 128}},
+    {"SettingFile", 1024, {256, 129, 306}},
+};
+
+// Runs of the program in a fresh directory holding the option file, with
+// every message box answered by its default button.
+class QtShellTest : public ::testing::Test {
+protected:
+    QtShellTest() {
+        m_previousDir = std::filesystem::current_path();
+        m_startDir = std::filesystem::temp_directory_path() / ("qvqt-start-" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_startDir);
+        std::filesystem::current_path(m_startDir);
+        std::ofstream(m_startDir / "qv.ini", std::ios::binary) << std::string(16, '\0');
+        TestToolkit().SetMessageBoxScript([](const std::string&, unsigned style) {
+            return (style & 0x0F) == platform::mb::kYesNo ? platform::kIdNo : platform::kIdOk;
+        });
+        TestToolkit().SetDialogScript(resid::kComPortDialog, [](platform::Dialog&) { return platform::kIdCancel; });
+    }
+
+    ~QtShellTest() override {
+        TestToolkit().SetMessageBoxScript(nullptr);
+        TestToolkit().SetDialogScript(resid::kComPortDialog, nullptr);
+        TestToolkit().SetDialogScript(resid::kStartModeDialog, nullptr);
+        std::filesystem::current_path(m_previousDir);
+        std::filesystem::remove_all(m_startDir);
+    }
+
+    // Starts the program with the start button; once the posted drawing has
+    // run, the check sees the main window from the event loop, then the user
+    // closes the window, which ends the loop.
+    void Run(int button, const std::function<void(platform::MdiFrame&, QMainWindow&)>& check) {
+        TestToolkit().SetDialogScript(resid::kStartModeDialog, [button](platform::Dialog&) { return button; });
+        auto app = std::make_unique<CQVCOMApp>();
+        ASSERT_TRUE(app->InitInstance());
+        platform::MdiFrame* frame = app->GetMainWindow();
+        ASSERT_NE(frame, nullptr);
+        bool checked = false;
+        const int watchdog = TestToolkit().StartTimer(20000, [] {
+            ADD_FAILURE() << "the event loop did not end";
+            TestToolkit().QuitEventLoop(-1);
+        });
+        TestToolkit().Post([&] {
+            checked = true;
+            auto* window = qobject_cast<QMainWindow*>(WidgetOf(frame));
+            ASSERT_NE(window, nullptr);
+            check(*frame, *window);
+            window->close();
+        });
+        EXPECT_EQ(TestToolkit().RunEventLoop(), 0);
+        TestToolkit().StopTimer(watchdog);
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(frame->Peer(), nullptr) << "closing the window closed the program's frame";
+    }
+
+private:
+    std::filesystem::path m_previousDir;
+    std::filesystem::path m_startDir;
+};
+
+class QtMainFrameTest : public QtShellTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(QtMainFrameTest, ModeOpensItsMainWindowWithItsBarsAndMenu) {
+    const ModeCase& mode = GetParam();
+    Run(mode.button, [&mode](platform::MdiFrame& frame, QMainWindow& window) {
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("QV-ORX")));
+
+        const QList<QToolBar*> toolBars = window.findChildren<QToolBar*>();
+        ASSERT_EQ(static_cast<std::size_t>(toolBars.size()), mode.toolBars.size());
+        for (std::size_t i = 0; i < mode.toolBars.size(); ++i) {
+            const platform::ToolBar& bar = *frame.ToolBars()[i];
+            ASSERT_EQ(bar.ResourceId(), mode.toolBars[i]);
+            const QToolBar* shown = toolBars[static_cast<qsizetype>(i)];
+            EXPECT_EQ(shown->windowTitle().toStdString(), bar.Caption());
+            EXPECT_TRUE(shown->isVisible());
+            ASSERT_EQ(static_cast<std::size_t>(shown->actions().size()), bar.Buttons().size());
+            for (std::size_t b = 0; b < bar.Buttons().size(); ++b) {
+                EXPECT_EQ(shown->actions()[static_cast<qsizetype>(b)]->isVisible(), !bar.Buttons()[b].hidden)
+                    << "bar " << bar.ResourceId() << " button " << bar.Buttons()[b].command;
+            }
+        }
+
+        const platform::MenuResource* menu = platform::Resources().Menu(frame.CurrentMenuId());
+        ASSERT_NE(menu, nullptr);
+        const QList<QAction*> menus = window.menuBar()->actions();
+        ASSERT_EQ(static_cast<std::size_t>(menus.size()), menu->items.size());
+        for (std::size_t i = 0; i < menu->items.size(); ++i) {
+            EXPECT_EQ(menus[static_cast<qsizetype>(i)]->text().toStdString(), menu->items[i].text);
+        }
+
+        ASSERT_NE(frame.GetStatusBar(), nullptr);
+        EXPECT_TRUE(window.statusBar()->isVisible());
+        EXPECT_EQ(window.statusBar()->findChildren<QLabel*>().size(), frame.GetStatusBar()->PaneCount());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, QtMainFrameTest, ::testing::ValuesIn(kModes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The placement goes through the mode's profile file and back.
+TEST_F(QtShellTest, WindowClosedMaximisedComesBackMaximisedOverItsNormalPlace) {
+    const QRect normal(40, 50, 600, 400);
+    Run(1024, [&normal](platform::MdiFrame&, QMainWindow& window) {
+        window.showNormal();
+        window.setGeometry(normal);
+        window.showMaximized();
+    });
+    Run(1024, [&normal](platform::MdiFrame&, QMainWindow& window) {
+        EXPECT_TRUE(window.isMaximized());
+        EXPECT_EQ(window.normalGeometry(), normal);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "tests/support/unit_simulator.h"
+
+#include <algorithm>
+
+#include "tests/support/unit_frame.h"
+
+namespace unitsim {
+
+namespace {
+
+constexpr std::uint8_t kEngineCodeCommand = 0xF3;
+constexpr std::uint8_t kUnitInfoCommand = 0xF4;
+constexpr std::uint8_t kUnitIdCommand = 0xF5;
+constexpr std::uint8_t kPasswordCommand = 0xAD;
+
+std::vector<std::uint8_t> Padded(const std::string& text, std::size_t size, char pad) {
+    std::vector<std::uint8_t> bytes(size, static_cast<std::uint8_t>(pad));
+    std::copy_n(text.begin(), std::min(size, text.size()), bytes.begin());
+    return bytes;
+}
+
+}  // namespace
+
+UnitSimulator::UnitSimulator(UnitConfig config) : m_config(std::move(config)) {}
+
+void UnitSimulator::SetBlock(std::uint8_t command, std::vector<std::uint8_t> data) {
+    m_blocks[command] = std::move(data);
+}
+
+void UnitSimulator::ClearFaults() {
+    m_onceFaults.clear();
+    m_alwaysFault.reset();
+}
+
+int UnitSimulator::CountReceived(std::uint8_t command) const {
+    return static_cast<int>(std::count_if(m_frames.begin(), m_frames.end(),
+                                          [command](const ReceivedFrame& f) { return f.bytes[0] == command; }));
+}
+
+std::vector<TimedBytes> UnitSimulator::Feed(std::uint64_t nowMs, std::span<const std::uint8_t> bytes) {
+    if (!m_partial.empty() && nowMs - m_lastByteMs > kFrameGapMs) m_partial.clear();
+    if (!bytes.empty()) m_lastByteMs = nowMs;
+    std::vector<TimedBytes> out;
+    for (std::uint8_t b : bytes) {
+        m_partial.push_back(b);
+        // A length below 2 cannot start a frame: take that byte as the next command.
+        if (m_partial.size() == 2 && m_partial[1] < 2) m_partial.erase(m_partial.begin());
+        if (m_partial.size() < 2 || m_partial.size() < std::size_t{m_partial[1]} + 1) continue;
+        std::vector<std::uint8_t> frame;
+        frame.swap(m_partial);
+        if (auto answer = Answer(frame)) {
+            TimedBytes timed = Spoil(std::move(*answer));
+            if (!timed.bytes.empty()) out.push_back(std::move(timed));
+        }
+    }
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> UnitSimulator::ReplyData(std::uint8_t command) const {
+    if (auto it = m_blocks.find(command); it != m_blocks.end()) return it->second;
+    switch (command) {
+    case kEngineCodeCommand: return Padded(m_config.engineCode, 8, '\0');
+    case kUnitInfoCommand: return std::vector<std::uint8_t>{m_config.unitInfo};
+    case kUnitIdCommand: return Padded(m_config.unitId, 5, ' ');
+    case kPasswordCommand: return Padded(m_config.password, 8, ' ');
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> UnitSimulator::Answer(const std::vector<std::uint8_t>& frame) {
+    const bool checksumOk = ChecksumMatches(frame);
+    m_frames.push_back({frame, checksumOk});
+    if (!checksumOk) return std::nullopt;
+    const std::uint8_t command = frame[0];
+    if (frame.size() == 3) {
+        auto data = ReplyData(command);
+        if (!data) return std::nullopt;
+        return MakeFrame(command, *data);
+    }
+    if (command == kPasswordCommand && frame.size() == 11) {
+        m_config.password.assign(frame.begin() + 2, frame.begin() + 10);
+    }
+    return std::vector<std::uint8_t>(std::begin(kAck), std::end(kAck));
+}
+
+TimedBytes UnitSimulator::Spoil(std::vector<std::uint8_t> answer) {
+    TimedBytes timed;
+    std::optional<Fault> fault;
+    if (!m_onceFaults.empty()) {
+        fault = std::move(m_onceFaults.front());
+        m_onceFaults.pop_front();
+    } else {
+        fault = m_alwaysFault;
+    }
+    if (fault) {
+        using Kind = Fault::Kind;
+        switch (fault->kind) {
+        case Kind::Silence: answer.clear(); break;
+        case Kind::StrayBytes: {
+            const std::uint8_t stray = answer[0] == 0x00 ? 0x01 : 0x00;
+            answer.insert(answer.begin(), static_cast<std::size_t>(fault->strayCount), stray);
+            break;
+        }
+        case Kind::WrongLength: ++answer[1]; break;
+        case Kind::BadChecksum: answer.back() ^= 0x5A; break;
+        case Kind::Truncated: answer.resize(answer.size() / 2); break;
+        case Kind::Slow: timed.delayMs = fault->delayMs; break;
+        case Kind::BadAck:
+            if (answer[0] == kAck[0]) answer = fault->ack;
+            break;
+        }
+    }
+    timed.bytes = std::move(answer);
+    return timed;
+}
+
+}  // namespace unitsim

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A simulated unit as a byte stream: bytes the program wrote go in, timed
+// answers come out. The fake serial port and the pseudo-terminal tool both
+// run on this core.
+namespace unitsim {
+
+struct UnitConfig {
+    std::string engineCode = "TESTCODE";  // answer to F3, NUL-padded to 8 bytes
+    std::string unitId = "V1.00";         // answer to F5, blank-padded to 5 bytes
+    std::uint8_t unitInfo = 0;            // answer to F4
+    std::string password;                 // answer to AD, blank-padded to 8; blanks: none set
+    // The engine family and sub-variant the engine code stands for; the blocks a
+    // unit of that kind answers are set up by the caller with SetBlock.
+    int unitModel = 0;
+    int modelVariant = 0;
+};
+
+// Bytes that become available delayMs after the input that caused them.
+struct TimedBytes {
+    std::uint64_t delayMs = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Something wrong with an answer of the unit.
+struct Fault {
+    enum class Kind { Silence, StrayBytes, WrongLength, BadChecksum, Truncated, Slow, BadAck };
+    Kind kind = Kind::Silence;
+    int strayCount = 0;
+    std::uint32_t delayMs = 0;
+    std::vector<std::uint8_t> ack;
+
+    static Fault Silence() { return Of(Kind::Silence); }
+    // count bytes, none of them the answer's command byte, before the answer.
+    static Fault Stray(int count) {
+        Fault f = Of(Kind::StrayBytes);
+        f.strayCount = count;
+        return f;
+    }
+    static Fault WrongLength() { return Of(Kind::WrongLength); }
+    static Fault BadChecksum() { return Of(Kind::BadChecksum); }
+    // Only the first half of the answer.
+    static Fault Truncated() { return Of(Kind::Truncated); }
+    static Fault Slow(std::uint32_t ms) {
+        Fault f = Of(Kind::Slow);
+        f.delayMs = ms;
+        return f;
+    }
+    // These bytes instead of the acknowledge F2 02 0B (other answers unchanged).
+    static Fault Ack(std::vector<std::uint8_t> bytes) {
+        Fault f = Of(Kind::BadAck);
+        f.ack = std::move(bytes);
+        return f;
+    }
+
+private:
+    static Fault Of(Kind kind) {
+        Fault f;
+        f.kind = kind;
+        return f;
+    }
+};
+
+struct ReceivedFrame {
+    std::vector<std::uint8_t> bytes;
+    bool checksumOk = false;
+};
+
+class UnitSimulator {
+public:
+    explicit UnitSimulator(UnitConfig config = {});
+
+    UnitConfig& Config() { return m_config; }
+
+    // A request [command][02][chk] is answered [command][L][data][chk] with this
+    // image (100 bytes give the map block answer [command][0x66][...][chk]).
+    // Takes precedence over the identification answers of the configuration.
+    void SetBlock(std::uint8_t command, std::vector<std::uint8_t> data);
+
+    // Faults of answers: a queued one-shot fault spoils the next answer; a
+    // persistent one every answer while no one-shot fault is queued.
+    void InjectOnce(Fault fault) { m_onceFaults.push_back(std::move(fault)); }
+    void InjectAlways(Fault fault) { m_alwaysFault = std::move(fault); }
+    void ClearFaults();
+
+    // Takes bytes the program wrote at time nowMs (any clock, in ms) and returns
+    // the answers they cause. A frame with a bad checksum is recorded and not
+    // answered; a frame with data is acknowledged; a request is answered from
+    // its image, or not at all when the unit has none. A partial frame left
+    // alone longer than the frame gap is dropped, as a unit's receiver does.
+    std::vector<TimedBytes> Feed(std::uint64_t nowMs, std::span<const std::uint8_t> bytes);
+
+    const std::vector<ReceivedFrame>& FramesReceived() const { return m_frames; }
+    // Frames received with this command byte.
+    int CountReceived(std::uint8_t command) const;
+
+    static constexpr std::uint64_t kFrameGapMs = 100;
+
+private:
+    std::optional<std::vector<std::uint8_t>> ReplyData(std::uint8_t command) const;
+    std::optional<std::vector<std::uint8_t>> Answer(const std::vector<std::uint8_t>& frame);
+    TimedBytes Spoil(std::vector<std::uint8_t> answer);
+
+    UnitConfig m_config;
+    std::map<std::uint8_t, std::vector<std::uint8_t>> m_blocks;
+    std::deque<Fault> m_onceFaults;
+    std::optional<Fault> m_alwaysFault;
+    std::vector<std::uint8_t> m_partial;
+    std::uint64_t m_lastByteMs = 0;
+    std::vector<ReceivedFrame> m_frames;
+};
+
+}  // namespace unitsim

@@ -27,6 +27,11 @@ void UnitSimulator::SetBlock(std::uint8_t command, std::vector<std::uint8_t> dat
     m_blocks[command] = std::move(data);
 }
 
+const std::vector<std::uint8_t>* UnitSimulator::Block(std::uint8_t command) const {
+    auto it = m_blocks.find(command);
+    return it == m_blocks.end() ? nullptr : &it->second;
+}
+
 void UnitSimulator::ClearFaults() {
     m_onceFaults.clear();
     m_alwaysFault.reset();
@@ -71,6 +76,9 @@ std::optional<std::vector<std::uint8_t>> UnitSimulator::Answer(const std::vector
     const bool checksumOk = ChecksumMatches(frame);
     m_frames.push_back({frame, checksumOk});
     if (!checksumOk) return std::nullopt;
+    for (const Responder& responder : m_responders) {
+        if (auto answer = responder(*this, frame)) return answer;
+    }
     const std::uint8_t command = frame[0];
     if (frame.size() == 3) {
         auto data = ReplyData(command);

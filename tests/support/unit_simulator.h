@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -75,9 +76,23 @@ struct ReceivedFrame {
     bool checksumOk = false;
 };
 
+class UnitSimulator;
+
+// A behaviour of the unit beyond plain block images (identification extras,
+// monitor records, catalogue blocks, ...): given a whole frame with a good
+// checksum, returns the answer, or nullopt to leave the frame to the next
+// responder and finally to the built-in answers.
+using Responder = std::function<std::optional<std::vector<std::uint8_t>>(
+    UnitSimulator& unit, const std::vector<std::uint8_t>& frame)>;
+
 class UnitSimulator {
 public:
     explicit UnitSimulator(UnitConfig config = {});
+
+    // Responders are asked in the order they were added, before the built-in answers.
+    void AddResponder(Responder responder) { m_responders.push_back(std::move(responder)); }
+    // The image a request of this command is answered with, if any.
+    const std::vector<std::uint8_t>* Block(std::uint8_t command) const;
 
     UnitConfig& Config() { return m_config; }
 
@@ -117,6 +132,7 @@ private:
     std::vector<std::uint8_t> m_partial;
     std::uint64_t m_lastByteMs = 0;
     std::vector<ReceivedFrame> m_frames;
+    std::vector<Responder> m_responders;
 };
 
 }  // namespace unitsim

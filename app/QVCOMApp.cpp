@@ -87,12 +87,6 @@ bool CQVCOMApp::OnCommand(int id) {
     return Application::OnCommand(id);
 }
 
-// About has no update rule: it is always offered. The base would take it for
-// a recent-file entry, since it asks HasCommandHandler.
-bool CQVCOMApp::OnUpdateCommand(platform::CommandUi& ui) {
-    return ui.Id() != platform::cmd::kAppAbout && Application::OnUpdateCommand(ui);
-}
-
 bool CQVCOMApp::HasCommandHandler(int id) const {
     return id == platform::cmd::kAppAbout || Application::HasCommandHandler(id);
 }

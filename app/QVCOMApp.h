@@ -26,7 +26,6 @@ public:
     void OnAppAbout();
 
     bool OnCommand(int id) override;
-    bool OnUpdateCommand(platform::CommandUi& ui) override;
     bool HasCommandHandler(int id) const override;
 
     // View templates, kept unregistered for the main frame's open-view

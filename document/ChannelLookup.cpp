@@ -5,7 +5,10 @@
 
 namespace {
 
-constexpr char kBlankName[] = "!!!BLANK!!!";
+constexpr int kLastChannel = kMonitorChannels - 1;  // an empty record in every model
+constexpr int kWideUnitModel = 10;
+constexpr int kWideChannelCount = 40;
+constexpr int kChannelCount = 34;
 
 }  // namespace
 
@@ -18,10 +21,34 @@ int CQVCOMDoc::FindChannelByName(const std::string& name) const {
         const std::string& channelName = m_aChannel[i].m_astrName[nameIndex];
         if (channelName.empty())
             break;
-        if (channelName == name && name != kBlankName)
+        if (channelName == name && name != kBlankChannelName)
             return i;
     }
     return kNoTrace;
+}
+
+std::string CQVCOMDoc::ChannelName(int /*model*/, int i) const {
+    if (i < 0 || i > kLastChannel)
+        i = kLastChannel;
+    // An extra item of a unit without the extra items is no channel.
+    if (m_aChannel[i].m_nExtra != 0 && m_wExtraItems == 0)
+        i = kLastChannel;
+    const std::string& name = m_aChannel[i].m_astrName[0];
+    return name.empty() ? kBlankChannelName : name;
+}
+
+int CQVCOMDoc::CountUsableChannels(int count) const {
+    int usable = 0;
+    for (int i = 0; i < count && i < kMonitorChannels; ++i) {
+        const ChannelDef& channel = m_aChannel[i];
+        if (channel.m_nKind != -1 && (channel.m_nExtra == 0 || m_wExtraItems != 0))
+            ++usable;
+    }
+    return usable;
+}
+
+int CQVCOMDoc::ChannelCount() const {
+    return m_nUnitModel == kWideUnitModel ? kWideChannelCount : kChannelCount;
 }
 
 float CQVCOMDoc::ChannelSensorLow(int input) const {

@@ -10,9 +10,19 @@ using Entry = platform::CommandEntry<CQVCOMDoc>;
 
 const Entry kDocumentCommands[] = {
     {cmdid::kFont, cmdid::kFont, &CQVCOMDoc::OnFontSetting, nullptr},
-    {cmdid::kInitialization, cmdid::kInitialization, nullptr, &CQVCOMDoc::OnUpdateInitialization},
+    {cmdid::kInitialization, cmdid::kInitialization, &CQVCOMDoc::OnInitialization,
+     &CQVCOMDoc::OnUpdateInitialization},
+    {cmdid::kPasswordSetting, cmdid::kPasswordSetting, &CQVCOMDoc::OnPasswordSetting,
+     &CQVCOMDoc::OnUpdatePasswordSetting},
     {cmdid::kEngineCodeChange, cmdid::kEngineCodeChange, nullptr,
      &CQVCOMDoc::OnUpdateInitialization},
+    {cmdid::kMonitorStart, cmdid::kMonitorStart, &CQVCOMDoc::OnMonitorStart,
+     &CQVCOMDoc::OnUpdateMonitorStart},
+    {cmdid::kMonitorStop, cmdid::kMonitorStop, &CQVCOMDoc::OnMonitorStop,
+     &CQVCOMDoc::OnUpdateMonitorStop},
+    {cmdid::kMonitorPause, cmdid::kMonitorPause, &CQVCOMDoc::OnMonitorPause,
+     &CQVCOMDoc::OnUpdateMonitorStop},
+    {cmdid::kTextOut, cmdid::kTextOut, &CQVCOMDoc::OnTextOut, nullptr},
 };
 
 }  // namespace

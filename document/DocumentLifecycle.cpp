@@ -34,9 +34,10 @@ bool CQVCOMDoc::OnNewDocument() {
         if (m_nOpenCancelled == 1)
             return false;
         FinishFileOpen(*this);
+    } else if (ConnectUnit() != 1) {
+        return false;
     }
     m_nTraceNameState = 1;
-    SetTitle({});
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "document/BlockImages.h"
 #include "document/ChannelDef.h"
+#include "document/EngineCodeTable.h"
 #include "document/MapTypes.h"
 #include "document/MonitorTypes.h"
 #include "document/PageHistory.h"
@@ -52,7 +53,7 @@ public:
     bool OnOpenDocument(const std::string& path) override;
     void OnCloseDocument() override;
     // The title of the operating mode; the proposal is ignored.
-    void SetTitle(const std::string& proposed);
+    void SetTitle(const std::string& proposed) override;
     // The run state every opener starts from.
     virtual void ResetSession();
     virtual void SetFilePath(const std::string& path) { m_strDataFile = path; }
@@ -98,6 +99,219 @@ public:
     // Default scale of analog input 0-3 by its sensor type; 0 outside the table.
     virtual float ChannelSensorLow(int input) const;
     virtual float ChannelSensorHigh(int input) const;
+
+    // ---- Live monitoring: acquisition, recording, channel values -------------
+    // One timer tick of the live poll: reads the reply the last tick asked
+    // for, stores it and asks for the next one.
+    virtual void PollMonitor();
+    virtual void RefreshLiveViews();
+    virtual void BuildValueTexts();
+    virtual void BuildValueTextsAt(int n);
+    // Builds the texts of sample n and hands it to the monitor views.
+    virtual void ShowSample(int n);
+    virtual void MakeTestSample(int n);
+    // Recording commands (the id is the routed command's).
+    void OnMonitorStart(int id = 0);
+    void OnMonitorStop(int id = 0);
+    void OnMonitorPause(int id = 0);
+    void OnUpdateMonitorStart(platform::CommandUi& ui);
+    // Serves Stop and Pause.
+    void OnUpdateMonitorStop(platform::CommandUi& ui);
+    // Physical value of channel i at sample n; def receives the channel's record.
+    virtual double ChannelValue(int i, int n, ChannelDef& def) const;
+    // The six-character value text; false when the channel's kind has none.
+    virtual bool FormatChannelValue(int i, int n, std::string& text);
+    // The value text, empty when the kind has none.
+    virtual std::string ChannelText(int i, int n);
+    virtual double InjectorDuty(int i, int n) const;
+    // 1-4 for the lowest of bits 0-3 set in the truncated value, else 0.
+    virtual double FlagBitNumber(double value) const;
+    // Convert value in place; 0: pressure in kg/cm2, 1: vacuum in mmHg.
+    virtual int BoostFromRaw(double& value) const;
+    virtual int BoostFromMmAq(double& value) const;
+    virtual std::string PhyValueText(int raw, int sensorType) const;
+    // The printf format of analog input k's scale values, empty when unknown.
+    virtual std::string AnalogValueFormat(int input, float value) const;
+    virtual double AnalogGridValue(int input, int gridLine) const;
+    // Name 1 of channel i (the model argument is not used).
+    virtual std::string ChannelName(int model, int i) const;
+    virtual int CountUsableChannels(int count) const;
+    virtual int ChannelCount() const;
+
+    // ---- Maps, axes and transmission blocks to and from the unit -----------
+    // Map reads clear the map first; a block that fails leaves its cells 0
+    // and marks the map incomplete until a later read of it succeeds.
+    virtual void ReadFuelMap();
+    virtual void ReadIgnitionMap();
+    virtual void ReadIgnitionMap2();
+    virtual void ReadVvtInMap();
+    virtual void ReadVvtExMap();
+    virtual void ReadInjectionMap();
+    virtual void ReadInjectionMapHi();
+    virtual void ReadMapAxes();
+    // Whole maps and axis sets; one that is incomplete is refused with a message.
+    virtual void SendFuelMap();
+    virtual void SendIgnitionMap();
+    virtual void SendIgnitionMap2();
+    virtual void SendVvtInMap();
+    virtual void SendVvtExMap();
+    virtual void SendInjectionMap();
+    virtual void SendInjectionMapHi();
+    virtual void SendMapAxes();
+    virtual void SendMapAxesLo();
+    virtual void SendMapAxesHi();
+    // One cell, by MapTable index 0-399.
+    virtual void SendFuelMapCell(int cell);
+    virtual void SendIgnitionMapCell(int cell);
+    virtual void SendIgnitionMap2Cell(int cell);
+    virtual void SendVvtInMapCell(int cell);
+    virtual void SendVvtExMapCell(int cell);
+    virtual void SendInjectionMapCell(int cell);
+    virtual void SendInjectionMapHiCell(int cell);
+
+    virtual void ReadShiftMapUp();
+    virtual void ReadShiftMapDown();
+    virtual void ReadLockUpFull();
+    virtual void ReadLockUpFlex();
+    virtual void ReadSltDuty();
+    virtual void ReadLockUpDisplay();
+    virtual void ReadFullLockUpMode();
+    virtual void ReadPressureReadTiming();
+    // The frame's total length in m_abFrame.
+    virtual int BuildShiftMapUpFrame();
+    virtual int BuildShiftMapDownFrame();
+    virtual int BuildLockUpFullFrame();
+    virtual int BuildLockUpFlexFrame();
+    virtual int BuildSltDutyFrame();
+    virtual int BuildPressureReadTimingFrame();
+    // Send nothing for a unit without the block.
+    virtual void SendShiftMapUp();
+    virtual void SendShiftMapDown();
+    virtual void SendLockUpFull();
+    virtual void SendLockUpFlex();
+    virtual void SendSltDuty();
+    virtual void SendLockUpDisplay();
+    virtual void SendFullLockUpMode();
+    virtual void SendPressureReadTiming();
+    // Send-all groups.
+    virtual void SelectShiftMapVariant();
+    virtual void SelectLockUpSettingVariant();
+    virtual void SelectSltDutyVariant();
+
+    // ---- Setup and extension blocks to and from the unit --------------------
+    // Reads fill the block images from the unit (ModeOnline only) and report
+    // their failures; a failed item keeps its values.
+    virtual void ReadFuelSetting();
+    virtual void ReadIgnitionSetting();
+    virtual void ReadRevSetting();
+    virtual void ReadWarningSetting();
+    virtual void ReadKerrolSetting();
+    virtual void ReadO2Feedback();
+    virtual void ReadBoostSetting();
+    virtual void ReadFanSetting();
+    virtual void ReadAirFlowData();
+    virtual void ReadPressureSensor();
+    virtual void ReadIdleIg();
+    virtual void ReadIdleIgnitionTiming();
+    virtual void ReadPredictedLoad();
+    virtual void ReadLowRevLoadLimit();
+    virtual void ReadLoadFuelCut();
+    virtual void ReadIdleD();
+    virtual void ReadWaterTempRev();
+    virtual void ReadDecelReduction();
+    virtual void ReadFuelCutRecovery();
+    // Also run by the timers: a failure is shown once until one of the two succeeds.
+    virtual void ReadIdleAirLearnTemp();
+    virtual void ReadIdleAirInitial();
+    virtual void ReadFanTemperatures();
+    // The four IDLE-D points of a 0x32 reply in m_abFrame; point 5 is none.
+    virtual void ParseIdleD();
+    virtual int BuildIdleDFrame();
+    // Senders build the block's frame from its image and report a frame the
+    // unit did not acknowledge. Where the unit, page or cell has no frame they
+    // send nothing and show nothing.
+    virtual void SendFuelSetting(int page, int cell);
+    // extension non-zero: the fuel-cut recovery retard (page 0).
+    virtual void SendIgnitionSetting(int extension, int page, int cell);
+    virtual void SendRevSetting();
+    virtual void SendWarningSetting();
+    virtual void SendKerrolSetting();
+    virtual void SendO2Feedback();
+    virtual void SendBoostSetting();
+    virtual void SendSequential();
+    virtual void SendFanSetting();
+    // Item 1 the axis, 2-6 data sets 1-5, 7 the selection.
+    virtual void SendAirFlowData(int item);
+    virtual void SendPressureSensor();
+    virtual void SendIdleIg();
+    virtual void SendIdleIgnitionTiming();
+    virtual void SendPredictedLoad();
+    virtual void SendLowRevLoadLimit();
+    virtual void SendLoadFuelCut();
+    virtual void SendIdleD();
+    virtual void SendWaterTempRev();
+    // Item 0 the deceleration reduction, 1 the fuel-cut recovery; the cell is not used.
+    virtual void SendFuelExtension(int item, int cell);
+    virtual void SendIdleAirLearnTemp();
+    virtual void SendIdleAirInitial();
+    virtual void SendFanTemperatures();
+
+    // ---- Log files: .hl1 .hl0 written and read, .hl2 .hl3 .cl0 .log read ---
+    // RateCode of a time text: the second text decides unless it is three
+    // blanks and the first is not (sampling 3-5, display range 1-6).
+    int GetRateCode(const std::string& first, const std::string& second) const;
+    // Write the samples to GetFilePath() in the record layout the readers
+    // take for this unit. True once the whole log is in place; false leaves
+    // any earlier file of that name as it was.
+    virtual bool SaveLogHD1();
+    virtual bool SaveLogHD0();
+    // Read the log at GetFilePath(): 1 read, 0 refused (a message said why).
+    virtual int LoadLogHD1();
+    virtual int LoadLogHD0();
+    virtual int LoadSectionLog(int extInput);  // 1 for .hl2, 0 for .hl3
+    virtual int LoadCardLog();
+    virtual int LoadOldLog();
+    // Shows the format (one %d: actual) when a section is not where its table says.
+    void CheckFilePosition(int expected, int actual, const std::string& format);
+    // Text Out (ModeLogFile): the log as a CP932 text file the user names.
+    void OnTextOut(int id = 0);
+
+    // ---- Connecting to the unit: identification, password, initialization ---
+    // 1 identified, 0 failed after its message; outside ModeOnline 1 at once.
+    virtual int IdentifyUnit();
+    // Takes over model, variant, capability codes and channels of an 8-byte
+    // code as the unit sends it; 0 (no message) when the table lacks it.
+    virtual int CheckEngineCode(const std::uint8_t* code);
+    void UpdateIgnitionMapButtons();
+    // The engine-code table of the program directory, read on first use;
+    // null while that file cannot be read.
+    const EngineCodeTable* EngineCodes();
+    std::string EngineCodeFilePath() const;
+    // Asks the unit on the open port who it is, in any mode, and changes
+    // nothing of the document: its row of the table, or null after a message.
+    const EngineCodeEntry* IdentifyConnectedUnit();
+    // The connect sequence of ModeOnline; on failure the port is closed.
+    virtual int ConnectUnit();
+    // The port name of the option file, or "COM1" after a message.
+    virtual std::string ReadComPortName();
+    void ResetExtendedSettings() { m_byExtSettings = 0; }
+    // MonitorLength of a 0xF0 or 0xFB unit; 0 on failure or outside ModeOnline.
+    virtual std::uint16_t ProbeMonitorReply();
+    virtual std::uint16_t ProbeMonitorReplyAT();
+    // MonitorLength, 0 when it is none of the known layouts; sets m_wExtraItems.
+    virtual std::uint16_t DetectMonitorLayout(std::uint16_t& extInput);
+    // 0 when the option file cannot be opened (or, for the levels, read whole).
+    virtual int LoadAnalogChannelTypes();
+    virtual int SendAnalogFilterLevels();
+    // The sensor poll id (0xDE, 0x6A) of the labels the unit gave, or 0.
+    virtual int ReadUnitLabels();
+    // 1 when the user may work with the unit; m_bSampling 1 then, else 0.
+    virtual int CheckUnitPassword();
+    // The same check without touching m_bSampling.
+    int AskUnitPassword();
+    void OnPasswordSetting(int id);
+    void OnUpdatePasswordSetting(platform::CommandUi& ui);
+    void OnInitialization(int id);
 
     // ---- Paths and run state -----------------------------------------------
     std::string m_strOptionFile;
@@ -277,6 +491,22 @@ public:
     int m_nTimer = 0;
     int m_nSelCol = 0;
     int m_nSelRow = 0;
+
+    // ---- Live monitoring state -----------------------------------------------
+    std::array<std::string, kAnalogInputs> m_astrAnalogValue;  // value texts of AN1-AN4
+    std::array<int, 16> m_anTestValue{};  // test-pattern counters of channels 0-15
+    std::array<int, kAnalogInputs> m_anTestAnalog{};
+    int m_bAirFlowLiveHint = 0;  // the air-flow view's next update is a live one
+
+    // ---- Maps and axes not completely read from the unit --------------------
+    std::array<bool, kMapHistoryCount> m_abMapIncomplete{};  // by MapHistoryIndex
+    std::array<bool, 3> m_abAxesIncomplete{};                // axis sets A, B, C
+
+    // ---- Setup and extension block state ------------------------------------
+    int m_bIdleAirFailureShown = 0;  // an idle-air read failed and none has succeeded since
+
+    // ---- Connecting to the unit ---------------------------------------------
+    std::shared_ptr<const EngineCodeTable> m_pEngineCodes;  // see EngineCodes()
 
 private:
     CQVCOMApp* m_pApp = nullptr;

@@ -9,4 +9,6 @@ public:
     ~CFmapView() override;
 
     void OnDraw(platform::Canvas& canvas) override;
+    // Redraws the live sensor panel from the document's value texts.
+    virtual void DrawSensorOverlay() {}
 };

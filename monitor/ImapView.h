@@ -6,4 +6,6 @@
 class CImapView : public platform::ScrollView {
 public:
     void OnDraw(platform::Canvas& canvas) override;
+    // Shows the value texts of the sample; the document calls it per shown sample.
+    virtual void DrawSampleValues(int /*sample*/) {}
 };

@@ -18,6 +18,18 @@ int RecentIndex(int id) {
     return id - cmd::kFileMru1;
 }
 
+// A menu text shows "&&" as "&": a path's own ampersands are doubled so that
+// they are shown rather than taken for the entry's access key.
+std::string MenuTextOf(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        escaped += c;
+        if (c == '&')
+            escaped += '&';
+    }
+    return escaped;
+}
+
 // An entry command of the recent-file list (whether or not the slot is used).
 bool IsRecentCommand(const RecentFiles* recent, int id) {
     return recent && id >= cmd::kFileMru1 && id <= cmd::kFileMruLast &&
@@ -148,7 +160,7 @@ bool Application::OnUpdateCommand(CommandUi& ui) {
     ui.Enable(listed);
     if (listed)
         ui.SetText("&" + std::to_string(index + 1) + " " +
-                   entries[static_cast<std::size_t>(index)]);
+                   MenuTextOf(entries[static_cast<std::size_t>(index)]));
     return true;
 }
 

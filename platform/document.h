@@ -26,7 +26,8 @@ public:
     virtual bool CanCloseFrame(class FrameWindow* frame);
     virtual void DeleteContents() {}
 
-    void SetTitle(const std::string& title);
+    // Called by the framework when the document is made and when its path is set.
+    virtual void SetTitle(const std::string& title);
     const std::string& GetTitle() const { return m_title; }
     void SetPathName(const std::string& path, bool addToRecent = true);
     const std::string& GetPathName() const { return m_pathName; }

@@ -73,6 +73,7 @@ struct ControlTemplate {
     bool disabled = false;
     bool hidden = false;
     bool groupStart = false;
+    bool password = false;  // an edit that shows no characters of what is typed
 };
 
 struct DialogTemplate {

@@ -15,6 +15,7 @@ class Clock;
 class Profile;
 class Splitter;
 class View;
+struct FileDialogRequest;
 struct FontChoice;
 
 // The native side of a view: a backing surface the size of its client area,
@@ -101,6 +102,14 @@ public:
     virtual bool IsFontFaceAvailable(const std::string& face) {
         (void)face;
         return true;
+    }
+
+    // The file dialog (platform/file_dialog.h): true with the chosen path and
+    // filter index in request. A backend without one cancels.
+    virtual bool RunFileDialog(Window* owner, FileDialogRequest& request) {
+        (void)owner;
+        (void)request;
+        return false;
     }
 };
 

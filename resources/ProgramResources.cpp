@@ -36,10 +36,12 @@ LanguageTables Build(Language language) {
         for (const MenuDef& popup : menu.popups)
             built.items.push_back(Localize(popup, language));
     }
-    for (LocalDialog& dialog : ShellDialogs()) {
-        const int id = dialog.japanese.id;
-        tables.dialogs[id] =
-            language == Language::English && dialog.english ? *dialog.english : dialog.japanese;
+    for (const auto& list : {ShellDialogs(), ConnectDialogs()}) {
+        for (const LocalDialog& dialog : list) {
+            const int id = dialog.japanese.id;
+            tables.dialogs[id] =
+                language == Language::English && dialog.english ? *dialog.english : dialog.japanese;
+        }
     }
     for (const auto& list : {ShellStrings(), CommandPromptStrings()}) {
         for (const LocalString& entry : list)

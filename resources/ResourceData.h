@@ -38,4 +38,5 @@ std::vector<platform::AcceleratorResource> ShellAccelerators();
 std::vector<LocalString> ShellStrings();
 std::vector<LocalString> CommandPromptStrings();
 std::vector<LocalDialog> ShellDialogs();
+std::vector<LocalDialog> ConnectDialogs();
 std::vector<platform::BitmapResource> ShellBitmaps();

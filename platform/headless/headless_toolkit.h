@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/file_dialog.h"
+#include "platform/font_dialog.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/headless_peers.h"
 #include "platform/headless/memory_profile.h"
@@ -25,6 +27,15 @@ struct MessageBoxShown {
     std::string caption;
     unsigned style = 0;
     int answer = 0;
+};
+
+// A file dialog as the program showed it, and how it ended.
+struct FileDialogShown {
+    Window* owner = nullptr;
+    FileDialogRequest request;  // as the program asked
+    bool accepted = false;
+    std::string path;  // the accepted path
+    int filterIndex = 0;
 };
 
 // A dialog run, in the order the program ran them.
@@ -44,6 +55,8 @@ class HeadlessToolkit : public Toolkit {
 public:
     using DialogScript = std::function<int(Dialog&)>;
     using MessageBoxScript = std::function<int(const MessageBoxShown&)>;
+    using FileDialogScript = std::function<bool(FileDialogRequest&)>;
+    using FontDialogScript = std::function<bool(FontChoice&)>;
 
     HeadlessToolkit();
     ~HeadlessToolkit() override;
@@ -75,6 +88,25 @@ public:
     void ExpectMessageBox(MessageBoxScript script);
     const std::vector<MessageBoxShown>& MessageBoxes() const { return m_messageBoxes; }
     int PendingMessageBoxes() const { return static_cast<int>(m_boxScripts.size()); }
+
+    // File dialogs, answered in the order queued. A script sees the request
+    // with path preset to ProposedPath() and the filter index in range; it may set both, and
+    // returns true for OK, false for Cancel. On OK the default extension is
+    // added and the request's accept hook runs on the path; when the hook
+    // refuses, the dialog stays open and the next script answers it. A dialog
+    // without a script, or confirmed without a name, is unexpected and cancels.
+    void ExpectFileDialog(FileDialogScript script);
+    const std::vector<FileDialogShown>& FileDialogs() const { return m_fileDialogs; }
+    int PendingFileDialogs() const { return static_cast<int>(m_fileScripts.size()); }
+
+    // Font dialogs, answered in the order queued: a script sees the choice
+    // preselected, may change it and returns true for OK, false for Cancel.
+    // A font dialog without a script is unexpected and cancels.
+    void ExpectFontDialog(FontDialogScript script);
+    const std::vector<FontChoice>& FontDialogs() const { return m_fontDialogs; }  // as preselected
+    int PendingFontDialogs() const { return static_cast<int>(m_fontScripts.size()); }
+    // Every face is installed unless set otherwise here.
+    void SetFontFaceAvailable(const std::string& face, bool available);
 
     // Event loop. RunEventLoop runs the queued user actions one by one, each
     // followed by RunUntilIdle(), until QuitEventLoop; running out of actions
@@ -125,6 +157,9 @@ public:
     std::unique_ptr<Profile> OpenProfile(const std::string& key) override;
     void BeginWaitCursor() override { ++m_waitDepth; }
     void EndWaitCursor() override;
+    bool ChooseFont(Window* owner, FontChoice& choice) override;
+    bool IsFontFaceAvailable(const std::string& face) override;
+    bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
 
 private:
     struct Timer {
@@ -145,6 +180,11 @@ private:
     std::vector<DialogRun> m_dialogRuns;
     std::deque<BoxScript> m_boxScripts;
     std::vector<MessageBoxShown> m_messageBoxes;
+    std::deque<FileDialogScript> m_fileScripts;
+    std::vector<FileDialogShown> m_fileDialogs;
+    std::deque<FontDialogScript> m_fontScripts;
+    std::vector<FontChoice> m_fontDialogs;
+    std::map<std::string, bool> m_fontFaces;
     std::deque<std::function<void()>> m_tasks;
     std::deque<std::function<void()>> m_userActions;
     std::optional<int> m_quitCode;  // set by QuitEventLoop inside RunEventLoop

@@ -31,14 +31,7 @@ QtChildFramePeer::QtChildFramePeer(MdiChildFrame& frame, QMdiArea& area)
     m_window->hide();
 }
 
-// Deleted once control is back in the event loop: the close that destroyed
-// the frame may have come from the window's own event handler.
-QtChildFramePeer::~QtChildFramePeer() {
-    if (!m_window) return;
-    m_window->Detach();
-    m_window->hide();
-    m_window->deleteLater();
-}
+QtChildFramePeer::~QtChildFramePeer() { ReleaseLater(m_window.data()); }
 
 void QtChildFramePeer::SetTitle(const std::string& title) {
     if (m_window) m_window->setWindowTitle(ToQString(title));

@@ -49,7 +49,11 @@ QWidget* MakeWidget(const ControlTemplate& control, const QRect& place, QWidget&
         label->setWordWrap(true);
         return label;
     }
-    case ControlKind::Edit: return new QLineEdit(text, &dialog);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text, &dialog);
+        if (control.password) edit->setEchoMode(QLineEdit::Password);
+        return edit;
+    }
     case ControlKind::ComboBox:
     case ControlKind::DropDownList: {
         auto* combo = new QComboBox(&dialog);

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -18,7 +19,8 @@ const QString kJapaneseSans = QStringLiteral("IPAPGothic");
 // A height of 0 takes the cell height of the original's default font.
 constexpr int kDefaultCellHeight = 16;
 
-QStringList Families(const std::string& face) {
+// The program's own face names and the installed families standing for them.
+const std::map<std::string, QStringList>& MappedFaces() {
     static const std::map<std::string, QStringList> kFaces = {
         {"ＭＳ Ｐゴシック", {"IPAPGothic"}},
         {"ＭＳ ゴシック", {"IPAGothic"}},
@@ -27,8 +29,12 @@ QStringList Families(const std::string& face) {
         {"System", {"IPAPGothic"}},
         {"Arial", {"Liberation Sans", "DejaVu Sans"}},
     };
-    const auto found = kFaces.find(face);
-    QStringList families = found != kFaces.end() ? found->second : QStringList{ToQString(face)};
+    return kFaces;
+}
+
+QStringList Families(const std::string& face) {
+    const auto found = MappedFaces().find(face);
+    QStringList families = found != MappedFaces().end() ? found->second : QStringList{ToQString(face)};
     if (!families.contains(kJapaneseSans)) families.append(kJapaneseSans);
     return families;
 }
@@ -70,6 +76,11 @@ QFont QtDialogFont(const std::string& face, int pointSize) {
     QFont font = BaseFont(face);
     font.setPointSize(std::max(1, pointSize));
     return font;
+}
+
+// A mapped face always has its stand-in: the Japanese font is a dependency.
+bool IsFaceAvailable(const std::string& face) {
+    return MappedFaces().contains(face) || QFontDatabase::hasFamily(ToQString(face));
 }
 
 }  // namespace platform::qt

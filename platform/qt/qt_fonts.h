@@ -16,4 +16,8 @@ QFont QtFont(const Font& font);
 // A dialog template's font at its point size.
 QFont QtDialogFont(const std::string& face, int pointSize);
 
+// Whether text in the face can be shown: an installed family, or one of the
+// program's own face names that this backend maps to installed fonts.
+bool IsFaceAvailable(const std::string& face);
+
 }  // namespace platform::qt

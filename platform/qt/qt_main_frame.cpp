@@ -45,14 +45,7 @@ QtMainFramePeer::QtMainFramePeer(MdiFrame& frame)
     m_idleUpdate.start(kIdleUpdateMs);
 }
 
-// Deleted once control is back in the event loop: the close that destroyed
-// the frame may have come from the window's own event handler.
-QtMainFramePeer::~QtMainFramePeer() {
-    if (!m_window) return;
-    m_window->Detach();
-    m_window->hide();
-    m_window->deleteLater();
-}
+QtMainFramePeer::~QtMainFramePeer() { ReleaseLater(m_window.data()); }
 
 void QtMainFramePeer::SetTitle(const std::string& title) {
     if (m_window) m_window->setWindowTitle(ToQString(title));

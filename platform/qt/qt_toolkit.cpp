@@ -7,6 +7,9 @@
 #include "platform/qt/qt_child_frame.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_drawn_images.h"
+#include "platform/qt/qt_file_dialog.h"
+#include "platform/qt/qt_font_dialog.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_profile.h"
@@ -60,6 +63,8 @@ void QtToolkit::SetDialogScript(int templateId, DialogScript script) {
 
 void QtToolkit::SetMessageBoxScript(MessageBoxScript script) { m_messageBoxScript = std::move(script); }
 
+void QtToolkit::SetFileDialogScript(FileDialogScript script) { m_fileDialogScript = std::move(script); }
+
 std::unique_ptr<MainFramePeer> QtToolkit::CreateMainFrame(MdiFrame& frame) {
     return std::make_unique<QtMainFramePeer>(frame);
 }
@@ -97,6 +102,26 @@ int QtToolkit::ShowMessageBox(Window* owner, const std::string& text, const std:
     if (m_messageBoxScript) return m_messageBoxScript(text, style);
     const ModalCursor cursor(m_waitDepth > 0);
     return RunMessageBox(ModalParentFor(owner), text, caption, style);
+}
+
+bool QtToolkit::ChooseFont(Window* owner, FontChoice& choice) {
+    const ModalCursor cursor(m_waitDepth > 0);
+    return RunQtFontDialog(ModalParentFor(owner), choice);
+}
+
+bool QtToolkit::IsFontFaceAvailable(const std::string& face) { return IsFaceAvailable(face); }
+
+bool QtToolkit::RunFileDialog(Window* owner, FileDialogRequest& request) {
+    if (m_fileDialogScript) {
+        request.path = ProposedPath(request);
+        request.filterIndex = EffectiveFilterIndex(request);
+        if (!m_fileDialogScript(request) || request.path.empty()) return false;
+        request.path = WithDefaultExtension(request.path, request.defaultExtension);
+        request.filterIndex = EffectiveFilterIndex(request);
+        return !request.accept || request.accept(request.path);
+    }
+    const ModalCursor cursor(m_waitDepth > 0);
+    return RunQtFileDialog(ModalParentFor(owner), request);
 }
 
 void QtToolkit::Post(std::function<void()> task) {

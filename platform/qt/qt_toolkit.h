@@ -34,6 +34,13 @@ public:
     // (a null script shows them again).
     using MessageBoxScript = std::function<int(const std::string& text, unsigned style)>;
     void SetMessageBoxScript(MessageBoxScript script);
+    // Every file dialog answers from the script instead of showing (a null
+    // script shows them again). The script sees the request with path preset
+    // to ProposedPath(), may set path and filterIndex, and returns true
+    // for OK; the default extension is then added and the accept hook asked,
+    // whose veto cancels.
+    using FileDialogScript = std::function<bool(FileDialogRequest& request)>;
+    void SetFileDialogScript(FileDialogScript script);
 
     std::unique_ptr<MainFramePeer> CreateMainFrame(MdiFrame& frame) override;
     std::unique_ptr<ChildFramePeer> CreateChildFrame(MdiFrame& main, MdiChildFrame& child) override;
@@ -50,6 +57,9 @@ public:
     std::unique_ptr<Profile> OpenProfile(const std::string& key) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
+    bool ChooseFont(Window* owner, FontChoice& choice) override;
+    bool IsFontFaceAvailable(const std::string& face) override;
+    bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
 
 private:
     // Modal windows show the normal pointer over a wait cursor.
@@ -59,6 +69,7 @@ private:
     std::unique_ptr<TimerHost> m_timers;
     std::map<int, DialogScript> m_dialogScripts;
     MessageBoxScript m_messageBoxScript;
+    FileDialogScript m_fileDialogScript;
     int m_waitDepth = 0;
     bool m_looping = false;
     std::optional<int> m_earlyQuit;  // a quit asked for while no loop ran

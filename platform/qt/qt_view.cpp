@@ -135,14 +135,7 @@ QtViewPeer::QtViewPeer(View& view, QWidget* parent)
     m_widget->SetSurface(&m_surface);
 }
 
-// The widget may be inside one of its own event handlers (a click that
-// closed the view), so it goes once control is back in the event loop.
-QtViewPeer::~QtViewPeer() {
-    if (!m_widget) return;
-    m_widget->Detach();
-    m_widget->hide();
-    m_widget->deleteLater();
-}
+QtViewPeer::~QtViewPeer() { ReleaseLater(m_widget.data()); }
 
 void QtViewPeer::Show(bool show) {
     if (m_widget) m_widget->setVisible(show);

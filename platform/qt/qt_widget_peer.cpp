@@ -1,5 +1,7 @@
 #include "platform/qt/qt_widget_peer.h"
 
+#include <QApplication>
+
 #include "platform/application.h"
 #include "platform/main_frame.h"
 
@@ -12,6 +14,9 @@ QWidget* WidgetOf(const Window* window) {
 
 QWidget* ModalParentFor(const Window* owner) {
     if (QWidget* widget = WidgetOf(owner)) return widget->window();
+    // A box raised while a modal window is up (a file dialog's accept hook)
+    // belongs on top of that window, not behind it.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     const Application* app = AppInstance();
     return WidgetOf(app ? app->GetMainWindow() : nullptr);
 }

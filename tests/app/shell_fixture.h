@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "resources/ProgramResources.h"
+#include "tests/support/sim_unit_port.h"
 
 // Start buttons of the start dialog.
 inline constexpr int kOnlineButton = 1021;
@@ -30,7 +33,8 @@ protected:
         platform::SetResources(&ProgramResources());
         m_previousDir = std::filesystem::current_path();
         startDir = std::filesystem::temp_directory_path() /
-                   ("qvshell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   ("qvshell-" + std::to_string(::getpid()) + "-" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(startDir);
         std::filesystem::create_directories(startDir);
@@ -52,8 +56,24 @@ protected:
         });
     }
 
+    // Online, the connect sequence reaches a simulated unit: the option file
+    // names "COM1" (as after an earlier connect), the engine-code table knows
+    // the unit's code, and the user confirms the port dialog.
+    void PrepareOnlineConnect() {
+        unitPort = std::make_unique<unitsim::SimulatedUnitPort>(toolkit);
+        std::ofstream(startDir / "engine_codes.txt") << unitPort->Unit().Config().engineCode << " 0 0\n";
+        if (std::filesystem::exists(startDir / "qv.ini")) {
+            std::fstream option(startDir / "qv.ini", std::ios::binary | std::ios::in | std::ios::out);
+            option.seekp(100);
+            option.write("COM1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 20);
+        }
+        unitPort->ExpectPortDialog();
+    }
+
     // Starts the application with the button; fails the test if the start fails.
     CQVCOMApp& Start(int button) {
+        if (button == kOnlineButton)
+            PrepareOnlineConnect();
         ExpectStartChoice(button);
         app = std::make_unique<CQVCOMApp>();
         EXPECT_TRUE(app->InitInstance());
@@ -69,6 +89,7 @@ protected:
     }
 
     platform::headless::HeadlessToolkit toolkit;
+    std::unique_ptr<unitsim::SimulatedUnitPort> unitPort;  // online starts only
     std::unique_ptr<CQVCOMApp> app;
     std::filesystem::path startDir;
 

@@ -38,6 +38,8 @@ class StartModeTest : public ShellTest, public ::testing::WithParamInterface<Mod
 
 TEST_P(StartModeTest, ButtonChoosesModeProfileAndTemplates) {
     const ModeCase& c = GetParam();
+    if (c.dialogResult == kOnlineButton)
+        PrepareOnlineConnect();
     toolkit.ExpectDialog(137, [&c](platform::Dialog& dialog) {
         if (c.dialogResult != platform::kIdCancel) {
             dialog.OnControl(c.dialogResult, platform::notify::kClicked);

@@ -63,13 +63,14 @@ struct ModeCase {
     const char* name;
     int button;
     const char* title;
-    bool loadsMonitorSettings;  // online the connect sequence does that
+    bool connected;  // online the connect sequence has the port (and loaded the settings)
 };
 
+// Online the title is the engine code of the shell fixture's simulated unit.
 const ModeCase kModes[] = {
-    {"Online", kOnlineButton, "", false},
-    {"LogFile", kLogFileButton, "Monitor Mode", true},
-    {"SettingFile", kSettingFileButton, "Setting Mode", true},
+    {"Online", kOnlineButton, "TESTCODE", true},
+    {"LogFile", kLogFileButton, "Monitor Mode", false},
+    {"SettingFile", kSettingFileButton, "Setting Mode", false},
 };
 
 class NewDocumentTest : public LifecycleTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -86,10 +87,10 @@ TEST_P(NewDocumentTest, StartsFromAResetSession) {
     EXPECT_EQ(doc->m_bStartEnabled, 1);
     EXPECT_EQ(doc->m_bStopEnabled, 0);
     EXPECT_EQ(doc->m_nTraceNameState, 1);
-    EXPECT_EQ(doc->m_anTrace[0], GetParam().loadsMonitorSettings ? 20 : 0);
-    EXPECT_EQ(doc->m_strDisplayRange, GetParam().loadsMonitorSettings ? "25" : "");
-    EXPECT_TRUE(opener.OpenedNames().empty());
-    EXPECT_EQ(doc->m_hPort, nullptr);
+    EXPECT_EQ(doc->m_anTrace[0], 20);
+    EXPECT_EQ(doc->m_strDisplayRange, "25");
+    EXPECT_TRUE(opener.OpenedNames().empty()) << "a file mode opens no port";
+    EXPECT_EQ(doc->m_hPort != nullptr, GetParam().connected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, NewDocumentTest, ::testing::ValuesIn(kModes),
@@ -133,6 +134,7 @@ TEST_F(LifecycleTest, ResetKeepsTheFlagsOfViewsStillOpen) {
         app.get()->*flag = 1;
     }
     // A second document: the first one's monitor view is still open.
+    unitPort->ExpectPortDialog();
     app->OnFileNew();
     EXPECT_EQ(app->DocTemplates().front()->Documents().size(), 2u);
 

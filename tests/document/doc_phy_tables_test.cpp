@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <clocale>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/text.h"
 #include "tests/document/doc_option_fixture.h"
-
-extern char** environ;
+#include "tests/support/comma_locale.h"
 
 namespace {
 
@@ -115,63 +109,11 @@ TEST_F(PhyTablesTest, LastLineWithoutLineEndCounts) {
     EXPECT_EQ(doc->m_aPhy[4][2], 0.0f);
 }
 
-// A number locale with a comma decimal mark, installed or built with localedef.
-class CommaNumbers {
-public:
-    CommaNumbers() : m_previous(std::setlocale(LC_NUMERIC, nullptr)) {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-            if (Use(name))
-                return;
-        }
-        Build();
-    }
-    ~CommaNumbers() {
-        std::setlocale(LC_NUMERIC, m_previous.c_str());
-        if (!m_directory.empty())
-            std::filesystem::remove_all(m_directory);
-    }
-    bool Active() const { return std::strcmp(std::localeconv()->decimal_point, ",") == 0; }
-
-private:
-    static bool Use(const char* name) {
-        return std::setlocale(LC_NUMERIC, name) != nullptr &&
-               std::strcmp(std::localeconv()->decimal_point, ",") == 0;
-    }
-    void Build() {
-        m_directory = (std::filesystem::temp_directory_path() / "qvdoc-comma-locale").string();
-        std::filesystem::create_directories(m_directory);
-        const std::string source = m_directory + "/comma";
-        std::ofstream(source)
-            << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
-               "grouping 3;3\nEND LC_NUMERIC\n";
-        const std::string output = m_directory + "/comma.UTF-8";
-        const char* argv[] = {"localedef", "-c",           "-f",           "UTF-8",
-                              "-i",        source.c_str(), output.c_str(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "localedef", &actions, nullptr, const_cast<char**>(argv), environ) ==
-            0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        setenv("LOCPATH", m_directory.c_str(), 1);
-        Use("comma.UTF-8");
-        unsetenv("LOCPATH");
-    }
-
-    std::string m_previous;
-    std::string m_directory;
-};
-
 TEST_F(PhyTablesTest, DecimalPointIsAPointWhateverTheLocale) {
     WriteAllFiles();
     WriteLines("AF_ngk", {"14.7", "1,5"});
-    CommaNumbers comma;
-    if (!comma.Active())
+    const CommaLocale comma;
+    if (!comma.InCLibrary())
         GTEST_SKIP() << "no number locale with a decimal comma";
     doc->LoadPhyTables();
     EXPECT_EQ(doc->m_aPhy[1][0], 14.7f);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,7 +31,8 @@ class TempFile {
 public:
     explicit TempFile(const std::string& content)
         : m_path(std::filesystem::temp_directory_path() /
-                 ("qv_engine_codes_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 ("qv_engine_codes_" + std::to_string(::getpid()) + "-" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt")) {
         std::ofstream(m_path, std::ios::binary) << content;
     }

@@ -73,6 +73,27 @@ TEST_F(ApplicationTest, RecentFileCommandOpensItsEntryAndDropsOneThatFails) {
     EXPECT_EQ(app->GetRecentFiles()->Entries(), std::vector<std::string>{"/data/old.hd1"});
 }
 
+// "&" marks the access key in a menu text; a path's own must show as it is.
+TEST_F(ApplicationTest, RecentFileTextShowsAmpersandsOfThePath) {
+    app->SetRegistryKey("key");
+    app->LoadStdProfileSettings(5);
+    app->GetRecentFiles()->Add("/data/R&D/a&&b.hd1");
+    EXPECT_EQ(mainFrame->QueryCommand(cmd::kFileMru1).Text(), "&1 /data/R&&D/a&&&&b.hd1");
+}
+
+// A command the application handles without an update rule is offered, also
+// next to a full recent-file list.
+TEST_F(ApplicationTest, ApplicationCommandOutsideTheRecentRangeIsNotAnEntry) {
+    app->SetRegistryKey("key");
+    app->LoadStdProfileSettings(5);
+    for (const std::string& path : Paths(5))
+        app->GetRecentFiles()->Add(path);
+    app->responder.handles.insert(cmd::kAppAbout);
+    const CommandUi about = mainFrame->QueryCommand(cmd::kAppAbout);
+    EXPECT_TRUE(about.Enabled());
+    EXPECT_FALSE(about.Text().has_value());
+}
+
 TEST_F(ApplicationTest, WindowMessageBoxTakesTheApplicationTitleAsCaption) {
     NewDocument();
     toolkit.ExpectMessageBox(kIdOk, "不正な入力がされました。入力し直してください。");

@@ -91,6 +91,34 @@ TEST_F(LifecycleTest, OpenOfAnOpenPathActivatesItsDocument) {
     EXPECT_EQ(mainFrame->MDIGetActive()->GetActiveDocument(), opened);
 }
 
+// A document that names itself, as the program's does by its operating mode.
+class SelfTitledDocument : public TestDocument {
+public:
+    std::vector<std::string> proposals;
+    void SetTitle(const std::string& proposed) override {
+        proposals.push_back(proposed);
+        Document::SetTitle("Setting Mode");
+    }
+};
+
+class SelfTitledTest : public FrameworkTest {
+protected:
+    std::unique_ptr<Document> MakeDocument() override { return std::make_unique<SelfTitledDocument>(); }
+};
+
+TEST_F(SelfTitledTest, FrameworkTitlesGoThroughTheDocumentsOwnRule) {
+    auto* made = static_cast<SelfTitledDocument*>(NewDocument());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->proposals, std::vector<std::string>{"Monitor Mode1"});
+    EXPECT_EQ(made->GetTitle(), "Setting Mode");
+
+    auto* opened = static_cast<SelfTitledDocument*>(app->OpenDocumentFile("/data/a.hd1"));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->proposals, std::vector<std::string>{"a.hd1"});
+    EXPECT_EQ(opened->GetTitle(), "Setting Mode");
+    EXPECT_EQ(mainFrame->GetWindowText(), "QV-ORX - Setting Mode");
+}
+
 TEST_F(LifecycleTest, ShellCommandNewSucceedsEvenWhenTheDocumentFails) {
     newDocumentSucceeds = false;
     EXPECT_TRUE(app->ProcessShellCommand());

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "comma_locale.h"
+#include "tests/support/comma_locale.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+
 #include <string>
 
 #include "app/AboutDlg.h"
@@ -90,6 +93,33 @@ TEST_F(QtDialogTest, AboutBoxRealisesItsTemplateAndShowsTheProgramLine) {
         EXPECT_GT(control.Height(), 0);
         EXPECT_TRUE(Inside(control, client));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The unit's password is typed into a box that shows none of its characters.
+TEST(QtPasswordEntryTest, PasswordBoxHidesWhatIsTyped) {
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    int edits = 0;
+    const platform::DialogTemplate* entry = platform::Resources().Dialog(153);
+    ASSERT_NE(entry, nullptr);
+    TestToolkit().SetDialogScript(153, [&](platform::Dialog&) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowTitle().toStdString() != entry->caption) continue;
+            for (auto* edit : window->findChildren<QLineEdit*>()) {
+                echo = edit->echoMode();
+                ++edits;
+            }
+        }
+        return platform::kIdCancel;
+    });
+    platform::Dialog dialog(153);
+    dialog.DoModal();
+    TestToolkit().SetDialogScript(153, nullptr);
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(echo, QLineEdit::Password);
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TimedBytes UnitSimulator::Spoil(std::vector<std::uint8_t> answer) {
     } else {
         fault = m_alwaysFault;
     }
-    if (fault) {
+    // An empty answer (silence from a responder) has nothing to spoil.
+    if (fault && !answer.empty()) {
         using Kind = Fault::Kind;
         switch (fault->kind) {
         case Kind::Silence: answer.clear(); break;

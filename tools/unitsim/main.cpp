@@ -1,31 +1,41 @@
 // qv-unitsim: a simulated engine-control unit on a pseudo-terminal, so that
 // QVCOM can be tried by hand without a unit.
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/support/pty_unit_server.h"
+#include "tests/support/sim_connect.h"
 #include "tests/support/unit_frame.h"
 #include "tests/support/unit_simulator.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qv-unitsim [--engine-code CODE] [--password PW] [--unit-id TEXT] [--log FILE]\n"
+    "usage: qv-unitsim [--engine-code CODE] [--password PW] [--unit-id TEXT]\n"
+    "                  [--monitor-length N] [--log FILE]\n"
     "\n"
     "Opens a pseudo-terminal, prints its device path on the first line of\n"
     "standard output and answers on it as a unit would, until interrupted\n"
     "(Ctrl-C or SIGTERM). Give QVCOM the printed path as its port, for example\n"
-    "by choosing it in the port dialog or with QV_COM1=<path>.\n"
+    "with QV_COM1=<path> and COM1 in the port dialog. It answers the whole\n"
+    "connect sequence: identification, password, map axes, monitor probe,\n"
+    "analog filter levels and the sensor display's labels.\n"
     "\n"
-    "  --engine-code CODE  engine code the unit reports (up to 8 characters; default TESTCODE)\n"
+    "  --engine-code CODE  engine code the unit reports (up to 8 characters; default\n"
+    "                      M00V0-01, a placeholder of model 0 in resources/engine_codes.txt)\n"
     "  --password PW       password the unit holds (up to 8 characters; default none)\n"
     "  --unit-id TEXT      version text the unit reports (up to 5 characters; default V1.00)\n"
+    "  --monitor-length N  data bytes of a monitor sample: 30, 34, 38 or 42 for a unit\n"
+    "                      that asks F0, 36, 40, 44 or 48 for FB (default 30 or 36)\n"
     "  --log FILE          write every frame received to FILE, one per line in hex\n"
     "  --help              show this text\n";
 
@@ -44,15 +54,28 @@ void CatchStopSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
+// Data bytes of a monitor sample: the length byte (bytes + 2) must fit a byte.
+std::optional<int> MonitorLength(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 253) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     unitsim::UnitConfig config;
+    config.engineCode = "M00V0-01";
     std::string logPath;
+    std::string monitorLength;
     const std::map<std::string, std::string*> valueOptions{
         {"--engine-code", &config.engineCode},
         {"--password", &config.password},
         {"--unit-id", &config.unitId},
+        {"--monitor-length", &monitorLength},
         {"--log", &logPath},
     };
     for (int i = 1; i < argc; ++i) {
@@ -73,6 +96,16 @@ int main(int argc, char** argv) {
         *known->second = argv[++i];
     }
 
+    auto replies = std::make_shared<unitsim::ConnectReplies>();
+    if (!monitorLength.empty()) {
+        const std::optional<int> length = MonitorLength(monitorLength);
+        if (!length) {
+            std::cerr << "qv-unitsim: --monitor-length must be a number of bytes from 0 to 253\n" << kUsage;
+            return 2;
+        }
+        replies->monitorLength = *length;
+    }
+
     std::ofstream log;
     if (!logPath.empty()) {
         log.open(logPath, std::ios::out | std::ios::trunc);
@@ -83,6 +116,8 @@ int main(int argc, char** argv) {
     }
 
     unitsim::UnitSimulator unit(config);
+    unitsim::AddConnectResponders(unit, replies);
+    unitsim::SetMapAxes(unit);
     unitsim::PtyUnitServer server(unit);
     std::string error;
     if (!server.Open(error)) {

@@ -1,4 +1,4 @@
-#include "comma_locale.h"
+#include "tests/support/comma_locale.h"
 
 #include <fcntl.h>
 #include <spawn.h>

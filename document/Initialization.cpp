@@ -1,0 +1,67 @@
+// The Initialization command: the unit resets all its settings. Online it
+// uses the connection; in the settings-file mode it opens the port for this
+// command alone, makes sure of the unit and its password, and closes it.
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
+
+namespace {
+
+constexpr char kConfirm[] = "初期化します。";
+constexpr char kDone[] =
+    "ｲｸﾞﾆｯｼｮﾝｽｲｯﾁをｵﾌ/ｵﾝすると初期化します。\nｾｯﾃｨﾝｸﾞを行う場合はｱﾌﾟﾘｹｰｼｮﾝを再起動してください。";
+constexpr char kNotAcknowledged[] = "接続の確認をしてください。";
+constexpr std::uint8_t kInitializeFrame[] = {0xF6, 0x03, 0x00, 0x06};
+
+// Closes the port of a command that opened it, whichever way the command ends.
+class CommandPort {
+public:
+    CommandPort(CQVCOMDoc& doc, bool owned) : m_doc(doc), m_owned(owned) {}
+    ~CommandPort() {
+        if (m_owned)
+            m_doc.m_hPort.reset();
+    }
+    CommandPort(const CommandPort&) = delete;
+    CommandPort& operator=(const CommandPort&) = delete;
+
+private:
+    CQVCOMDoc& m_doc;
+    bool m_owned;
+};
+
+void InitializeUnit(CQVCOMDoc& doc) {
+    const bool settingFile = doc.OperatingMode() == ModeSettingFile;
+    CommandPort port(doc, settingFile);
+    // Initialization wipes the unit's settings: only a unit that answers as
+    // one, and whose password was given, gets the frame.
+    if (settingFile && (doc.OpenPort(doc.ReadComPortName()) != 1 ||
+                        doc.IdentifyConnectedUnit() == nullptr || doc.AskUnitPassword() != 1)) {
+        return;
+    }
+    std::copy(std::begin(kInitializeFrame), std::end(kInitializeFrame), doc.m_abFrame);
+    if (doc.SendFrame(sizeof kInitializeFrame, 0) == 1) {
+        ShowAppMessage(kDone);
+    } else {
+        ShowAppMessage(kNotAcknowledged);
+    }
+}
+
+}  // namespace
+
+void CQVCOMDoc::OnInitialization(int) {
+    const bool wasSampling = m_bSampling == 1;
+    m_bSampling = 0;
+    m_bPollAllowed = 0;
+    if (ShowAppMessage(kConfirm, platform::mb::kOkCancel) == platform::kIdOk)
+        InitializeUnit(*this);
+    if (wasSampling)
+        m_bSampling = 1;
+    m_bPollAllowed = 1;
+    // The live poll finds a reply pending, as after each of its own requests.
+    if (OperatingMode() == ModeOnline)
+        SendMonitorRequest();
+}

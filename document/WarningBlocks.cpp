@@ -1,0 +1,87 @@
+// The warning lamps: alarm k travels as [flag k][value k][time k], and the
+// warning layout decides which alarms each block carries.
+
+#include <array>
+
+#include "document/BlockLayout.h"
+#include "document/SetupReadSteps.h"
+
+namespace {
+
+using enum BlockImage;
+using P = Presence;
+constexpr int kWarningLayout = 22;  // m_aVariant index
+
+constexpr BlockLayout kAirFlowAlarm{
+    UnitBlock::AirFlowAlarm,
+    {Bytes(WarningFlags, 1), Words(WarningValues, 1), Bytes(WarningTimes, 1)}};
+constexpr BlockLayout kInjectorAlarm{
+    UnitBlock::InjectorAlarm,
+    {Bytes(WarningFlags, 0), Words(WarningValues, 0), Bytes(WarningTimes, 0)}};
+constexpr BlockLayout kKnockAlarm{
+    UnitBlock::KnockAlarm,
+    {Bytes(WarningFlags, 2), Words(WarningValues, 2), Bytes(WarningTimes, 2)}};
+constexpr BlockLayout kInjectorAirFlowAlarm{
+    UnitBlock::InjectorAirFlowAlarm,
+    {Bytes(WarningFlags, 0), Words(WarningValues, 0), Bytes(WarningTimes, 0),
+     Words(WarningValues, 1), Bytes(WarningTimes, 1)}};
+constexpr BlockLayout kAlarmSet{
+    UnitBlock::AlarmSet,
+    {Bytes(WarningFlags, 0), Words(WarningValues, 0), Bytes(WarningTimes, 0),
+     Words(WarningValues, 1), Bytes(WarningTimes, 1), Words(WarningValues, 2),
+     Bytes(WarningTimes, 2)}};
+constexpr BlockLayout kRegularJudgement{UnitBlock::RegularJudgement, {Bytes(WarningFlags, 2)}};
+
+static_assert(FitsImages(kAirFlowAlarm) && FitsImages(kInjectorAlarm) && FitsImages(kKnockAlarm) &&
+              FitsImages(kInjectorAirFlowAlarm) && FitsImages(kAlarmSet) &&
+              FitsImages(kRegularJudgement));
+
+constexpr ReadStep kReadSteps[] = {
+    {&kAirFlowAlarm, P::Variant(kWarningLayout, {0, 60}), false, "失敗。ｴｱﾌﾛ ｱﾗｰﾑ読込(0001)"},
+    {&kInjectorAlarm, P::Variant(kWarningLayout, {0, 10, 60}), false,
+     "失敗。ｲﾝｼﾞｪｸﾀ ｱﾗｰﾑ読込(0001)"},
+    {&kInjectorAirFlowAlarm, P::Variant(kWarningLayout, {20}), false,
+     "失敗。ｲﾝｼﾞｪｸﾀ/ｴｱﾌﾛ ｱﾗｰﾑ読込(0001)"},
+    {&kKnockAlarm, P::VariantNot(kWarningLayout, {80, 81}), false,
+     "失敗。ノッキングアラーム読込(0001)"},
+    {&kAlarmSet, P::Variant(kWarningLayout, {80, 81}), false,
+     "失敗。ｲﾝｼﾞｪｸﾀ/ｴｱﾌﾛ/ﾉｯｷﾝｸﾞｱﾗｰﾑ読込(0001)"},
+    {&kRegularJudgement, P::Variant(kWarningLayout, {80}), false, "失敗。レギュラー判定読込(0001)"},
+};
+
+// The frames each warning layout sends, in order; other layouts send none.
+struct WarningFrames {
+    P layouts;
+    std::array<const BlockLayout*, 3> frames;
+};
+
+constexpr WarningFrames kSendFrames[] = {
+    {P::Variant(kWarningLayout, {0, 60}), {&kAirFlowAlarm, &kInjectorAlarm, &kKnockAlarm}},
+    {P::Variant(kWarningLayout, {10}), {&kInjectorAlarm, &kKnockAlarm}},
+    {P::Variant(kWarningLayout, {20}), {&kInjectorAirFlowAlarm, &kKnockAlarm}},
+    {P::Variant(kWarningLayout, {80}), {&kAlarmSet, &kRegularJudgement}},
+    {P::Variant(kWarningLayout, {81}), {&kAlarmSet}},
+};
+
+}  // namespace
+
+void CQVCOMDoc::ReadWarningSetting() {
+    if (OperatingMode() != ModeOnline)
+        return;
+    m_abWarningSetting = {};
+    RunReadSteps(*this, kReadSteps);
+}
+
+void CQVCOMDoc::SendWarningSetting() {
+    const UnitCodes unit{m_aVariant, m_aExtVariant, m_nUnitModel};
+    for (const WarningFrames& row : kSendFrames) {
+        if (!row.layouts.Holds(unit))
+            continue;
+        // Only the first frame waits for the link's pacing.
+        for (int i = 0; i < static_cast<int>(row.frames.size()); ++i) {
+            SendSetupBlock(*this, row.frames[static_cast<std::size_t>(i)], i,
+                           "接続の確認をしてください。");
+        }
+        return;
+    }
+}

@@ -1,0 +1,173 @@
+// The live poll: one timer tick reads the monitor record the previous tick
+// asked for, stores it and asks for the next one, so one request is always
+// outstanding and no tick waits for the unit.
+
+#include <algorithm>
+#include <array>
+
+#include "app/QVCOMApp.h"
+#include "document/LinkIo.h"
+#include "document/QVCOMDoc.h"
+#include "monitor/MonitorRecord.h"
+
+namespace {
+
+constexpr std::uint32_t kPollReadMs = 256;
+constexpr std::size_t kReplyBufferSize = 100;  // record bytes and checksum
+constexpr int kGatherReads = 10;
+
+enum class Reply {
+    NotQueued,    // the reply has not arrived yet
+    Garbled,      // no echo of the command, or a failed read
+    WrongLength,  // a reply of another layout: nothing to store
+    ReadFailed,   // a read of the record failed
+    Incomplete,   // the record did not arrive in ten reads
+    Complete,
+};
+
+struct MonitorReply {
+    std::array<std::uint8_t, kReplyBufferSize> bytes{};  // the record, then its checksum
+    bool checksumOk = false;
+};
+
+// Reads a reply whose bytes are already queued: echo, length byte, record
+// and checksum. Reads only what waits, so the tick never blocks on the unit.
+Reply ReceiveReply(platform::SerialPort& port, std::uint8_t command, int length,
+                   MonitorReply& reply) {
+    std::uint32_t queued = 0;
+    if (!port.QueuedInput(queued) || queued < static_cast<std::uint32_t>(length) + 2)
+        return Reply::NotQueued;
+    std::uint8_t echo = 0;
+    if (!unitlink::ReadByte(port, echo) || echo != command)
+        return Reply::Garbled;
+    std::uint8_t lengthByte = 0;
+    if (!unitlink::ReadByte(port, lengthByte))
+        return Reply::Garbled;
+    if (lengthByte != length + 2)
+        return Reply::WrongLength;
+    const std::size_t wanted = static_cast<std::size_t>(length) + 1;
+    if (wanted > reply.bytes.size())
+        return Reply::Incomplete;
+    unsigned sum = echo + lengthByte;
+    std::size_t got = 0;
+    for (int read = 0; read < kGatherReads && got < wanted; ++read) {
+        std::uint32_t waiting = 0;
+        if (!port.QueuedInput(waiting) || waiting == 0)
+            continue;
+        // Only the bytes still missing: what follows belongs to no reply of ours.
+        const std::size_t ask = std::min<std::size_t>(waiting, wanted - got);
+        std::size_t arrived = 0;
+        if (!port.Read(reply.bytes.data() + got, ask, arrived))
+            return Reply::ReadFailed;
+        for (std::size_t i = got; i < got + arrived && i < wanted - 1; ++i)
+            sum += reply.bytes[i];
+        got += arrived;
+    }
+    if (got < wanted)
+        return Reply::Incomplete;
+    reply.checksumOk = reply.bytes[wanted - 1] == unitlink::ChecksumOf(sum);
+    return Reply::Complete;
+}
+
+std::uint16_t WordAt(const MonitorReply& reply, int offset) {
+    return static_cast<std::uint16_t>(reply.bytes[offset] | reply.bytes[offset + 1] << 8);
+}
+
+}  // namespace
+
+void CQVCOMDoc::PollMonitor() {
+    const int length = m_wRecordLen;
+    if (length == 0)
+        return;
+    if (OperatingMode() != ModeOnline) {
+        m_bLiveDataSeen = 1;
+        return;
+    }
+    // While another exchange holds the link this tick passes; the next one reads.
+    if (!m_hPort || m_bLinkBusy)
+        return;
+    platform::SerialPort& port = *m_hPort;
+    if (port.GetTimeouts(m_timeouts)) {
+        m_timeouts.readTotalMultiplier = kPollReadMs;
+        m_timeouts.readTotalConstant = kPollReadMs;
+        port.SetTimeouts(m_timeouts);
+    }
+    if (m_nPollPhase == 0) {
+        if (SendMonitorRequest())
+            m_nPollPhase = 1;
+        return;
+    }
+
+    MonitorReply reply;
+    Reply outcome;
+    {
+        unitlink::LinkLock lock(m_bLinkBusy);
+        outcome = ReceiveReply(port, GetMonitorCommand(), length, reply);
+    }
+    switch (outcome) {
+    case Reply::NotQueued:
+        // The first tick without the reply waits, the second asks again.
+        if (m_bPollResend == 0) {
+            m_bPollResend = 1;
+        } else {
+            m_bPollResend = 0;
+            SendMonitorRequest();
+        }
+        port.Purge();
+        return;
+    case Reply::Garbled:
+    case Reply::Incomplete:
+        m_bPollResend = 1;
+        port.Purge();
+        return;
+    case Reply::ReadFailed:
+        m_bPollResend = 1;
+        return;
+    case Reply::WrongLength:
+        break;
+    case Reply::Complete: {
+        port.Purge();
+        // A full store takes nothing more until Start empties it.
+        if (m_nSampleIndex < 0 || m_nSampleIndex >= kMaxSamples)
+            return;
+        if (!reply.checksumOk) {
+            m_bPollResend = 1;
+            return;
+        }
+        const int index = m_nSampleIndex;
+        const MonitorRecordLayout layout = LayoutOfRecord(length, m_wExtInput == 1);
+        for (int k = 0; k < layout.channelWords; ++k)
+            m_awSample[k][index] = WordAt(reply, 2 * k);
+        if (layout.analogOffset >= 0) {
+            for (int k = 0; k < kAnalogInputs; ++k)
+                m_awAnalogSample[k][index] = WordAt(reply, layout.analogOffset + 2 * k);
+        }
+        const CQVCOMApp* app = App();
+        if (app && app->m_bFmapViewOpen == 1)
+            RefreshLiveViews();
+        if (m_bSampling == 1) {
+            ++m_nSampleIndex;
+            if (m_nSampleIndex == kMaxSamples) {
+                m_bSampling = 0;
+                OnMonitorStop();
+                return;
+            }
+            m_bPollResend = 0;
+        }
+        break;
+    }
+    }
+
+    if (!SendMonitorRequest()) {
+        m_bPollResend = 1;
+        // The views had their turn: the port is looked up again.
+        if (m_hPort)
+            m_hPort->Purge();
+        return;
+    }
+    if (m_nSampleIndex > m_nLiveCount && m_nSampleIndex > 0) {
+        ShowSample(m_nLiveCount);
+        ++m_nLiveCount;
+    }
+    m_bLiveDataSeen = 1;
+}

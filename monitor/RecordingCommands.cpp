@@ -1,0 +1,85 @@
+// Start, Stop and Pause of a live recording, and the test-pattern samples.
+
+#include "document/QVCOMDoc.h"
+#include "monitor/QVCOMView.h"
+#include "platform/view.h"
+
+namespace {
+
+constexpr int kTestStep = 10;
+constexpr int kAnalogRange = 1024;  // 10-bit inputs
+
+void ForEachMonitorView(const std::vector<platform::View*>& views, void (CQVCOMView::*action)()) {
+    for (platform::View* view : views) {
+        if (auto* monitorView = dynamic_cast<CQVCOMView*>(view))
+            (monitorView->*action)();
+    }
+}
+
+}  // namespace
+
+void CQVCOMDoc::OnMonitorStart(int) {
+    if (OperatingMode() != ModeOnline)
+        return;
+    m_nSampleIndex = 0;
+    m_nLiveCount = 0;
+    ForEachMonitorView(Views(), &CQVCOMView::ResetLiveDrawing);
+    UpdateAllViews(nullptr, 0);
+    m_bStartEnabled = 0;
+    m_bStopEnabled = 1;
+    m_bSampling = 1;
+    for (int k = 0; k < static_cast<int>(m_anTestValue.size()); ++k)
+        m_anTestValue[k] = k * kTestStep;
+    for (int k = 0; k < kAnalogInputs; ++k)
+        m_anTestAnalog[k] = k * kTestStep;
+}
+
+void CQVCOMDoc::OnMonitorStop(int) {
+    if (OperatingMode() != ModeOnline)
+        return;
+    m_bSampling = 0;
+    m_bPaused = 0;
+    m_bStartEnabled = 1;
+    m_bStopEnabled = 0;
+    m_nSaveSamples = m_nSampleIndex;
+    m_nSampleCount = m_nSampleIndex;
+    UpdateAllViews(nullptr, 0);
+}
+
+void CQVCOMDoc::OnMonitorPause(int) {
+    if (OperatingMode() != ModeOnline)
+        return;
+    // The index stays: resuming records on where the pause began.
+    if (m_bSampling == 1) {
+        m_bPaused = 1;
+        m_bSampling = 0;
+        ForEachMonitorView(Views(), &CQVCOMView::ShowPauseMark);
+    } else {
+        m_bSampling = 1;
+        m_bPaused = 0;
+        UpdateAllViews(nullptr, 0);
+    }
+}
+
+void CQVCOMDoc::OnUpdateMonitorStart(platform::CommandUi& ui) {
+    ui.Enable(OperatingMode() == ModeOnline && m_bSensorPolling != 1 && m_bStartEnabled != 0);
+}
+
+void CQVCOMDoc::OnUpdateMonitorStop(platform::CommandUi& ui) {
+    ui.Enable(OperatingMode() == ModeOnline && m_bSensorPolling != 1 && m_bStopEnabled != 0);
+}
+
+void CQVCOMDoc::MakeTestSample(int n) {
+    if (n < 0 || n >= kSampleSlots)
+        return;
+    for (int k = 0; k < static_cast<int>(m_anTestValue.size()); ++k) {
+        m_awSample[k][n] = static_cast<std::uint16_t>(m_anTestValue[k]);
+        m_anTestValue[k] += kTestStep;
+    }
+    for (int k = 0; k < kAnalogInputs; ++k) {
+        m_awAnalogSample[k][n] = static_cast<std::uint16_t>(m_anTestAnalog[k]);
+        m_anTestAnalog[k] += kTestStep;
+        if (m_anTestAnalog[k] >= kAnalogRange)
+            m_anTestAnalog[k] = 0;
+    }
+}

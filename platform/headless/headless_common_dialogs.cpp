@@ -1,0 +1,68 @@
+// The scripted file and font dialogs of the test backend.
+
+#include <utility>
+
+#include "platform/headless/headless_toolkit.h"
+
+namespace platform::headless {
+
+void HeadlessToolkit::ExpectFileDialog(FileDialogScript script) {
+    m_fileScripts.push_back(std::move(script));
+}
+
+bool HeadlessToolkit::RunFileDialog(Window* owner, FileDialogRequest& request) {
+    const std::size_t index = m_fileDialogs.size();
+    m_fileDialogs.push_back({owner, request, false, {}, 0});
+    request.path = ProposedPath(request);
+    request.filterIndex = EffectiveFilterIndex(request);
+    for (;;) {
+        if (m_fileScripts.empty()) {
+            ReportUnexpected("unexpected file dialog \"" + request.title + "\"");
+            return false;
+        }
+        FileDialogScript script = std::move(m_fileScripts.front());
+        m_fileScripts.pop_front();
+        if (!script(request))
+            return false;
+        if (request.path.empty()) {
+            ReportUnexpected("file dialog \"" + request.title + "\" confirmed without a name");
+            return false;
+        }
+        const std::string path = WithDefaultExtension(request.path, request.defaultExtension);
+        if (request.accept && !request.accept(path))
+            continue;
+        request.path = path;
+        request.filterIndex = EffectiveFilterIndex(request);
+        FileDialogShown& shown = m_fileDialogs[index];
+        shown.accepted = true;
+        shown.path = path;
+        shown.filterIndex = request.filterIndex;
+        return true;
+    }
+}
+
+void HeadlessToolkit::ExpectFontDialog(FontDialogScript script) {
+    m_fontScripts.push_back(std::move(script));
+}
+
+bool HeadlessToolkit::ChooseFont(Window*, FontChoice& choice) {
+    m_fontDialogs.push_back(choice);
+    if (m_fontScripts.empty()) {
+        ReportUnexpected("unexpected font dialog");
+        return false;
+    }
+    FontDialogScript script = std::move(m_fontScripts.front());
+    m_fontScripts.pop_front();
+    return script(choice);
+}
+
+void HeadlessToolkit::SetFontFaceAvailable(const std::string& face, bool available) {
+    m_fontFaces[face] = available;
+}
+
+bool HeadlessToolkit::IsFontFaceAvailable(const std::string& face) {
+    const auto found = m_fontFaces.find(face);
+    return found == m_fontFaces.end() || found->second;
+}
+
+}  // namespace platform::headless

@@ -16,7 +16,11 @@ const char kVersion[] = " Version 6.20bb";
 }  // namespace
 
 CQVCOMApp::CQVCOMApp() = default;
-CQVCOMApp::~CQVCOMApp() = default;
+// The views clear their flags in this object as they go, and the view
+// templates own documents: the windows must go while both still exist.
+CQVCOMApp::~CQVCOMApp() {
+    SetMainWindow(nullptr);
+}
 
 CQVCOMApp* TheApp() {
     return dynamic_cast<CQVCOMApp*>(platform::AppInstance());

@@ -132,6 +132,8 @@ void Put(const ImageView& view, int at, int width, std::uint16_t value) {
     }
 }
 
+}  // namespace
+
 void PlaceBlockData(CQVCOMDoc& doc, const BlockLayout& layout, const std::uint8_t* data) {
     ForEachValue(doc, layout.runs, [&data](const BlockRun& run, const ImageView& view, int at) {
         std::uint16_t value = data[0];
@@ -151,6 +153,8 @@ void GatherBlockData(CQVCOMDoc& doc, const BlockLayout& layout, std::uint8_t* da
         data += run.width;
     });
 }
+
+namespace {
 
 // [command][length][data][checksum] into m_abFrame; returns the total.
 int BuildBlockFrame(CQVCOMDoc& doc, const BlockLayout& layout) {

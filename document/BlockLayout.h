@@ -175,6 +175,17 @@ struct BlockLayout {
     std::array<BlockRun, kMaxBlockRuns> runs;  // in data order, up to the first of image None
 };
 
+// The number of data bytes the runs (up to the first of image None) carry.
+constexpr int DataBytes(const BlockLayout& layout) {
+    int bytes = 0;
+    for (const BlockRun& run : layout.runs) {
+        if (run.image == BlockImage::None)
+            break;
+        bytes += run.width * run.count;
+    }
+    return bytes;
+}
+
 // Whether every run of the layout lies inside its image with a width the
 // image can hold; the tables assert it at compile time.
 constexpr bool FitsImages(const BlockLayout& layout) {
@@ -205,6 +216,11 @@ constexpr bool FitsImages(const BlockLayout& layout) {
     }
     return true;
 }
+
+// The block's data in data order, from the images or into them; data holds
+// DataBytes(layout) bytes. A forced run reads and goes out as zeros.
+void GatherBlockData(CQVCOMDoc& doc, const BlockLayout& layout, std::uint8_t* data);
+void PlaceBlockData(CQVCOMDoc& doc, const BlockLayout& layout, const std::uint8_t* data);
 
 // Sets every value the runs (up to the first of image None) name to 0.
 void ClearRuns(CQVCOMDoc& doc, std::span<const BlockRun> runs);

@@ -14,7 +14,7 @@ const Entry kDocumentCommands[] = {
      &CQVCOMDoc::OnUpdateInitialization},
     {cmdid::kPasswordSetting, cmdid::kPasswordSetting, &CQVCOMDoc::OnPasswordSetting,
      &CQVCOMDoc::OnUpdatePasswordSetting},
-    {cmdid::kEngineCodeChange, cmdid::kEngineCodeChange, nullptr,
+    {cmdid::kEngineCodeChange, cmdid::kEngineCodeChange, &CQVCOMDoc::OnEngineCodeChange,
      &CQVCOMDoc::OnUpdateInitialization},
     {cmdid::kMonitorStart, cmdid::kMonitorStart, &CQVCOMDoc::OnMonitorStart,
      &CQVCOMDoc::OnUpdateMonitorStart},
@@ -23,6 +23,11 @@ const Entry kDocumentCommands[] = {
     {cmdid::kMonitorPause, cmdid::kMonitorPause, &CQVCOMDoc::OnMonitorPause,
      &CQVCOMDoc::OnUpdateMonitorStop},
     {cmdid::kTextOut, cmdid::kTextOut, &CQVCOMDoc::OnTextOut, nullptr},
+    {cmdid::kOpen, cmdid::kOpen, &CQVCOMDoc::OnFileOpen, nullptr},
+    // Enabled unless the active view disables it.
+    {cmdid::kSave, cmdid::kSave, &CQVCOMDoc::OnFileSave, nullptr},
+    {cmdid::kQvTransmit, cmdid::kQvTransmit, &CQVCOMDoc::OnTransmit,
+     &CQVCOMDoc::OnUpdateTransmit},
 };
 
 }  // namespace

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Open: the user chooses a log or settings file and it is loaded.
-constexpr int kOpenCommand = 32806;
-
 constexpr char kModeLogFileTitle[] = "Monitor Mode";
 constexpr char kModeSettingFileTitle[] = "Setting Mode";
 constexpr char kSaveQuestion[] = "保存しますか？";
@@ -30,7 +27,7 @@ bool CQVCOMDoc::OnNewDocument() {
     ResetSession();
     if (OperatingMode() != ModeOnline) {
         m_nOpenCancelled = 0;
-        OnCommand(kOpenCommand);
+        OnCommand(cmdid::kOpen);
         if (m_nOpenCancelled == 1)
             return false;
         FinishFileOpen(*this);
@@ -49,9 +46,16 @@ bool CQVCOMDoc::OnOpenDocument(const std::string& path) {
     if (OperatingMode() == ModeOnline)
         return false;
     m_strOpenPath = path;
-    // A named log or settings file is never shown as an empty document:
-    // without the file readers the open fails.
-    return false;
+    // A file that is refused has said why; it is never shown as an empty document.
+    if (OperatingMode() == ModeLogFile)
+        m_nOpenCancelled = OpenLogFile();
+    else
+        OpenSettingFile();
+    if (m_nOpenCancelled == 1)
+        return false;
+    FinishFileOpen(*this);
+    m_nTraceNameState = 1;
+    return true;
 }
 
 void CQVCOMDoc::SetTitle(const std::string&) {

@@ -3,35 +3,13 @@
 // learning values and the fan temperatures.
 
 #include "document/AppMessage.h"
-#include "document/BlockLayout.h"
+#include "document/BlockPlacement.h"
 
 namespace {
 
 using enum BlockImage;
 
-constexpr BlockLayout kPredictedLoad{UnitBlock::PredictedLoad, {Words(PredictedLoad, 0, 4)}};
-constexpr BlockLayout kLowRevLoadLimit{UnitBlock::LowRevLoadLimit,
-                                       {Bytes(LowRevLoadLimit, 0), Words(LowRevLoadLimit, 1)}};
-constexpr BlockLayout kLoadFuelCut{UnitBlock::LoadFuelCut, {Words(LoadFuelCut, 0, 2)}};
-// Words 1 and 2 are not the unit's to set from here: they are read and sent as 0.
-constexpr BlockLayout kWaterTempRev{
-    UnitBlock::WaterTempRev,
-    {Words(WaterTempRev, 0), ZeroWords(WaterTempRev, 2, 2), Words(WaterTempRev, 6, 3)}};
-// Three groups of (byte, word); the image keeps the bytes first.
-constexpr BlockLayout kDecelReduction{
-    UnitBlock::DecelReduction,
-    {Bytes(DecelReduction, 0), Words(DecelReduction, 3), Bytes(DecelReduction, 1),
-     Words(DecelReduction, 5), Bytes(DecelReduction, 2), Words(DecelReduction, 7)}};
-constexpr BlockLayout kFuelCutRecovery{UnitBlock::FuelCutRecovery, {Words(FuelCutRecovery, 0)}};
-constexpr BlockLayout kIdleAirLearnTemp{UnitBlock::IdleAirLearnTemp, {Bytes(IdleAirLearnTemp, 0)}};
-constexpr BlockLayout kIdleAirInitial{UnitBlock::IdleAirInitial, {Words(IdleAirInitial, 0, 6)}};
-constexpr BlockLayout kFanTemperatures{UnitBlock::FanTemperatures, {Bytes(FanTemperatures, 0, 4)}};
-
-static_assert(FitsImages(kPredictedLoad) && FitsImages(kLowRevLoadLimit) &&
-              FitsImages(kLoadFuelCut) && FitsImages(kWaterTempRev) &&
-              FitsImages(kDecelReduction) && FitsImages(kFuelCutRecovery) &&
-              FitsImages(kIdleAirLearnTemp) && FitsImages(kIdleAirInitial) &&
-              FitsImages(kFanTemperatures));
+using namespace extensionblocks;
 
 // m_aExtVariant indexes of the codes the senders test.
 constexpr int kLoadExt = 0;

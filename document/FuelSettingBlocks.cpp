@@ -1,8 +1,8 @@
-// The fuel setting pages: where each block lies in m_abFuelSetting, the order
-// the read asks for them, and which frame each page and cell sends.
+// The fuel setting pages: the order the read asks for the blocks (where each
+// lies: BlockPlacement.h) and which frame each page and cell sends.
 
 #include "document/AppMessage.h"
-#include "document/BlockLayout.h"
+#include "document/BlockPlacement.h"
 #include "document/SetupPages.h"
 #include "document/SetupReadSteps.h"
 #include "platform/text.h"
@@ -15,61 +15,7 @@ constexpr int kFuelLayout = 15;  // m_aVariant index
 constexpr int kPrimaryInjMinTimeExt = 6;
 constexpr int kDeadTime2Model = 3;  // only this unit model takes the second dead-time row
 
-constexpr BlockLayout kExtraCell{UnitBlock::FuelExtraCell, {Words(FuelSetting, 0)}};
-constexpr BlockLayout kInjectorCorrection{UnitBlock::FuelInjectorCorrection,
-                                          {Words(FuelSetting, 2, 6), Words(FuelSetting, 22, 6)}};
-// Layout 30 keeps two words up front and ten after position 22.
-constexpr BlockLayout kInjectorCorrection30{UnitBlock::FuelInjectorCorrection,
-                                            {Words(FuelSetting, 2, 2), Words(FuelSetting, 22, 10)}};
-constexpr BlockLayout kStartInjection{UnitBlock::FuelStartInjection, {Words(FuelSetting, 42, 6)}};
-constexpr BlockLayout kLowWaterTemp{UnitBlock::FuelLowWaterTemp, {Bytes(FuelSetting, 56, 14)}};
-constexpr BlockLayout kHighWaterTemp{UnitBlock::FuelHighWaterTemp,
-                                     {Bytes(FuelSetting, 71), Bytes(FuelSetting, 73),
-                                      Bytes(FuelSetting, 72), Bytes(FuelSetting, 74, 3)}};
-constexpr BlockLayout kHighIntakeTemp{
-    UnitBlock::FuelHighIntakeTemp,
-    {Bytes(FuelSetting, 77), Bytes(FuelSetting, 81), Bytes(FuelSetting, 78), Bytes(FuelSetting, 82),
-     Bytes(FuelSetting, 79), Bytes(FuelSetting, 83), Bytes(FuelSetting, 85, 2)}};
-constexpr BlockLayout kIntakeTemp{UnitBlock::FuelIntakeTemp, {Words(FuelSetting, 88, 6)}};
-// Two rows of six bytes, sent interleaved.
-constexpr BlockLayout kThrottle{
-    UnitBlock::FuelThrottle,
-    {Bytes(FuelSetting, 102), Bytes(FuelSetting, 109), Bytes(FuelSetting, 103),
-     Bytes(FuelSetting, 110), Bytes(FuelSetting, 104), Bytes(FuelSetting, 111),
-     Bytes(FuelSetting, 105), Bytes(FuelSetting, 112), Bytes(FuelSetting, 106),
-     Bytes(FuelSetting, 113), Bytes(FuelSetting, 107), Bytes(FuelSetting, 114)}};
-constexpr BlockLayout kDeadTime{UnitBlock::FuelDeadTime, {Words(FuelSetting, 116, 6)}};
-constexpr BlockLayout kDeadTime2{UnitBlock::FuelDeadTime2, {Words(FuelSetting, 130, 6)}};
-constexpr BlockLayout kAccelEnrichment{
-    UnitBlock::FuelAccelEnrichment,
-    {Bytes(FuelSetting, 144, 5), Words(FuelSetting, 150, 5), Words(FuelSetting, 162, 5)}};
-constexpr BlockLayout kAccelCorrection{
-    UnitBlock::FuelAccelCorrection,
-    {Bytes(FuelSetting, 174), Words(FuelSetting, 178), Bytes(FuelSetting, 175),
-     Words(FuelSetting, 180), Bytes(FuelSetting, 176), Words(FuelSetting, 182)}};
-constexpr BlockLayout kSecondaryInjection{
-    UnitBlock::FuelSecondaryInjection,
-    {Bytes(FuelSetting, 186), Bytes(FuelSetting, 191), Bytes(FuelSetting, 187),
-     Bytes(FuelSetting, 192), Bytes(FuelSetting, 188), Bytes(FuelSetting, 193)}};
-constexpr BlockLayout kTempCorrection{
-    UnitBlock::FuelTempCorrection,
-    {Bytes(FuelSetting, 196), Words(FuelSetting, 200), Bytes(FuelSetting, 197),
-     Words(FuelSetting, 202), Bytes(FuelSetting, 198), Words(FuelSetting, 204)}};
-constexpr BlockLayout kMopHighWaterTemp{
-    UnitBlock::FuelMopHighWaterTemp,
-    {Bytes(FuelSetting, 206), Bytes(FuelSetting, 209), Bytes(FuelSetting, 207),
-     Bytes(FuelSetting, 210), Bytes(FuelSetting, 208), Bytes(FuelSetting, 211)}};
-constexpr BlockLayout kPrimaryInjMinTime{UnitBlock::PrimaryInjMinTime,
-                                         {Words(PrimaryInjMinTime, 0)}};
-
-static_assert(FitsImages(kExtraCell) && FitsImages(kInjectorCorrection) &&
-              FitsImages(kInjectorCorrection30) && FitsImages(kStartInjection) &&
-              FitsImages(kLowWaterTemp) && FitsImages(kHighWaterTemp) &&
-              FitsImages(kHighIntakeTemp) && FitsImages(kIntakeTemp) && FitsImages(kThrottle) &&
-              FitsImages(kDeadTime) && FitsImages(kDeadTime2) && FitsImages(kAccelEnrichment) &&
-              FitsImages(kAccelCorrection) && FitsImages(kSecondaryInjection) &&
-              FitsImages(kTempCorrection) && FitsImages(kMopHighWaterTemp) &&
-              FitsImages(kPrimaryInjMinTime));
+using namespace fuelblocks;
 
 constexpr P kPagesFiveAndSix = P::Variant(kFuelLayout, {10, 20, 21, 30, 40, 50});
 constexpr P kLayout30 = P::Variant(kFuelLayout, {30});

@@ -1,7 +1,7 @@
-// The ignition setting pages: where each block lies in m_abIgnitionSetting,
-// the order the read asks for them, and which frame each page sends.
+// The ignition setting pages: the order the read asks for the blocks (where
+// each lies: BlockPlacement.h) and which frame each page sends.
 
-#include "document/BlockLayout.h"
+#include "document/BlockPlacement.h"
 #include "document/SetupPages.h"
 #include "document/SetupReadSteps.h"
 
@@ -12,44 +12,7 @@ using P = Presence;
 constexpr int kIgnitionLayout = 14;  // m_aVariant index
 constexpr int kIgnitionExtensionExt = 3;
 
-constexpr BlockLayout kStartTiming{UnitBlock::IgnitionStartTiming,
-                                   {Bytes(IgnitionSetting, 0), Bytes(IgnitionSetting, 2),
-                                    Bytes(IgnitionSetting, 1), Bytes(IgnitionSetting, 3)}};
-constexpr BlockLayout kLowWaterTemp{UnitBlock::IgnitionLowWaterTemp,
-                                    {Bytes(IgnitionSetting, 4, 4)}};
-constexpr BlockLayout kHighWaterTemp{UnitBlock::IgnitionHighWaterTemp,
-                                     {Bytes(IgnitionSetting, 9), Bytes(IgnitionSetting, 12),
-                                      Bytes(IgnitionSetting, 10), Bytes(IgnitionSetting, 13)}};
-constexpr BlockLayout kRetardLoad{UnitBlock::IgnitionRetardLoad, {Bytes(IgnitionSetting, 15, 2)}};
-// Two rows of four bytes, sent interleaved; layout 0 keeps its own rows.
-constexpr BlockLayout kThrottle0{
-    UnitBlock::IgnitionThrottle0,
-    {Bytes(IgnitionSetting, 17), Bytes(IgnitionSetting, 21), Bytes(IgnitionSetting, 18),
-     Bytes(IgnitionSetting, 22), Bytes(IgnitionSetting, 19), Bytes(IgnitionSetting, 23),
-     Bytes(IgnitionSetting, 20), Bytes(IgnitionSetting, 24)}};
-constexpr BlockLayout kThrottle{
-    UnitBlock::IgnitionThrottle,
-    {Bytes(IgnitionSetting, 25), Bytes(IgnitionSetting, 29), Bytes(IgnitionSetting, 26),
-     Bytes(IgnitionSetting, 30), Bytes(IgnitionSetting, 27), Bytes(IgnitionSetting, 31),
-     Bytes(IgnitionSetting, 28), Bytes(IgnitionSetting, 32)}};
-constexpr BlockLayout kIntakeTemp{
-    UnitBlock::IgnitionIntakeTemp,
-    {Bytes(IgnitionSetting, 33), Bytes(IgnitionSetting, 37), Bytes(IgnitionSetting, 34),
-     Bytes(IgnitionSetting, 38), Bytes(IgnitionSetting, 35), Bytes(IgnitionSetting, 39)}};
-constexpr BlockLayout kCoilDwell{UnitBlock::IgnitionCoilDwell, {Bytes(IgnitionSetting, 41, 6)}};
-constexpr BlockLayout kCoilDwellTr{UnitBlock::IgnitionCoilDwellTr, {Bytes(IgnitionSetting, 48, 6)}};
-constexpr BlockLayout kCoilDwellCorrection{UnitBlock::IgnitionCoilDwellCorrection,
-                                           {Bytes(IgnitionSetting, 55, 6)}};
-constexpr BlockLayout kColdIdleTarget{UnitBlock::IgnitionColdIdleTarget,
-                                      {Bytes(IgnitionSetting, 62, 4)}};
-constexpr BlockLayout kFuelCutRecoveryRetard{UnitBlock::FuelCutRecoveryRetard,
-                                             {Bytes(IgnitionExt, 0, 2)}};
-
-static_assert(FitsImages(kStartTiming) && FitsImages(kLowWaterTemp) && FitsImages(kHighWaterTemp) &&
-              FitsImages(kRetardLoad) && FitsImages(kThrottle0) && FitsImages(kThrottle) &&
-              FitsImages(kIntakeTemp) && FitsImages(kCoilDwell) && FitsImages(kCoilDwellTr) &&
-              FitsImages(kCoilDwellCorrection) && FitsImages(kColdIdleTarget) &&
-              FitsImages(kFuelCutRecoveryRetard));
+using namespace ignitionblocks;
 
 constexpr P kLayout0 = P::Variant(kIgnitionLayout, {0});
 constexpr P kLayout30 = P::Variant(kIgnitionLayout, {30});

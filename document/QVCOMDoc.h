@@ -276,6 +276,40 @@ public:
     // Text Out (ModeLogFile): the log as a CP932 text file the user names.
     void OnTextOut(int id = 0);
 
+    // ---- Open and Save: the document's file commands ------------------------
+    // Open (the file modes): the user chooses a log or settings file and it
+    // is loaded; m_nOpenCancelled is 1 when the dialog was cancelled or the
+    // file refused.
+    void OnFileOpen(int id = 0);
+    // Reads the log at m_strOpenPath by its extension: 0 read, 1 not read.
+    virtual int OpenLogFile();
+    // Writes a log or a settings file by the mode and the extension of the
+    // name the user gives; a failed write says so and leaves the document's
+    // file and any earlier file of that name as they were.
+    void OnFileSave(int id = 0);
+
+    // ---- Settings files: .hd1 saved and loaded, old .dat loaded ------------
+    // The save chain into GetFilePath(): built whole in memory, then put in
+    // the file's place. True once the file is in place; false (no message)
+    // leaves any earlier file of that name as it was.
+    virtual bool SaveAllBlocks();
+    // Save's entry point for a settings file: SaveAllBlocks into path, which
+    // becomes the document's file. A failed save says so and leaves the
+    // document's file and any earlier file at path as they were.
+    bool SaveSettingFile(const std::string& path);
+    // Whether the document's settings are the unit's to save: online only
+    // after the first draw's download, with every map and axis set read whole.
+    bool CanSaveSettingFile() const;
+    // The load chain from GetFilePath(), for the unit CheckEngineCode set;
+    // false when the file cannot be read.
+    virtual bool LoadAllBlocks();
+    // Opens m_strOpenPath as a settings file (.hd1) or an old one (.dat),
+    // judged by its final suffix. m_nOpenCancelled is 0 after a load and 1
+    // after a refusal, each refusal having said why.
+    virtual void OpenSettingFile();
+    // Engine Code Change (32836).
+    void OnEngineCodeChange(int id = 0);
+
     // ---- Connecting to the unit: identification, password, initialization ---
     // 1 identified, 0 failed after its message; outside ModeOnline 1 at once.
     virtual int IdentifyUnit();
@@ -312,6 +346,17 @@ public:
     void OnPasswordSetting(int id);
     void OnUpdatePasswordSetting(platform::CommandUi& ui);
     void OnInitialization(int id);
+
+    // ---- Sending a settings file to the unit: send-all and selection --------
+    // Every block the unit has, in the fixed send-all order; a block that
+    // fails reports itself and the others still go.
+    virtual void SendAll();
+    // The check list of the unit variant (m_aVariant index 24), the middle or
+    // the full set by m_byExtSettings, then the ticked groups in list order.
+    virtual void SelectTransmit();
+    // QV transmission (settings-file mode only).
+    void OnTransmit(int id);
+    void OnUpdateTransmit(platform::CommandUi& ui);
 
     // ---- Paths and run state -----------------------------------------------
     std::string m_strOptionFile;

@@ -1,7 +1,7 @@
 // The rev setting: each rev layout moves one block whose words are a
 // permutation of the ten image words.
 
-#include "document/BlockLayout.h"
+#include "document/BlockPlacement.h"
 #include "document/SetupReadSteps.h"
 
 namespace {
@@ -9,28 +9,7 @@ namespace {
 using P = Presence;
 constexpr int kRevLayout = 17;  // m_aVariant index
 
-constexpr BlockLayout kLayout10{
-    UnitBlock::RevSetting,
-    {RevWord(0), RevWord(3), RevWord(1), RevWord(5), RevWord(4), RevWord(2), RevWord(6)}};
-constexpr BlockLayout kLayout0{
-    UnitBlock::RevSetting0,
-    {RevWord(0), RevWord(3), RevWord(5), RevWord(4), RevWord(6), RevWord(7)}};
-constexpr BlockLayout kLayout40{UnitBlock::RevSetting40,
-                                {RevWord(0), RevWord(1), RevWord(2), RevWord(3), RevWord(5),
-                                 RevWord(4), RevWord(6), RevWord(7)}};
-constexpr BlockLayout kLayout21{
-    UnitBlock::RevSetting,
-    {RevWord(0), RevWord(1), RevWord(2), RevWord(3), RevWord(5), RevWord(4), RevWord(6)}};
-constexpr BlockLayout kLayout90{UnitBlock::RevSetting90,
-                                {RevWord(0), RevWord(3), RevWord(1), RevWord(5), RevWord(4),
-                                 RevWord(2), RevWord(6), RevWord(7)}};
-// Words 8 and 9 exist only here.
-constexpr BlockLayout kLayout100{UnitBlock::RevSetting100,
-                                 {RevWord(0), RevWord(8), RevWord(3), RevWord(1), RevWord(5),
-                                  RevWord(9), RevWord(4), RevWord(2), RevWord(6)}};
-
-static_assert(FitsImages(kLayout10) && FitsImages(kLayout0) && FitsImages(kLayout40) &&
-              FitsImages(kLayout21) && FitsImages(kLayout90) && FitsImages(kLayout100));
+using namespace revblocks;
 
 // One row per rev layout: the block it reads and sends, and the image words
 // it lacks, which hold 0 on such a unit.

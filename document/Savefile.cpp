@@ -25,6 +25,8 @@ bool CSavefile::DoModal() {
 }
 
 int CSavefile::OnFileNameOK(const std::string& path) {
+    if (m_written && !m_written(path))
+        return 0;
     if (!platform::RegularFileSize(path))
         return 0;
     return ShowAppMessage(kOverwriteQuestion, platform::mb::kOkCancel) == platform::kIdOk ? 0 : 1;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/file_dialog.h"
 
@@ -22,6 +24,14 @@ public:
     // FALSE (0) takes the chosen path, TRUE (1) keeps the dialog open.
     int OnFileNameOK(const std::string& path);
 
+    // A name the save will not write (its extension, a refused save) is
+    // taken without the question: nothing is replaced, and the caller says
+    // why nothing was written.
+    void AskOnlyWhenWritten(std::function<bool(const std::string& path)> written) {
+        m_written = std::move(written);
+    }
+
 private:
     platform::FileDialogRequest m_request;
+    std::function<bool(const std::string& path)> m_written;  // null: every name is written
 };

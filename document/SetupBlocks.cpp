@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "document/BlockLayout.h"
+#include "document/BlockPlacement.h"
 #include "document/SetupReadSteps.h"
 
 namespace {
@@ -16,36 +16,7 @@ constexpr int kKerrol14Flags = 100;
 constexpr int kIdleIgnitionTimingExt = 2;
 constexpr int kSequentialModel = 3;
 
-// The unit reports ten flags; item set 100 takes four more, which only
-// settings files fill.
-constexpr BlockLayout kKerrol{UnitBlock::KerrolSetting, {Bytes(KerrolLock, 0, 10)}};
-constexpr BlockLayout kKerrol14{UnitBlock::KerrolSetting100, {Bytes(KerrolLock, 0, 14)}};
-constexpr BlockLayout kO2Feedback{UnitBlock::O2Feedback, {Bytes(O2Enable, 0), Words(O2Value, 0)}};
-constexpr BlockLayout kBoost{UnitBlock::BoostSetting, {Bytes(BoostSetting, 0, 11)}};
-constexpr BlockLayout kSequential{UnitBlock::Sequential, {Bytes(Sequential, 0, 9)}};
-constexpr BlockLayout kFan{UnitBlock::FanSetting, {Bytes(FanSetting, 0, 3)}};
-constexpr BlockLayout kAirFlowAxis{UnitBlock::AirFlowAxis, {Words(AirFlowAxis, 0, 32)}};
-constexpr BlockLayout kAirFlowData1{UnitBlock::AirFlowData1, {Words(AirFlowData1, 0, 32)}};
-constexpr BlockLayout kAirFlowData2{UnitBlock::AirFlowData2, {Words(AirFlowData2, 0, 32)}};
-constexpr BlockLayout kAirFlowData3{UnitBlock::AirFlowData3, {Words(AirFlowData3, 0, 32)}};
-constexpr BlockLayout kAirFlowData4{UnitBlock::AirFlowData4, {Words(AirFlowData4, 0, 32)}};
-constexpr BlockLayout kAirFlowData5{UnitBlock::AirFlowData5, {Words(AirFlowData5, 0, 32)}};
-constexpr BlockLayout kAirFlowSelect{UnitBlock::AirFlowSelect, {Bytes(AirFlowSelect, 0)}};
-constexpr BlockLayout kPressureSensor{UnitBlock::PressureSensor,
-                                      {Words(PressureSensorTable, 0, 10)}};
-constexpr BlockLayout kPressureSensorSelect{UnitBlock::PressureSensorSelect,
-                                            {Bytes(PressureSensorSelect, 0)}};
-constexpr BlockLayout kIdleIg{UnitBlock::IdleIg, {Bytes(IdleIg, 0)}};
-constexpr BlockLayout kIdleIgnitionTiming{UnitBlock::IdleIgnitionTiming,
-                                          {Bytes(IdleIgnitionTiming, 0)}};
-
-static_assert(FitsImages(kKerrol) && FitsImages(kKerrol14) && FitsImages(kO2Feedback) &&
-              FitsImages(kBoost) && FitsImages(kSequential) && FitsImages(kFan) &&
-              FitsImages(kAirFlowAxis) && FitsImages(kAirFlowData1) && FitsImages(kAirFlowData2) &&
-              FitsImages(kAirFlowData3) && FitsImages(kAirFlowData4) && FitsImages(kAirFlowData5) &&
-              FitsImages(kAirFlowSelect) && FitsImages(kPressureSensor) &&
-              FitsImages(kPressureSensorSelect) && FitsImages(kIdleIg) &&
-              FitsImages(kIdleIgnitionTiming));
+using namespace setupblocks;
 
 constexpr ReadStep kKerrolRead[] = {{&kKerrol, P::Always(), false, "失敗。ケロルデータ読込(0001)"}};
 constexpr ReadStep kO2Read[] = {

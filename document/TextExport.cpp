@@ -68,7 +68,7 @@ std::array<int, kTraceCount> TraceChannels(const CQVCOMDoc& doc) {
     return channels;
 }
 
-// Collects the file's bytes and writes them in large pieces.
+// Collects the file's bytes and writes them in large blocks.
 class TextOutput {
 public:
     explicit TextOutput(platform::BinaryFile& file) : m_file(file) {}

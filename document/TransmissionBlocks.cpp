@@ -4,6 +4,7 @@
 #include <span>
 
 #include "document/AppMessage.h"
+#include "document/BlockPlacement.h"
 #include "document/QVCOMDoc.h"
 #include "document/UnitTransfer.h"
 
@@ -24,11 +25,7 @@ struct TransmissionBlock {
     const char* sendFailure;
 };
 
-// Byte 0, word 0, byte 1, word 1, (byte 2), word 2 of an image of 3 bytes then 3 words.
-constexpr int kSltDutyPositions[] = {0, 3, 4, 1, 5, 6, 2, 7, 8};
-constexpr int kSltDutyForcedData = 6;
-// Byte i, word i for i = 0-4 of an image of 5 bytes then 5 words.
-constexpr int kPressureReadTimingPositions[] = {0, 5, 6, 1, 7, 8, 2, 9, 10, 3, 11, 12, 4, 13, 14};
+using namespace transmissionblocks;
 
 constexpr TransmissionBlock kShiftMapUp{
     UnitBlock::ShiftMapUp,

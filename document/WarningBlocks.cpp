@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "document/BlockLayout.h"
+#include "document/BlockPlacement.h"
 #include "document/SetupReadSteps.h"
 
 namespace {
@@ -12,29 +12,7 @@ using enum BlockImage;
 using P = Presence;
 constexpr int kWarningLayout = 22;  // m_aVariant index
 
-constexpr BlockLayout kAirFlowAlarm{
-    UnitBlock::AirFlowAlarm,
-    {Bytes(WarningFlags, 1), Words(WarningValues, 1), Bytes(WarningTimes, 1)}};
-constexpr BlockLayout kInjectorAlarm{
-    UnitBlock::InjectorAlarm,
-    {Bytes(WarningFlags, 0), Words(WarningValues, 0), Bytes(WarningTimes, 0)}};
-constexpr BlockLayout kKnockAlarm{
-    UnitBlock::KnockAlarm,
-    {Bytes(WarningFlags, 2), Words(WarningValues, 2), Bytes(WarningTimes, 2)}};
-constexpr BlockLayout kInjectorAirFlowAlarm{
-    UnitBlock::InjectorAirFlowAlarm,
-    {Bytes(WarningFlags, 0), Words(WarningValues, 0), Bytes(WarningTimes, 0),
-     Words(WarningValues, 1), Bytes(WarningTimes, 1)}};
-constexpr BlockLayout kAlarmSet{
-    UnitBlock::AlarmSet,
-    {Bytes(WarningFlags, 0), Words(WarningValues, 0), Bytes(WarningTimes, 0),
-     Words(WarningValues, 1), Bytes(WarningTimes, 1), Words(WarningValues, 2),
-     Bytes(WarningTimes, 2)}};
-constexpr BlockLayout kRegularJudgement{UnitBlock::RegularJudgement, {Bytes(WarningFlags, 2)}};
-
-static_assert(FitsImages(kAirFlowAlarm) && FitsImages(kInjectorAlarm) && FitsImages(kKnockAlarm) &&
-              FitsImages(kInjectorAirFlowAlarm) && FitsImages(kAlarmSet) &&
-              FitsImages(kRegularJudgement));
+using namespace warningblocks;
 
 constexpr ReadStep kReadSteps[] = {
     {&kAirFlowAlarm, P::Variant(kWarningLayout, {0, 60}), false, "失敗。ｴｱﾌﾛ ｱﾗｰﾑ読込(0001)"},

@@ -1,16 +1,221 @@
+// The map view object and its drawing cycle: caption, fonts, the header,
+// the download of every block on the first drawing after a connection, the
+// view's timer, and the dispatch to the painters of the current MapKind.
+
 #include "mapview/FmapView.h"
 
-#include "app/ViewOpenFlag.h"
+#include "app/QVCOMApp.h"
+#include "document/QVCOMDoc.h"
+#include "mapview/MapColours.h"
+#include "mapview/MapKinds.h"
+#include "platform/frame.h"
+#include "platform/message_box.h"
 
-CFmapView::CFmapView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bFmapViewOpen, 1);
-    SetViewOpenFlag(&CQVCOMApp::m_bMapTrace, 0);
+namespace {
+
+constexpr int kViewTimer = 1;
+constexpr unsigned kViewTimerMs = 100;
+constexpr long kLiveHint = 1;  // a live update meant for the air-flow view only
+
+constexpr char kTitle[] = "ＭＡＰ　ＳＥＴＴＩＮＧ　ＭＯＤＥ";
+constexpr char kTraceOff[] = "　　　　　";
+constexpr char kTracePaused[] = "一時停止　";
+constexpr char kTracing[] = "トレース中";
+constexpr char kNoTimer[] = "タイマが使えません";
+constexpr char kNoPrintPages[] = "項目が選択されていません";
+
+}  // namespace
+
+CFmapView::CFmapView() : m_pApp(TheApp()) {
+    if (m_pApp) {
+        m_pApp->m_bFmapViewOpen = 1;
+        m_pApp->m_bMapTrace = 0;
+    }
 }
 
 CFmapView::~CFmapView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bFmapViewOpen, 0);
+    if (CQVCOMDoc* doc = GetDocument()) {
+        // No timer may use the link once the view that downloaded is gone.
+        doc->m_bPollAllowed = 0;
+    }
+    if (m_pApp)
+        m_pApp->m_bFmapViewOpen = 0;
+    if (CQVCOMDoc* doc = GetDocument()) {
+        doc->m_nSaveKind = 1;
+        doc->ShowTargetAF(0);
+    }
 }
 
-void CFmapView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bFmapViewOpen, 1);
+CQVCOMDoc* CFmapView::GetDocument() const {
+    return dynamic_cast<CQVCOMDoc*>(View::GetDocument());
+}
+
+int CFmapView::OperatingMode() const {
+    return m_pApp ? m_pApp->m_nOperatingMode : ModeOnline;
+}
+
+bool CFmapView::TraceOn() const {
+    return m_pApp && m_pApp->m_bMapTrace == 1;
+}
+
+void CFmapView::OnInitialUpdate() {
+    m_nCopyCols = 0;
+    m_nCopyRows = 0;
+    ScrollView::OnInitialUpdate();
+}
+
+void CFmapView::OnUpdate(platform::View* sender, long hint) {
+    if (hint == kLiveHint)
+        return;
+    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC()) {
+        const CQVCOMDoc* doc = GetDocument();
+        if (doc) {
+            m_nFontHeight = doc->m_nFontSize / 10;
+            const platform::Font old = dc->SelectFont(DisplayFont(m_nFontHeight));
+            const platform::Size cell = GetCharCellSize(*dc);
+            m_cxCell = cell.cx;
+            m_cyRow = cell.cy + 3;
+            dc->SelectFont(old);
+        }
+    }
+    SetMapScrollSizes();
+    ScrollView::OnUpdate(sender, hint);
+}
+
+void CFmapView::OnActivateView(bool activate, platform::View* activated,
+                               platform::View* deactivated) {
+    if (CQVCOMDoc* doc = GetDocument()) {
+        if (platform::FrameWindow* frame = GetParentFrame())
+            frame->SetWindowText(FrameCaption());
+        doc->UpdateAllViews(nullptr, 0);
+        doc->UpdateIgnitionMapButtons();
+        doc->ShowTargetAF(1);
+    }
+    ScrollView::OnActivateView(activate, activated, deactivated);
+}
+
+std::string CFmapView::FrameCaption() const {
+    const CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return {};
+    if (OperatingMode() != ModeOnline)
+        return "Setting Mode - [" + doc->m_strOpenPath + "]";
+    return "Setting Mode - " + doc->m_strEngineCode;
+}
+
+platform::Font CFmapView::DisplayFont(int height) const {
+    const CQVCOMDoc* doc = GetDocument();
+    platform::Font font;
+    font.height = -height;
+    if (doc) {
+        font.face = doc->m_strFontFace;
+        font.weight = doc->m_nFontWeight;
+        font.italic = doc->m_bFontItalic != 0;
+        font.underline = doc->m_bFontUnderline != 0;
+        font.strikeOut = doc->m_bFontStrikeOut != 0;
+    }
+    return font;
+}
+
+platform::Size CFmapView::GetCharCellSize(platform::Canvas& dc) {
+    return dc.GetTextExtent("あ");
+}
+
+void CFmapView::OnDraw(platform::Canvas& dc) {
+    if (m_pApp)
+        m_pApp->m_bFmapViewOpen = 1;
+    CQVCOMDoc* doc = GetDocument();
+    // A view not yet given its document has nothing to show.
+    if (!doc)
+        return;
+    doc->m_bDataShown = 1;
+    if (platform::FrameWindow* frame = GetParentFrame())
+        frame->SetWindowText(FrameCaption());
+
+    m_nFontHeight = doc->m_nFontSize / 10;
+    const platform::Font displayFont = DisplayFont(m_nFontHeight);
+    const platform::Font previousFont = dc.SelectFont(displayFont);
+    const platform::Size cell = GetCharCellSize(dc);
+    m_cxCell = cell.cx;
+    m_cyRow = cell.cy + 3;
+    const int cx = m_cxCell;
+    const int cy = m_cyRow;
+
+    const int mode = OperatingMode();
+    if (mode == ModeSettingFile) {
+        dc.TextOut(28 * cx, cy / 2, doc->m_strDataFile);
+        dc.TextOut(22 * cx, cy / 2, doc->m_strEngineCode);
+    } else {
+        dc.TextOut(22 * cx, cy / 2, doc->m_strEngineCode);
+        const char* traceState = !TraceOn() ? kTraceOff : m_bTracePaused == 1 ? kTracePaused : kTracing;
+        dc.TextOut(28 * cx, cy / 2, traceState);
+    }
+
+    if (doc->m_bDownloadDone == 1) {
+        if (mode == ModeOnline)
+            DownloadAllBlocks();
+        doc->m_bDownloadDone = 0;
+    }
+
+    // Online, the history starts with the first live reply: the maps are
+    // the unit's by then.
+    if (mode != ModeOnline || doc->m_bLiveDataSeen != 0)
+        MapHistoryStep();
+
+    m_nFontHeight = doc->m_nFontSize / 10 + 3;
+    dc.SelectFont(DisplayFont(m_nFontHeight));
+    dc.TextOut(cx, 2, kTitle);
+    dc.SelectFont(displayFont);
+
+    // A grey shadow under a black rule.
+    platform::Pen previousPen = dc.SelectPen(SolidPen(3, mapcolour::kGrey));
+    DrawLine(dc, cx / 2 + 3, 2 * cy - 3, 47 * cx + cx / 2 + 3, 2 * cy - 3);
+    dc.SelectPen(previousPen);
+    previousPen = dc.SelectPen(SolidPen(2, mapcolour::kBlack));
+    DrawLine(dc, cx / 2, 2 * cy, 47 * cx + cx / 2, 2 * cy);
+    dc.SelectPen(previousPen);
+
+    if (mode != ModeOnline) {
+        if (m_pApp)
+            m_pApp->m_bMapTrace = 0;
+    } else {
+        // The timer does no work of its own; setting it again replaces it.
+        doc->m_nTimer = SetTimer(kViewTimer, kViewTimerMs);
+        if (doc->m_nTimer == 0) {
+            MessageBox(kNoTimer, {}, platform::mb::kIconExclamation);
+            dc.SelectFont(previousFont);
+            return;
+        }
+        DrawMarkedCell(dc);
+    }
+
+    if (IsTableKind(m_nMapKind)) {
+        if (mode == ModeOnline)
+            DrawLivePanelFrame(dc);
+        DrawScreenGrid(dc);
+        DrawAxisCaptions(dc);
+        DrawKindTable(dc);
+    } else if (const GraphKindForm* graph = FindGraphKind(m_nMapKind)) {
+        Draw3DAxes(dc);
+        dc.TextOut(4 * cx, 4 * cy, graph->caption(doc->m_aVariant));
+        DrawKindGraph(dc);
+    }
+
+    DrawTable(dc, 0, 0);
+    if (mode == ModeOnline)
+        DrawMarkedCell(dc);
+    dc.SelectFont(previousFont);
+}
+
+// The history work of the maps fills this in.
+void CFmapView::MapHistoryStep() {}
+
+// The live trace work fills this in.
+void CFmapView::DrawMarkedCell(platform::Canvas&) {}
+
+bool CFmapView::CheckPrintPages() {
+    if (m_nPrintPageCount != 0)
+        return true;
+    MessageBox(kNoPrintPages);
+    return false;
 }

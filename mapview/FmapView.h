@@ -1,14 +1,179 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/command.h"
 #include "platform/view.h"
 
-// The map view: tables and 3-D graphs of the unit's maps.
+class CQVCOMApp;
+class CQVCOMDoc;
+struct MapAxes;
+
+// One position of the live value panel: the channel's short name and the
+// widths of its value and unit texts, in half cells.
+struct LivePanelEntry {
+    std::string text;  // at most 31 CP932 bytes
+    int valueChars = 7;
+    int unitChars = 0;
+};
+
+// The map view: one of the unit's 20 x 20 maps at a time, as a table or as
+// a 3-D wire-frame graph (the MapKind), in setting mode and online. Online,
+// its first drawing after a connection reads every block of the unit.
+//
+// The view's work is spread over files by subject: FmapView.cpp (object and
+// drawing cycle), MapDownload.cpp, MapKindCommands.cpp, AxisLabels.cpp,
+// TablePainter.cpp, SelectionPainter.cpp, LivePanel.cpp, GraphPainter.cpp,
+// GraphAngleDlg.cpp.
 class CFmapView : public platform::ScrollView {
 public:
     CFmapView();
     ~CFmapView() override;
 
-    void OnDraw(platform::Canvas& canvas) override;
-    // Redraws the live sensor panel from the document's value texts.
+    CQVCOMDoc* GetDocument() const;
+    int OperatingMode() const;
+    bool TraceOn() const;
+
+    // ---- Framework -----------------------------------------------------------
+    void OnInitialUpdate() override;
+    void OnUpdate(platform::View* sender, long hint) override;
+    void OnActivateView(bool activate, platform::View* activated,
+                        platform::View* deactivated) override;
+    void OnDraw(platform::Canvas& dc) override;
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(platform::CommandUi& ui) override;
+    bool HasCommandHandler(int id) const override;
+
+    // ---- Drawing cycle -------------------------------------------------------
+    // The caption of the frame: the settings file, or the unit online.
+    std::string FrameCaption() const;
+    // The display font of the document at a character height in pixels.
+    platform::Font DisplayFont(int height) const;
+    // The extent of "あ" in the canvas's font.
+    platform::Size GetCharCellSize(platform::Canvas& dc);
+    // The first drawing after a connection reads every block of the unit.
+    void DownloadAllBlocks();
+    // The undo history of the current map takes its step here, after every
+    // drawing (and, with the keyboard work, after every key press).
+    void MapHistoryStep();
+    // Redraws the live cell marker or the trail of the Ghost Map Trace.
+    virtual void DrawMarkedCell(platform::Canvas& dc);
+    // Redraws the live value panel and the live cell from the newest sample.
     virtual void DrawSensorOverlay() {}
+    // Printing needs a chosen page: false, after saying so, when none is.
+    bool CheckPrintPages();
+
+    // ---- Map kinds and their commands (MapKindCommands.cpp) ------------------
+    void OnMapKindCommand(int id);
+    void OnUpdateMapKindCommand(platform::CommandUi& ui);
+    void DisableWhileTracing(platform::CommandUi& ui);
+    void OnUpdatePressureReadTiming(platform::CommandUi& ui);
+    void OnUpdateFileNew(platform::CommandUi& ui);
+    // The 3-D angle dialog (GraphAngleDlg.cpp).
+    void OnGraphAngle(int id);
+
+    // ---- Table (TablePainter.cpp, AxisLabels.cpp, LivePanel.cpp) -------------
+    void SetMapScrollSizes();
+    void DrawScreenGrid(platform::Canvas& dc);
+    void DrawPrintGrid(platform::Canvas& dc);
+    // The rpm and load values in the headings of the current table.
+    void DrawAxisCaptions(platform::Canvas& dc);
+    // Recomputes the midpoints between neighbouring axis values of the current map.
+    virtual void DrawAxisLabels();
+    // Caption and the 400 cell values of the current table kind.
+    void DrawKindTable(platform::Canvas& dc);
+    // One cell of the current table with the canvas's pen and brush, and its text.
+    void DrawAxisHeading(int col, int row, platform::Canvas& dc, int xoff, int yoff);
+    void FillCellRect(platform::Canvas& dc, int xoff, int yoff, int col, int row,
+                      platform::Color fill, platform::Color text);
+    void FrameCellRect(platform::Canvas& dc, int left, int top, int right, int bottom,
+                       int penWidth, platform::Color color);
+    void DrawCellText(platform::Canvas& dc, int x, int y, const std::string& text,
+                      platform::Color background, platform::Color textColor);
+    void DrawLine(platform::Canvas& dc, int x1, int y1, int x2, int y2);
+    void MeasureLivePanel(std::array<int, 8>& widths, std::array<LivePanelEntry, 12>& entries);
+    void DrawLivePanelFrame(platform::Canvas& dc);
+    // The selection painter (SelectionPainter.cpp): the selected cell, heading
+    // or block of a table, or the selected point of a graph. Handlers that
+    // draw on a window canvas pass the scroll position as the offsets.
+    void DrawTable(platform::Canvas& dc, int xoff, int yoff);
+
+    // ---- 3-D graph (GraphPainter.cpp) ----------------------------------------
+    // Projection set-up, axes and axis captions.
+    void Draw3DAxes(platform::Canvas& dc);
+    // The wire-frame of the current graph kind.
+    void DrawKindGraph(platform::Canvas& dc);
+    // Repaint after a value step at the selected point.
+    void Draw3DGraph(platform::Canvas& dc);
+    // The labels and the green cross of the selected point (DrawTable's graph part).
+    void DrawGraphSelection(platform::Canvas& dc, int xoff, int yoff);
+
+    // ---- Fields ----------------------------------------------------------------
+    int m_nFontHeight = 0;
+    std::uint8_t m_bMouseDown = 0;
+    int m_cxCell = 0;
+    int m_cyRow = 0;
+    int m_nMapKind = 1;
+    int m_bSelectActive = 0;
+    int m_nSelKind = 0;  // 0 map cells, 1 an rpm heading, 2 a load heading
+    int m_nCellCol = 0;
+    int m_nCellRow = 0;
+    int m_bBlock = 0;
+    int m_nBlockRow = 0;
+    int m_nBlockCol = 0;
+    int m_nPaintedBlockCol = 1;
+    int m_nPaintedBlockRow = 1;
+    int m_nMarkCol = 0;
+    int m_nMarkRow = 0;
+    int m_nPaintedRow = 0;
+    int m_nPaintedCol = 0;
+    int m_nLiveCol = 0;
+    int m_nLiveRow = 0;
+    int m_bTracePaused = 0;
+    std::array<std::uint8_t, 400> m_abCrossSnap{};
+    std::array<std::uint16_t, 400> m_awCrossSnap{};
+    int m_nOriginX = 0;
+    int m_nOriginY = 0;
+    int m_nEntryOp = 0;
+    std::array<std::uint16_t, 19> m_awRpmMid{};
+    std::array<std::uint16_t, 19> m_awLoadMid{};
+    std::array<std::uint16_t, 400> m_awTraceHits{};
+    int m_nAngleH = 3;
+    int m_nAngleV = 2;
+    int m_nRpmStepX = 0;
+    int m_nRpmStepY = 0;
+    int m_nLoadStepX = 0;
+    int m_nLoadStepY = 0;
+    int m_nHeightScale = 0;
+    int m_nCopyCols = 0;
+    int m_nCopyRows = 0;
+    std::array<std::uint16_t, 400> m_aCopyBuffer{};
+    CQVCOMApp* m_pApp = nullptr;
+    std::array<LivePanelEntry, 12> m_aLivePanel{};
+    std::array<int, 8> m_anLivePanelWidth{};
+    std::uint8_t m_bResetPending = 0;
+    std::uint8_t m_bRedoPending = 0;
+    std::uint8_t m_bUndoPending = 0;
+    int m_nPrintPageCount = 0;
+
+private:
+    // The heading values of the current table; false when it has no axis set.
+    bool HeadingTexts(int col, int row, std::string& rpm, std::string& load) const;
+    // The fill and text colours of a table cell, unselected or selected.
+    void CellColours(int col, int row, bool selected, platform::Color& fill,
+                     platform::Color& text) const;
+    void DrawSingleSelection(platform::Canvas& dc, int xoff, int yoff);
+    void DrawBlockSelection(platform::Canvas& dc, int xoff, int yoff);
+    // A column (rows 0-19) or row (columns 0-19) of the current graph, rising
+    // from the floor; heights from the map or from the cross snapshot.
+    void DrawGraphColumn(platform::Canvas& dc, int col, bool fromSnapshot, int xoff, int yoff);
+    void DrawGraphRow(platform::Canvas& dc, int row, bool fromSnapshot, int xoff, int yoff);
+    void DrawWireFrame(platform::Canvas& dc, int xoff, int yoff);
+    // The value of a graph cell, from the map or from the cross snapshot.
+    int GraphValue(int col, int row, bool fromSnapshot) const;
+    // Keeps a value drawn in the cross in the snapshot.
+    void SnapCrossValue(int col, int row);
+    void FillCrossSnapshot();
 };

@@ -5,6 +5,7 @@
 namespace cmdid {
 
 // Files and options.
+inline constexpr int kOpen = 32806;  // run by File New in the file modes
 inline constexpr int kSave = 32807;
 inline constexpr int kTextOut = 32851;
 inline constexpr int kCardSetting = 32832;

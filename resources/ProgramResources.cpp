@@ -36,7 +36,8 @@ LanguageTables Build(Language language) {
         for (const MenuDef& popup : menu.popups)
             built.items.push_back(Localize(popup, language));
     }
-    for (const auto& list : {ShellDialogs(), ConnectDialogs()}) {
+    for (const auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
+                              SettingFileDialogs()}) {
         for (const LocalDialog& dialog : list) {
             const int id = dialog.japanese.id;
             tables.dialogs[id] =

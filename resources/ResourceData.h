@@ -39,4 +39,7 @@ std::vector<LocalString> ShellStrings();
 std::vector<LocalString> CommandPromptStrings();
 std::vector<LocalDialog> ShellDialogs();
 std::vector<LocalDialog> ConnectDialogs();
+std::vector<LocalDialog> SettingFileDialogs();
+std::vector<LocalDialog> TransmitDialogs();
+std::vector<LocalDialog> MapViewDialogs();
 std::vector<platform::BitmapResource> ShellBitmaps();

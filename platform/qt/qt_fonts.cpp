@@ -20,13 +20,16 @@ const QString kJapaneseSans = QStringLiteral("IPAPGothic");
 constexpr int kDefaultCellHeight = 16;
 
 // The program's own face names and the installed families standing for them.
+// The views lay values out in half-width cells of the "あ" cell; IPAPGothic's
+// digits are wider than that (three digits overrun a cell), IPAGothic's are
+// exactly half, as the original faces' digits were.
 const std::map<std::string, QStringList>& MappedFaces() {
     static const std::map<std::string, QStringList> kFaces = {
-        {"ＭＳ Ｐゴシック", {"IPAPGothic"}},
+        {"ＭＳ Ｐゴシック", {"IPAGothic"}},
         {"ＭＳ ゴシック", {"IPAGothic"}},
         {"ＭＳ Ｐ明朝", {"IPAPMincho"}},
         {"ＭＳ 明朝", {"IPAMincho"}},
-        {"System", {"IPAPGothic"}},
+        {"System", {"IPAGothic"}},
         {"Arial", {"Liberation Sans", "DejaVu Sans"}},
     };
     return kFaces;

@@ -21,8 +21,8 @@ bool RegularButtonsShown(const platform::ToolBar& map) {
 }
 
 TEST_F(ShellTest, IgnitionButtonsFollowTheIdentifiedModel) {
-    Start(kSettingFileButton);
     std::ofstream(startDir / "engine_codes.txt") << "R8CODE 8 0\nR0CODE 0 0\n";
+    Start(kSettingFileButton);
     CQVCOMDoc* doc = ActiveDocument();
     ASSERT_NE(doc, nullptr);
 

@@ -66,6 +66,7 @@ TEST_F(ShellTest, ClosingTheMainWindowReturnsToTheStartDialog) {
     std::filesystem::path directoryAtSecondStart;
 
     ExpectStartChoice(kLogFileButton);
+    PrepareFileOpen(kLogFileButton);
     toolkit.ExpectDialog(137, [&](platform::Dialog&) {
         directoryAtSecondStart = std::filesystem::current_path();
         return platform::kIdCancel;

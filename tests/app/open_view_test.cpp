@@ -214,6 +214,8 @@ TEST_F(ShellTest, OpeningAViewMakesAFrameOnTheActiveDocument) {
     Start(kOnlineButton);
     CQVCOMDoc* doc = ActiveDocument();
     FullUnit(*doc);
+    // Frames are the concern here; the map view's download of every block has its own tests.
+    doc->m_bDownloadDone = 0;
 
     ASSERT_TRUE(Frame().ExecuteCommand(32791));
     toolkit.RunUntilIdle();

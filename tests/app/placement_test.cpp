@@ -44,7 +44,9 @@ const char kSettingKey[] = "Torvik QV ORX\\QV SETTING";
 class PlacementTest : public ShellTest {
 protected:
     // Closes the main window the way the user does, then starts the same mode again.
+    // A settings file that the map view has shown asks whether to save it: no.
     void CloseAndRestart(int button) {
+        if (button == kSettingFileButton) toolkit.ExpectMessageBox(platform::kIdNo, "保存しますか？");
         Frame().OnClose();
         app.reset();
         Start(button);
@@ -101,6 +103,7 @@ TEST_F(PlacementTest, BarLayoutIsKeptPerMode) {
     EXPECT_FALSE(Frame().m_wndMapBar.IsVisible());
     EXPECT_TRUE(Frame().m_wndSettingBar.IsVisible());
 
+    toolkit.ExpectMessageBox(platform::kIdNo, "保存しますか？");
     Frame().OnClose();
     app.reset();
     Start(kOnlineButton);

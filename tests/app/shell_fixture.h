@@ -70,10 +70,29 @@ protected:
         unitPort->ExpectPortDialog();
     }
 
+    // In the file modes File New asks for a file first: the user opens one of
+    // the mode's kind, a log without samples or a settings file of zeros, of
+    // a unit added to the engine-code table.
+    void PrepareFileOpen(int button) {
+        const std::string code = "FILEUNIT";
+        std::ofstream(startDir / "engine_codes.txt", std::ios::app) << code << " 0 0\n";
+        const bool log = button == kLogFileButton;
+        std::string bytes(log ? code.size() : 4096, '\0');
+        bytes.replace(0, code.size(), code);
+        const std::string path = (startDir / (log ? "start.hl1" : "start.hd1")).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        toolkit.ExpectFileDialog([path](platform::FileDialogRequest& request) {
+            request.path = path;
+            return true;
+        });
+    }
+
     // Starts the application with the button; fails the test if the start fails.
     CQVCOMApp& Start(int button) {
         if (button == kOnlineButton)
             PrepareOnlineConnect();
+        else
+            PrepareFileOpen(button);
         ExpectStartChoice(button);
         app = std::make_unique<CQVCOMApp>();
         EXPECT_TRUE(app->InitInstance());

@@ -40,6 +40,8 @@ TEST_P(StartModeTest, ButtonChoosesModeProfileAndTemplates) {
     const ModeCase& c = GetParam();
     if (c.dialogResult == kOnlineButton)
         PrepareOnlineConnect();
+    else if (c.started)
+        PrepareFileOpen(c.dialogResult);
     toolkit.ExpectDialog(137, [&c](platform::Dialog& dialog) {
         if (c.dialogResult != platform::kIdCancel) {
             dialog.OnControl(c.dialogResult, platform::notify::kClicked);
@@ -93,8 +95,9 @@ void WriteRecentFiles(platform::headless::HeadlessToolkit& toolkit) {
 TEST_F(ShellTest, RecentFilesComeFromTheModesOwnKey) {
     WriteRecentFiles(toolkit);
     Start(kSettingFileButton);
-    ASSERT_EQ(app->GetRecentFiles()->Entries().size(), 1u);
-    EXPECT_EQ(app->GetRecentFiles()->Entries().front(), "/b.hd1");
+    // Above it, the file File New opened.
+    EXPECT_EQ(app->GetRecentFiles()->Entries(),
+              (std::vector<std::string>{(startDir / "start.hd1").string(), "/b.hd1"}));
 }
 
 TEST_F(ShellTest, OnlineKeepsNoRecentFiles) {

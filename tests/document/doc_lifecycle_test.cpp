@@ -1,52 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <filesystem>
+#include <string>
 
 #include "platform/doc_template.h"
 #include "platform/headless/fake_serial_port.h"
-#include "platform/view.h"
 #include "resources/CommandIds.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/document/doc_option_fixture.h"
 
 namespace {
 
-constexpr int kOpenCommand = 32806;
-
-class PlainView : public platform::View {
-public:
-    void OnDraw(platform::Canvas&) override {}
-};
-
-// A document whose Open command answers as a user would: by choosing a
-// file (nothing else happens here) or by cancelling the dialog.
-// Every command it runs goes to the log.
-class AnsweringOpenDoc : public CQVCOMDoc {
-public:
-    AnsweringOpenDoc(bool cancel, std::vector<int>& log) : m_cancel(cancel), m_log(log) {}
-    bool OnCommand(int id) override {
-        m_log.push_back(id);
-        if (id == kOpenCommand && m_cancel)
-            m_nOpenCancelled = 1;
-        return id == kOpenCommand || CQVCOMDoc::OnCommand(id);
-    }
-
-private:
-    bool m_cancel;
-    std::vector<int>& m_log;
-};
-
 class LifecycleTest : public ShellTest {
 protected:
-    // A template like the mode's own, making documents that answer Open so.
-    std::unique_ptr<platform::DocTemplate> AnsweringTemplate(bool cancel) {
-        return std::make_unique<platform::DocTemplate>(
-            resid::kMonitorTemplate,
-            [this, cancel] { return std::make_unique<AnsweringOpenDoc>(cancel, commands); },
-            [] { return std::make_unique<platform::MdiChildFrame>(); },
-            [] { return std::make_unique<PlainView>(); });
-    }
-
     // A graph selection in the start directory's option file: traces 20-27.
     void WriteGraphSelection() {
         Bytes file(kOptionFileSize, 0);
@@ -55,8 +21,6 @@ protected:
             .write(reinterpret_cast<const char*>(file.data()),
                    static_cast<std::streamsize>(file.size()));
     }
-
-    std::vector<int> commands;  // run by documents of AnsweringTemplate
 };
 
 struct ModeCase {
@@ -96,23 +60,69 @@ TEST_P(NewDocumentTest, StartsFromAResetSession) {
 INSTANTIATE_TEST_SUITE_P(Modes, NewDocumentTest, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LifecycleTest, CancellingOpenLeavesNoDocument) {
-    Start(kLogFileButton);
+// File New in the file modes: the Open dialog of the mode, then the file.
+struct FileModeCase {
+    const char* name;
+    int button;
+    const char* defaultExtension;
+    const char* opened;   // the file the shell fixture's user opens
+    const char* refusal;  // why a file of 4096 'Z' is refused
+};
+
+const FileModeCase kFileModes[] = {
+    // The log's engine code is not in the table; the old settings file is
+    // longer than its format.
+    {"LogFile", kLogFileButton, ".hl1", "start.hl1", "サポートされていないエンジンコードです。"},
+    {"SettingFile", kSettingFileButton, ".dat", "start.hd1", "このファイルは不正です。"},
+};
+
+class FileNewTest : public LifecycleTest, public ::testing::WithParamInterface<FileModeCase> {};
+
+TEST_P(FileNewTest, TheChosenFileIsTheDocuments) {
+    Start(GetParam().button);
+    CQVCOMDoc* doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(toolkit.FileDialogs().size(), 1u);
+    const platform::FileDialogRequest& request = toolkit.FileDialogs().front().request;
+    EXPECT_FALSE(request.save);
+    EXPECT_EQ(request.defaultExtension, GetParam().defaultExtension);
+    EXPECT_EQ(request.initialName, "");
+    EXPECT_EQ(doc->GetFilePath(), (startDir / GetParam().opened).string());
+    EXPECT_EQ(doc->m_strEngineCode, "FILEUNIT");
+    EXPECT_EQ(doc->m_nUnitModel, 0);
+}
+
+TEST_P(FileNewTest, CancellingTheOpenDialogLeavesNoDocument) {
+    Start(GetParam().button);
     const std::size_t frames = Frame().Children().size();
-    auto docTemplate = AnsweringTemplate(true);
-    EXPECT_EQ(docTemplate->OpenDocumentFile({}), nullptr);
-    EXPECT_TRUE(docTemplate->Documents().empty());
+    toolkit.ExpectFileDialog([](platform::FileDialogRequest&) { return false; });
+
+    app->OnFileNew();
+
+    EXPECT_EQ(toolkit.FileDialogs().size(), 2u);
+    EXPECT_EQ(app->DocTemplates().front()->Documents().size(), 1u);
     EXPECT_EQ(Frame().Children().size(), frames);
 }
 
-TEST_F(LifecycleTest, ChoosingAFileInOpenMakesTheDocument) {
-    Start(kSettingFileButton);
-    auto docTemplate = AnsweringTemplate(false);
-    platform::Document* doc = docTemplate->OpenDocumentFile({});
-    ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(commands, std::vector<int>{kOpenCommand});
-    EXPECT_EQ(doc->GetTitle(), "Setting Mode");
+TEST_P(FileNewTest, AFileThatIsRefusedLeavesNoDocument) {
+    Start(GetParam().button);
+    const std::size_t frames = Frame().Children().size();
+    const std::string unknown = (startDir / (std::string("other") + GetParam().defaultExtension)).string();
+    std::ofstream(unknown, std::ios::binary) << std::string(4096, 'Z');
+    toolkit.ExpectFileDialog([&unknown](platform::FileDialogRequest& request) {
+        request.path = unknown;
+        return true;
+    });
+    toolkit.ExpectMessageBox(platform::kIdOk, GetParam().refusal);
+
+    app->OnFileNew();
+
+    EXPECT_EQ(app->DocTemplates().front()->Documents().size(), 1u);
+    EXPECT_EQ(Frame().Children().size(), frames);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, FileNewTest, ::testing::ValuesIn(kFileModes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, OnlineNothingIsOpenedByName) {
     Start(kOnlineButton);
@@ -208,17 +218,50 @@ TEST_P(CloseTest, AsksAndStoresByModeAndAlwaysClosesThePort) {
 INSTANTIATE_TEST_SUITE_P(Modes, CloseTest, ::testing::ValuesIn(kCloseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LifecycleTest, AnsweringYesRunsSave) {
+// Yes to the close-time question saves through the Save command.
+TEST_F(LifecycleTest, AnsweringYesSavesTheSettingsFile) {
     Start(kSettingFileButton);
-    auto docTemplate = AnsweringTemplate(false);
-    auto* doc = dynamic_cast<CQVCOMDoc*>(docTemplate->OpenDocumentFile({}));
+    CQVCOMDoc* doc = ActiveDocument();
     ASSERT_NE(doc, nullptr);
     doc->m_bDataShown = 1;
-    commands.clear();
+    const std::string saved = (startDir / "saved.hd1").string();
+    std::string proposed;
     toolkit.ExpectMessageBox(platform::kIdYes, "保存しますか？");
+    toolkit.ExpectFileDialog([&](platform::FileDialogRequest& request) {
+        proposed = request.initialName;
+        request.path = saved;
+        return true;
+    });
+
     doc->OnCloseDocument();
-    EXPECT_EQ(commands, std::vector<int>{cmdid::kSave});
-    EXPECT_TRUE(docTemplate->Documents().empty());
+
+    EXPECT_EQ(proposed, (startDir / "start.hd1").string());
+    std::ifstream in(saved, std::ios::binary);
+    std::string code(8, '\0');
+    in.read(code.data(), 8);
+    EXPECT_EQ(code, "FILEUNIT");
+    EXPECT_TRUE(app->DocTemplates().front()->Documents().empty());
+}
+
+TEST_F(LifecycleTest, AnsweringYesOnlineSavesTheLog) {
+    Start(kOnlineButton);
+    CQVCOMDoc* doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->m_bDataShown = 1;
+    doc->m_nSampleCount = 2;
+    const std::string saved = (startDir / "run").string();
+    toolkit.ExpectMessageBox(platform::kIdYes, "保存しますか？");
+    toolkit.ExpectFileDialog([&](platform::FileDialogRequest& request) {
+        request.path = saved;
+        return true;
+    });
+
+    doc->OnCloseDocument();
+
+    // The dialog added the log's extension; a basic record layout: a header
+    // of 180 bytes and 30 bytes per sample.
+    EXPECT_EQ(std::filesystem::file_size(saved + ".hl1"), 180u + 2u * 30u);
+    EXPECT_TRUE(app->DocTemplates().front()->Documents().empty());
 }
 
 // ---- Commands -------------------------------------------------------------------

@@ -33,7 +33,7 @@ TEST(QtFontDialogTest, ProgramFaceIsPreselectedAsItsInstalledFont) {
     FontChoice choice{"ＭＳ Ｐゴシック", 90, 400, false, false, false};
     WhenModalShows<QFontDialog>([](QFontDialog& dialog) { dialog.accept(); });
     ASSERT_TRUE(platform::ChooseFont(nullptr, choice));
-    EXPECT_EQ(choice.face, "IPAPGothic");
+    EXPECT_EQ(choice.face, "IPAGothic");
     EXPECT_EQ(choice.sizeTenths, 90);
 }
 

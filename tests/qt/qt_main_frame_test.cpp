@@ -46,11 +46,15 @@ protected:
             return (style & 0x0F) == platform::mb::kYesNo ? platform::kIdNo : platform::kIdOk;
         });
         TestToolkit().SetDialogScript(resid::kComPortDialog, [](platform::Dialog&) { return platform::kIdCancel; });
+        // The file modes' File New asks for a file first: cancelled, the
+        // main window comes up without a document.
+        TestToolkit().SetFileDialogScript([](platform::FileDialogRequest&) { return false; });
     }
 
     ~QtShellTest() override {
         TestToolkit().SetMessageBoxScript(nullptr);
         TestToolkit().SetDialogScript(resid::kComPortDialog, nullptr);
+        TestToolkit().SetFileDialogScript(nullptr);
         TestToolkit().SetDialogScript(resid::kStartModeDialog, nullptr);
         std::filesystem::current_path(m_previousDir);
         std::filesystem::remove_all(m_startDir);

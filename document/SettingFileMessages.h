@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// What the settings-file operations and Engine Code Change tell the user.
+namespace settingfile {
+
+enum class SettingMessage {
+    BadExtension,           // neither a settings file nor an old settings file
+    UnsupportedEngineCode,  // the engine-code table does not know the code
+    InvalidFile,            // too long, too short, or of a unit the format has no place for
+    OtherUnitModel,         // online: the code is of another unit than the connected one
+};
+
+void ShowSettingMessage(SettingMessage message);
+void ShowCannotOpen(const std::string& path);
+void ShowCannotWrite(const std::string& path);
+// "エンジンコードを変更します。" with Yes and No; true for Yes.
+bool ConfirmEngineCodeChange();
+
+}  // namespace settingfile

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "document/AppMessage.h"
 #include "document/LogConventions.h"
 #include "document/LogInput.h"
 #include "document/LogMessages.h"
@@ -35,13 +36,13 @@ int CQVCOMDoc::LoadCardLog() {
     }
     LogInput input(*this);
     if (!input.Open(m_strDataFile)) {
-        ShowCannotOpenLog(m_strDataFile);
+        ShowCannotOpenFile(m_strDataFile);
         return 0;
     }
     std::array<std::uint8_t, kHeaderSize> header{};
     const bool wholeHeader = input.Read(0, header);
     if (input.Failed()) {
-        ShowCannotOpenLog(m_strDataFile);
+        ShowCannotOpenFile(m_strDataFile);
         return 0;
     }
     if (CheckEngineCode(header.data()) == 0) {
@@ -75,7 +76,7 @@ int CQVCOMDoc::LoadCardLog() {
         ++count;
     }
     if (input.Failed()) {
-        ShowCannotOpenLog(m_strDataFile);
+        ShowCannotOpenFile(m_strDataFile);
         return 0;
     }
     m_nSampleCount = count;

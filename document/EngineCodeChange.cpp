@@ -1,6 +1,7 @@
 // Engine Code Change (32836): the document takes another engine code, and
 // the file it opened or saved is marked with it.
 
+#include "document/AppMessage.h"
 #include "document/EngineCodeDlg.h"
 #include "document/EngineCodeText.h"
 #include "document/EngineRecords.h"
@@ -33,7 +34,7 @@ void MarkFile(const std::string& path, const std::array<std::uint8_t, 8>& code) 
     if (!file.Open(path, platform::BinaryFile::Access::Write))
         return;
     if (!file.WriteAt(0, code.data(), code.size()))
-        ShowCannotWrite(path);
+        ShowCannotWriteFile(path);
 }
 
 void ChangeEngineCode(CQVCOMDoc& doc) {

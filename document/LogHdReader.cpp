@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "document/AppMessage.h"
 #include "document/LogConventions.h"
 #include "document/LogHeader.h"
 #include "document/LogInput.h"
@@ -52,7 +53,7 @@ int LoadHdLog(CQVCOMDoc& doc, LogKind kind) {
     }
     LogInput input(doc);
     if (!input.Open(doc.m_strDataFile)) {
-        ShowCannotOpenLog(doc.m_strDataFile);
+        ShowCannotOpenFile(doc.m_strDataFile);
         return 0;
     }
     doc.m_nFileReadEnd = 0;
@@ -60,7 +61,7 @@ int LoadHdLog(CQVCOMDoc& doc, LogKind kind) {
     EngineCodeField code{};
     input.Read(0, code);
     if (input.Failed()) {
-        ShowCannotOpenLog(doc.m_strDataFile);
+        ShowCannotOpenFile(doc.m_strDataFile);
         return 0;
     }
     if (doc.CheckEngineCode(code.data()) == 0) {
@@ -93,7 +94,7 @@ int LoadHdLog(CQVCOMDoc& doc, LogKind kind) {
         ++count;
     }
     if (input.Failed()) {
-        ShowCannotOpenLog(doc.m_strDataFile);
+        ShowCannotOpenFile(doc.m_strDataFile);
         return 0;
     }
     doc.m_nSampleCount = count;

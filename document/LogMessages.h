@@ -13,9 +13,5 @@ enum class LogMessage {
 };
 
 void ShowLogMessage(LogMessage message);
-// The log at path cannot be opened or read.
-void ShowCannotOpenLog(const std::string& path);
-// A file the program writes (a log, its text export) could not be written.
-void ShowCannotWriteFile(const std::string& path);
 
 }  // namespace logfile

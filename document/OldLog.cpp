@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "document/AppMessage.h"
 #include "document/EngineCodeTable.h"
 #include "document/LogConventions.h"
 #include "document/LogHeader.h"
@@ -95,7 +96,7 @@ int CQVCOMDoc::LoadOldLog() {
         ShowLogMessage(LogMessage::UnsupportedEngineCode);
     LogInput input(*this);
     if (!input.Open(m_strDataFile)) {
-        ShowCannotOpenLog(m_strDataFile);
+        ShowCannotOpenFile(m_strDataFile);
         return 0;
     }
     m_nFileReadEnd = 0;
@@ -113,7 +114,7 @@ int CQVCOMDoc::LoadOldLog() {
         ++count;
     }
     if (input.Failed()) {
-        ShowCannotOpenLog(m_strDataFile);
+        ShowCannotOpenFile(m_strDataFile);
         return 0;
     }
     m_nSampleCount = count;

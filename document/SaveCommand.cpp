@@ -83,16 +83,11 @@ bool SaveLog(CQVCOMDoc& doc, SavedAs kind, const std::string& path) {
     }
     if (!written) {
         doc.SetFilePath(previous);
-        logfile::ShowCannotWriteFile(path);
+        ShowCannotWriteFile(path);
     }
     return written;
 }
 
-const char* InCurrentLanguage(const LocalText& text) {
-    if (platform::CurrentLanguage() == platform::Language::English && text.en != nullptr)
-        return text.en;
-    return text.ja;
-}
 
 }  // namespace
 

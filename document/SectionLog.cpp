@@ -187,7 +187,7 @@ int CQVCOMDoc::LoadSectionLog(int extInput) {
     m_nLogReadPos = 0;
     LogInput input(*this);
     if (!input.Open(m_strDataFile)) {
-        ShowCannotOpenLog(m_strDataFile);
+        ShowCannotOpenFile(m_strDataFile);
         return 0;
     }
     m_nFileReadEnd = 0;
@@ -196,7 +196,7 @@ int CQVCOMDoc::LoadSectionLog(int extInput) {
     input.Read(0, code);
     m_nLogReadPos += static_cast<int>(code.size());
     if (input.Failed()) {
-        ShowCannotOpenLog(m_strDataFile);
+        ShowCannotOpenFile(m_strDataFile);
         return 0;
     }
     if (CheckEngineCode(code.data()) == 0) {
@@ -205,7 +205,7 @@ int CQVCOMDoc::LoadSectionLog(int extInput) {
     }
     if (ReadSections(*this, input, extInput) == Outcome::Refused) {
         if (input.Failed())
-            ShowCannotOpenLog(m_strDataFile);
+            ShowCannotOpenFile(m_strDataFile);
         return 0;
     }
     ClearEndOfData(*this, {kSampleChannels, true}, true);

@@ -21,16 +21,8 @@ constexpr std::array<LocalText, 4> kMessages = {{
      "not changed."},
 }};
 
-constexpr LocalText kCannotOpen = {"ファイルが開けません。【%s】", "Cannot open the file. [%s]"};
-constexpr LocalText kCannotWrite = {"ファイルが書き込めません。【%s】",
-                                    "Cannot write the file. [%s]"};
 constexpr LocalText kChangeQuestion = {"エンジンコードを変更します。"};
 
-const char* InCurrentLanguage(const LocalText& text) {
-    if (platform::CurrentLanguage() == platform::Language::English && text.en != nullptr)
-        return text.en;
-    return text.ja;
-}
 
 }  // namespace
 
@@ -38,13 +30,7 @@ void ShowSettingMessage(SettingMessage message) {
     ShowAppMessage(InCurrentLanguage(kMessages[static_cast<std::size_t>(message)]));
 }
 
-void ShowCannotOpen(const std::string& path) {
-    ShowAppMessage(platform::Format(InCurrentLanguage(kCannotOpen), path.c_str()));
-}
 
-void ShowCannotWrite(const std::string& path) {
-    ShowAppMessage(platform::Format(InCurrentLanguage(kCannotWrite), path.c_str()));
-}
 
 bool ConfirmEngineCodeChange() {
     return ShowAppMessage(InCurrentLanguage(kChangeQuestion), platform::mb::kYesNo) ==

@@ -13,8 +13,6 @@ enum class SettingMessage {
 };
 
 void ShowSettingMessage(SettingMessage message);
-void ShowCannotOpen(const std::string& path);
-void ShowCannotWrite(const std::string& path);
 // "エンジンコードを変更します。" with Yes and No; true for Yes.
 bool ConfirmEngineCodeChange();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "document/AppMessage.h"
 #include "document/DatFile.h"
 #include "document/DatFileLayout.h"
 #include "document/EngineCodeDlg.h"
@@ -105,7 +106,7 @@ void CQVCOMDoc::OpenSettingFile() {
     }
     const auto file = ReadFileBytes(m_strOpenPath);
     if (!file) {
-        ShowCannotOpen(m_strOpenPath);
+        ShowCannotOpenFile(m_strOpenPath);
         return;
     }
     if (kind == FileKind::SettingsFile)

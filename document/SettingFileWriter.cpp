@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/SettingFieldCodec.h"
 #include "document/SettingFileMessages.h"
@@ -67,7 +68,7 @@ bool CQVCOMDoc::SaveSettingFile(const std::string& path) {
     if (SaveAllBlocks())
         return true;
     SetFilePath(previous);
-    ShowCannotWrite(path);
+    ShowCannotWriteFile(path);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "document/AppMessage.h"
 #include "document/LogMessages.h"
 #include "document/QVCOMDoc.h"
 #include "document/Savefile.h"
@@ -169,5 +170,5 @@ void CQVCOMDoc::OnTextOut(int) {
     if (!dialog.DoModal())
         return;
     if (!WriteTextExport(*this, dialog.GetPathName()))
-        logfile::ShowCannotWriteFile(dialog.GetPathName());
+        ShowCannotWriteFile(dialog.GetPathName());
 }

@@ -19,11 +19,6 @@ constexpr LocalText kOtherModel{
     "接続されたユニットの型式が設定ファイルと異なります。送信しません。",
     "The connected unit is not of the settings file's model. Nothing is sent."};
 
-const char* InCurrentLanguage(const LocalText& text) {
-    if (platform::CurrentLanguage() == platform::Language::English && text.en != nullptr)
-        return text.en;
-    return text.ja;
-}
 
 // The port belongs to this command alone, whichever way it ends.
 class CommandPort {

@@ -73,8 +73,9 @@ TEST_P(QtTransmitDialogsTest, EveryCheckListShowsItsBoxesWhole) {
             QWidget* window = WindowOf(dialog);
             title = window->windowTitle().toStdString();
             for (const platform::ControlTemplate& control : resource->controls) {
-                if (control.kind == platform::ControlKind::CheckBox)
+                if (control.kind == platform::ControlKind::CheckBox) {
                     EXPECT_EQ(dialog.GetItemText(control.id), control.text);
+                }
             }
             for (QCheckBox* check : window->findChildren<QCheckBox*>()) {
                 ++boxes;

@@ -1,6 +1,8 @@
 // How a document comes into being in each operating mode, its title, and
 // what happens when it closes.
 
+#include <utility>
+
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "resources/CommandIds.h"
@@ -72,6 +74,29 @@ void CQVCOMDoc::SetTitle(const std::string&) {
     }
 }
 
+bool CQVCOMDoc::SaveModified() {
+    const int mode = OperatingMode();
+    if (m_bDataShown != 1 || (mode != ModeOnline && mode != ModeSettingFile))
+        return true;
+    // A recording still running (or paused) ends as Stop ends it: the save
+    // writes the samples Stop counts, so what was recorded since Start would
+    // otherwise be lost.
+    if (mode == ModeOnline && m_bStopEnabled == 1)
+        OnMonitorStop();
+    // Nothing polls or records while the question and the save run; the
+    // document stays as it was whether it then closes or not.
+    const int pollAllowed = std::exchange(m_bPollAllowed, 0);
+    const int sampling = std::exchange(m_bSampling, 0);
+    const bool canClose =
+        ShowAppMessage(kSaveQuestion, platform::mb::kYesNo) != platform::kIdYes ||
+        SaveToChosenFile();
+    m_bSampling = sampling;
+    m_bPollAllowed = pollAllowed;
+    return canClose;
+}
+
+// The save question was asked before (SaveModified): from here on the
+// document goes.
 void CQVCOMDoc::OnCloseDocument() {
     if (IsClosing())
         return;
@@ -79,13 +104,7 @@ void CQVCOMDoc::OnCloseDocument() {
     // The port goes with the document, whether or not a view ever drew it.
     m_hPort.reset();
     m_bPortOpen = 0;
-    if (m_bDataShown == 1) {
-        const int mode = OperatingMode();
-        if ((mode == ModeOnline || mode == ModeSettingFile) &&
-            ShowAppMessage(kSaveQuestion, platform::mb::kYesNo) == platform::kIdYes) {
-            OnCommand(cmdid::kSave);
-        }
+    if (m_bDataShown == 1)
         SaveMarkedChannel();
-    }
     Document::OnCloseDocument();
 }

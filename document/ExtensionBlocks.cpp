@@ -3,7 +3,7 @@
 // learning values and the fan temperatures.
 
 #include "document/AppMessage.h"
-#include "document/BlockPlacement.h"
+#include "document/BlockLayout.h"
 
 namespace {
 

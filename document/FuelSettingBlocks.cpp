@@ -1,8 +1,8 @@
 // The fuel setting pages: the order the read asks for the blocks (where each
-// lies: BlockPlacement.h) and which frame each page and cell sends.
+// lies: BlockLayout.h) and which frame each page and cell sends.
 
 #include "document/AppMessage.h"
-#include "document/BlockPlacement.h"
+#include "document/BlockLayout.h"
 #include "document/SetupPages.h"
 #include "document/SetupReadSteps.h"
 #include "platform/text.h"

@@ -1,7 +1,7 @@
 // The ignition setting pages: the order the read asks for the blocks (where
-// each lies: BlockPlacement.h) and which frame each page sends.
+// each lies: BlockLayout.h) and which frame each page sends.
 
-#include "document/BlockPlacement.h"
+#include "document/BlockLayout.h"
 #include "document/SetupPages.h"
 #include "document/SetupReadSteps.h"
 

@@ -59,6 +59,14 @@ public:
     virtual void SetFilePath(const std::string& path) { m_strDataFile = path; }
     virtual std::string GetFilePath() const { return m_strDataFile; }
 
+    // ---- Closing: the save question ----------------------------------------
+    // Asked by the framework before the document or the main window closes:
+    // "保存しますか？" for a shown online or settings document. False (the
+    // document and its frames stay) when the save it led to wrote nothing.
+    bool SaveModified() override;
+    // Save with its dialog; true only when a file was written.
+    bool SaveToChosenFile();
+
     // ---- Document commands -------------------------------------------------
     bool OnCommand(int id) override;
     bool OnUpdateCommand(platform::CommandUi& ui) override;

@@ -1,7 +1,7 @@
 // The rev setting: each rev layout moves one block whose words are a
 // permutation of the ten image words.
 
-#include "document/BlockPlacement.h"
+#include "document/BlockLayout.h"
 #include "document/SetupReadSteps.h"
 
 namespace {

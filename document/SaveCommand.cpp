@@ -88,10 +88,13 @@ bool SaveLog(CQVCOMDoc& doc, SavedAs kind, const std::string& path) {
     return written;
 }
 
-
 }  // namespace
 
 void CQVCOMDoc::OnFileSave(int) {
+    SaveToChosenFile();
+}
+
+bool CQVCOMDoc::SaveToChosenFile() {
     const int mode = OperatingMode();
     const FileDialogTexts& texts = SaveDialogTexts(mode, m_nSaveKind, m_wExtInput != 0);
     CSavefile dialog(texts.defaultExtension, ProposedName(mode, GetFilePath()), texts.filter);
@@ -101,14 +104,14 @@ void CQVCOMDoc::OnFileSave(int) {
     });
     // Cancelled: the document's file stays as it was.
     if (!dialog.DoModal())
-        return;
+        return false;
     const std::string path = dialog.GetPathName();
     const std::optional<SavedAs> kind = SavedAsOf(mode, path);
     // Said in every mode: a save that silently writes nothing would leave
     // the user believing the data kept.
     if (!kind) {
         ShowAppMessage(kBadExtension);
-        return;
+        return false;
     }
     bool written = false;
     if (*kind != SavedAs::Settings) {
@@ -125,4 +128,5 @@ void CQVCOMDoc::OnFileSave(int) {
         m_strOpenPath = path;
         AddRecentFile(path);
     }
+    return written;
 }

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "document/AirFlowMemo.h"
-#include "document/BlockPlacement.h"
+#include "document/BlockLayout.h"
 #include "document/MapTypes.h"
 #include "document/VariantCodes.h"
 
 // The places of a settings file (.hd1) and of an old settings file (.dat):
 // where each value of the document lies in the file. Blocks of the unit are
-// named by their data bytes, which BlockPlacement.h places in the images, so
+// named by their data bytes, which BlockLayout.h places in the images, so
 // the files and the unit's frames cannot disagree on where a value lives.
 namespace settingfile {
 

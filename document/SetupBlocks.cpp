@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "document/BlockPlacement.h"
+#include "document/BlockLayout.h"
 #include "document/SetupReadSteps.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "document/AppMessage.h"
-#include "document/BlockPlacement.h"
+#include "document/BlockLayout.h"
 #include "document/QVCOMDoc.h"
 #include "document/UnitTransfer.h"
 

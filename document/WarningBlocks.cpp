@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "document/BlockPlacement.h"
+#include "document/BlockLayout.h"
 #include "document/SetupReadSteps.h"
 
 namespace {

@@ -24,6 +24,10 @@ const MapAxes* TableAxisSet(const CQVCOMDoc& doc, int kind) {
     return nullptr;
 }
 
+MapAxes* TableAxisSet(CQVCOMDoc& doc, int kind) {
+    return const_cast<MapAxes*>(TableAxisSet(static_cast<const CQVCOMDoc&>(doc), kind));
+}
+
 const MapAxes& GraphAxisSet(const CQVCOMDoc& doc, int kind) {
     if (kind == MapKindJetTimeGraph && HasOwnAxes(doc, mapcode::kAxesLo))
         return doc.m_axisB;

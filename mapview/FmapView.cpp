@@ -8,6 +8,7 @@
 #include "document/QVCOMDoc.h"
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
+#include "mapview/TraceState.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
 
@@ -18,9 +19,6 @@ constexpr unsigned kViewTimerMs = 100;
 constexpr long kLiveHint = 1;  // a live update meant for the air-flow view only
 
 constexpr char kTitle[] = "ＭＡＰ　ＳＥＴＴＩＮＧ　ＭＯＤＥ";
-constexpr char kTraceOff[] = "　　　　　";
-constexpr char kTracePaused[] = "一時停止　";
-constexpr char kTracing[] = "トレース中";
 constexpr char kNoTimer[] = "タイマが使えません";
 constexpr char kNoPrintPages[] = "項目が選択されていません";
 
@@ -68,15 +66,8 @@ void CFmapView::OnUpdate(platform::View* sender, long hint) {
     if (hint == kLiveHint)
         return;
     if (std::unique_ptr<platform::WindowCanvas> dc = GetDC()) {
-        const CQVCOMDoc* doc = GetDocument();
-        if (doc) {
-            m_nFontHeight = doc->m_nFontSize / 10;
-            const platform::Font old = dc->SelectFont(DisplayFont(m_nFontHeight));
-            const platform::Size cell = GetCharCellSize(*dc);
-            m_cxCell = cell.cx;
-            m_cyRow = cell.cy + 3;
-            dc->SelectFont(old);
-        }
+        if (GetDocument())
+            dc->SelectFont(SelectDisplayFont(*dc));
     }
     SetMapScrollSizes();
     ScrollView::OnUpdate(sender, hint);
@@ -121,6 +112,22 @@ platform::Size CFmapView::GetCharCellSize(platform::Canvas& dc) {
     return dc.GetTextExtent("あ");
 }
 
+platform::Font CFmapView::SelectDisplayFont(platform::Canvas& dc) {
+    m_nFontHeight = GetDocument()->m_nFontSize / 10;
+    const platform::Font previous = dc.SelectFont(DisplayFont(m_nFontHeight));
+    const platform::Size cell = GetCharCellSize(dc);
+    m_cxCell = cell.cx;
+    m_cyRow = cell.cy + 3;
+    return previous;
+}
+
+// Online, the history starts with the first live reply: the maps are the
+// unit's by then.
+bool CFmapView::MapHistoryDue() const {
+    const CQVCOMDoc* doc = GetDocument();
+    return doc && (OperatingMode() != ModeOnline || doc->m_bLiveDataSeen != 0);
+}
+
 void CFmapView::OnDraw(platform::Canvas& dc) {
     if (m_pApp)
         m_pApp->m_bFmapViewOpen = 1;
@@ -132,12 +139,8 @@ void CFmapView::OnDraw(platform::Canvas& dc) {
     if (platform::FrameWindow* frame = GetParentFrame())
         frame->SetWindowText(FrameCaption());
 
-    m_nFontHeight = doc->m_nFontSize / 10;
+    const platform::Font previousFont = SelectDisplayFont(dc);
     const platform::Font displayFont = DisplayFont(m_nFontHeight);
-    const platform::Font previousFont = dc.SelectFont(displayFont);
-    const platform::Size cell = GetCharCellSize(dc);
-    m_cxCell = cell.cx;
-    m_cyRow = cell.cy + 3;
     const int cx = m_cxCell;
     const int cy = m_cyRow;
 
@@ -147,8 +150,7 @@ void CFmapView::OnDraw(platform::Canvas& dc) {
         dc.TextOut(22 * cx, cy / 2, doc->m_strEngineCode);
     } else {
         dc.TextOut(22 * cx, cy / 2, doc->m_strEngineCode);
-        const char* traceState = !TraceOn() ? kTraceOff : m_bTracePaused == 1 ? kTracePaused : kTracing;
-        dc.TextOut(28 * cx, cy / 2, traceState);
+        dc.TextOut(28 * cx, cy / 2, TraceStateText(TraceOn(), m_bTracePaused == 1));
     }
 
     if (doc->m_bDownloadDone == 1) {
@@ -157,9 +159,7 @@ void CFmapView::OnDraw(platform::Canvas& dc) {
         doc->m_bDownloadDone = 0;
     }
 
-    // Online, the history starts with the first live reply: the maps are
-    // the unit's by then.
-    if (mode != ModeOnline || doc->m_bLiveDataSeen != 0)
+    if (MapHistoryDue())
         MapHistoryStep();
 
     m_nFontHeight = doc->m_nFontSize / 10 + 3;
@@ -206,9 +206,6 @@ void CFmapView::OnDraw(platform::Canvas& dc) {
         DrawMarkedCell(dc);
     dc.SelectFont(previousFont);
 }
-
-// The history work of the maps fills this in.
-void CFmapView::MapHistoryStep() {}
 
 // The live trace work fills this in.
 void CFmapView::DrawMarkedCell(platform::Canvas&) {}

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/command.h"
+#include "document/MapTypes.h"
 #include "platform/view.h"
 
 class CQVCOMApp;
 class CQVCOMDoc;
-struct MapAxes;
 
 // One position of the live value panel: the channel's short name and the
 // widths of its value and unit texts, in half cells.
@@ -53,11 +53,19 @@ public:
     platform::Font DisplayFont(int height) const;
     // The extent of "あ" in the canvas's font.
     platform::Size GetCharCellSize(platform::Canvas& dc);
+    // Selects the display font into the canvas and measures the character
+    // cell in it (m_nFontHeight, m_cxCell, m_cyRow), as every drawing and
+    // every handler that draws does first. Returns the font it replaced.
+    // Needs the document.
+    platform::Font SelectDisplayFont(platform::Canvas& dc);
     // The first drawing after a connection reads every block of the unit.
     void DownloadAllBlocks();
     // The undo history of the current map takes its step here, after every
     // drawing (and, with the keyboard work, after every key press).
     void MapHistoryStep();
+    // Whether that step is due: always in setting mode; online only once the
+    // unit has answered a live poll, when the maps are the unit's.
+    bool MapHistoryDue() const;
     // Redraws the live cell marker or the trail of the Ghost Map Trace.
     virtual void DrawMarkedCell(platform::Canvas& dc);
     // Redraws the live value panel and the live cell from the newest sample.
@@ -99,6 +107,79 @@ public:
     // or block of a table, or the selected point of a graph. Handlers that
     // draw on a window canvas pass the scroll position as the offsets.
     void DrawTable(platform::Canvas& dc, int xoff, int yoff);
+    // The fill and text colours of a table cell, unselected or selected.
+    void CellColours(int col, int row, bool selected, platform::Color& fill,
+                     platform::Color& text) const;
+
+    // ---- Value ranges and conversions (MapValues.cpp) -------------------------
+    // The map of the current table kind and its raw range; the outputs stay
+    // as they were for the other kinds.
+    virtual void GetMapRange(MapTable*& map, std::uint16_t& minimum, std::uint16_t& maximum);
+    // direction 0: the shown text of raw; otherwise raw from the typed value
+    // (and its text), limited to the kind's range. Table kinds only.
+    virtual void ConvertMapValue(std::uint16_t& raw, std::string& text, float value, int direction);
+    // The short text of a cell of the current table kind (empty for others).
+    virtual void CellValueText(int col, int row, std::string& text);
+    // The rpm axis (selector 0) or the load axis of the current map's axis
+    // set; false, leaving axis as it was, when the map has none.
+    virtual bool GetAxisArrays(std::uint16_t*& axis, short selector);
+    // The whole current map to the unit (callers check the mode).
+    virtual void SendCurrentMap();
+    // Online, the current map's axis set to the unit.
+    virtual void SendAxisGrid();
+
+    // ---- Selection (Selection.cpp, SelectionKeys.cpp) ------------------------
+    void OnLButtonDown(unsigned flags, platform::Point point) override;
+    void OnMouseMove(unsigned flags, platform::Point point) override;
+    void OnLButtonUp(unsigned flags, platform::Point point) override;
+    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
+    void OnKeyDown(int key, int repeat, unsigned flags) override;
+
+    // ---- Value entry and stepping (CellEntry.cpp, AxisEntry.cpp, Stepping.cpp)
+    // By m_nSelKind: the rpm or load axis entry, or the cell entry of the kind.
+    void EditSelection();
+    // The cell entry of the current table kind; nothing for other kinds.
+    void EditKindCell();
+    virtual void EditFuelCell();
+    virtual void EditIgnitionCell();
+    virtual void EditVvtInCell();
+    virtual void EditVvtExCell();
+    virtual void EditInjectionCell();
+    virtual void EditRpmAxisValue();
+    virtual void EditLoadAxisValue();
+    // Page Up / Page Down on the selection; values drawn at once on dc.
+    virtual void StepSelectionUp(platform::Canvas& dc);
+    virtual void StepSelectionDown(platform::Canvas& dc);
+
+    // ---- Edit commands (EditCommands.cpp) ------------------------------------
+    void OnContextMenu(platform::Point screenPoint) override;
+    void OnEditInput(int id);
+    void OnEditCopy(int id);
+    void OnEditPaste(int id);
+    void OnEvenAllotment(int id);
+    void OnAxisAllotment(int id);
+    void OnUpdateEditCommand(platform::CommandUi& ui);
+
+    // ---- Undo history (MapHistory.cpp) ---------------------------------------
+    void OnMapUndo(int id);
+    void OnMapRedo(int id);
+    void OnMapReset(int id);
+    void OnUpdateMapUndo(platform::CommandUi& ui);
+    void OnUpdateMapRedo(platform::CommandUi& ui);
+    void OnUpdateMapReset(platform::CommandUi& ui);
+    // The steps of MapHistoryStep, on the history of the current map; none
+    // does anything for a kind that shows no map.
+    // The first step while the map is current takes it as the Reset target.
+    void StartMapHistory();
+    // A pending Undo or Redo; online the restored map goes to the unit.
+    void StepMapHistory();
+    // A pending Reset, recorded as a step of its own; online the map goes to the unit.
+    void ApplyMapReset();
+    // Refreshes the unchanged flag; true when the map differs from the
+    // snapshot at the history position.
+    bool CheckMapChanged();
+    // Records the map as the newest state.
+    void PushMapSnapshot();
 
     // ---- 3-D graph (GraphPainter.cpp) ----------------------------------------
     // Projection set-up, axes and axis captions.
@@ -161,9 +242,6 @@ public:
 private:
     // The heading values of the current table; false when it has no axis set.
     bool HeadingTexts(int col, int row, std::string& rpm, std::string& load) const;
-    // The fill and text colours of a table cell, unselected or selected.
-    void CellColours(int col, int row, bool selected, platform::Color& fill,
-                     platform::Color& text) const;
     void DrawSingleSelection(platform::Canvas& dc, int xoff, int yoff);
     void DrawBlockSelection(platform::Canvas& dc, int xoff, int yoff);
     // A column (rows 0-19) or row (columns 0-19) of the current graph, rising

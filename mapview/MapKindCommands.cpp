@@ -89,6 +89,15 @@ const platform::CommandEntry<CFmapView> kCommands[] = {
     {kGraphAngle, kGraphAngle, &CFmapView::OnGraphAngle, nullptr},
     {kPressureReadTiming, kPressureReadTiming, nullptr, &CFmapView::OnUpdatePressureReadTiming},
     {platform::cmd::kFileNew, platform::cmd::kFileNew, nullptr, &CFmapView::OnUpdateFileNew},
+    {kInput, kInput, &CFmapView::OnEditInput, &CFmapView::OnUpdateEditCommand},
+    {kCopy, kCopy, &CFmapView::OnEditCopy, &CFmapView::OnUpdateEditCommand},
+    {kPaste, kPaste, &CFmapView::OnEditPaste, &CFmapView::OnUpdateEditCommand},
+    {kEvenAllotment, kEvenAllotment, &CFmapView::OnEvenAllotment, &CFmapView::OnUpdateEditCommand},
+    {kRpmAxisAllotment, kRpmAxisAllotment, &CFmapView::OnAxisAllotment, &CFmapView::OnUpdateEditCommand},
+    {kLoadAxisAllotment, kLoadAxisAllotment, &CFmapView::OnAxisAllotment, &CFmapView::OnUpdateEditCommand},
+    {kUndo, kUndo, &CFmapView::OnMapUndo, &CFmapView::OnUpdateMapUndo},
+    {kRedo, kRedo, &CFmapView::OnMapRedo, &CFmapView::OnUpdateMapRedo},
+    {kReset, kReset, &CFmapView::OnMapReset, &CFmapView::OnUpdateMapReset},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "platform/main_frame.h"
+#include "platform/resources.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -109,6 +110,22 @@ public:
     virtual bool RunFileDialog(Window* owner, FileDialogRequest& request) {
         (void)owner;
         (void)request;
+        return false;
+    }
+
+    // A popup menu tracked at a screen point: the command chosen, 0 when the
+    // menu was dismissed. The command is the caller's to route.
+    virtual int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) {
+        (void)owner;
+        (void)popup;
+        (void)screenPoint;
+        return 0;
+    }
+
+    // Whether a modifier key (platform::key::kShift, kControl) is held as the
+    // input being handled was sent.
+    virtual bool IsKeyHeld(int key) const {
+        (void)key;
         return false;
     }
 };

@@ -52,6 +52,8 @@ public:
     virtual void OnLButtonDblClk(unsigned flags, Point point) { (void)flags; (void)point; }
     virtual void OnRButtonDown(unsigned flags, Point point) { (void)flags; (void)point; }
     virtual void OnMouseMove(unsigned flags, Point point) { (void)flags; (void)point; }
+    // The user asked for a context menu (right click) at a screen point.
+    virtual void OnContextMenu(Point screenPoint) { (void)screenPoint; }
     virtual void OnKeyDown(int key, int repeat, unsigned flags) { (void)key; (void)repeat; (void)flags; }
     virtual void OnKeyUp(int key, int repeat, unsigned flags) { (void)key; (void)repeat; (void)flags; }
     virtual void OnChar(int ch, int repeat, unsigned flags) { (void)ch; (void)repeat; (void)flags; }

@@ -1,4 +1,5 @@
-// The scripted file and font dialogs of the test backend.
+// The scripted file and font dialogs, popup menus and modifier keys of the
+// test backend.
 
 #include <utility>
 
@@ -63,6 +64,30 @@ void HeadlessToolkit::SetFontFaceAvailable(const std::string& face, bool availab
 bool HeadlessToolkit::IsFontFaceAvailable(const std::string& face) {
     const auto found = m_fontFaces.find(face);
     return found == m_fontFaces.end() || found->second;
+}
+
+void HeadlessToolkit::ExpectPopupMenu(PopupMenuScript script) {
+    m_popupScripts.push_back(std::move(script));
+}
+
+int HeadlessToolkit::TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) {
+    m_popupMenus.push_back({owner, popup, screenPoint, 0});
+    if (m_popupScripts.empty()) {
+        ReportUnexpected("unexpected popup menu");
+        return 0;
+    }
+    PopupMenuScript script = std::move(m_popupScripts.front());
+    m_popupScripts.pop_front();
+    m_popupMenus.back().chosen = script(popup);
+    return m_popupMenus.back().chosen;
+}
+
+void HeadlessToolkit::SetKeyHeld(int key, bool held) {
+    if (held) {
+        m_heldKeys.insert(key);
+    } else {
+        m_heldKeys.erase(key);
+    }
 }
 
 }  // namespace platform::headless

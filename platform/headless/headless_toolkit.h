@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ struct FileDialogShown {
     int filterIndex = 0;
 };
 
+// A popup menu as the program tracked it.
+struct PopupMenuShown {
+    Window* owner = nullptr;
+    MenuItem popup;
+    Point screenPoint;
+    int chosen = 0;
+};
+
 // A dialog run, in the order the program ran them.
 struct DialogRun {
     int templateId = 0;
@@ -57,6 +66,7 @@ public:
     using MessageBoxScript = std::function<int(const MessageBoxShown&)>;
     using FileDialogScript = std::function<bool(FileDialogRequest&)>;
     using FontDialogScript = std::function<bool(FontChoice&)>;
+    using PopupMenuScript = std::function<int(const MenuItem&)>;
 
     HeadlessToolkit();
     ~HeadlessToolkit() override;
@@ -107,6 +117,16 @@ public:
     int PendingFontDialogs() const { return static_cast<int>(m_fontScripts.size()); }
     // Every face is installed unless set otherwise here.
     void SetFontFaceAvailable(const std::string& face, bool available);
+
+    // Popup menus, answered in the order queued: a script sees the popup and
+    // returns the command chosen (0 dismisses it). A popup without a script
+    // is unexpected and dismissed.
+    void ExpectPopupMenu(PopupMenuScript script);
+    const std::vector<PopupMenuShown>& PopupMenus() const { return m_popupMenus; }
+    int PendingPopupMenus() const { return static_cast<int>(m_popupScripts.size()); }
+
+    // Modifier keys: none is held unless set here.
+    void SetKeyHeld(int key, bool held);
 
     // Event loop. RunEventLoop runs the queued user actions one by one, each
     // followed by RunUntilIdle(), until QuitEventLoop; running out of actions
@@ -160,6 +180,8 @@ public:
     bool ChooseFont(Window* owner, FontChoice& choice) override;
     bool IsFontFaceAvailable(const std::string& face) override;
     bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
+    int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) override;
+    bool IsKeyHeld(int key) const override { return m_heldKeys.count(key) != 0; }
 
 private:
     struct Timer {
@@ -185,6 +207,9 @@ private:
     std::deque<FontDialogScript> m_fontScripts;
     std::vector<FontChoice> m_fontDialogs;
     std::map<std::string, bool> m_fontFaces;
+    std::deque<PopupMenuScript> m_popupScripts;
+    std::vector<PopupMenuShown> m_popupMenus;
+    std::set<int> m_heldKeys;
     std::deque<std::function<void()>> m_tasks;
     std::deque<std::function<void()>> m_userActions;
     std::optional<int> m_quitCode;  // set by QuitEventLoop inside RunEventLoop

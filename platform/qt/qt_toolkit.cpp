@@ -1,9 +1,11 @@
 #include "platform/qt/qt_toolkit.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMetaObject>
 
+#include "platform/keys.h"
 #include "platform/qt/qt_child_frame.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_drawn_images.h"
@@ -12,6 +14,7 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_popup_menu.h"
 #include "platform/qt/qt_profile.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/qt_view.h"
@@ -122,6 +125,20 @@ bool QtToolkit::RunFileDialog(Window* owner, FileDialogRequest& request) {
     }
     const ModalCursor cursor(m_waitDepth > 0);
     return RunQtFileDialog(ModalParentFor(owner), request);
+}
+
+int QtToolkit::TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) {
+    const ModalCursor cursor(m_waitDepth > 0);
+    return RunPopupMenu(ModalParentFor(owner), popup, QPoint(screenPoint.x, screenPoint.y));
+}
+
+// The modifiers as the event being handled was sent, as a key-state query
+// of the message being handled reports them.
+bool QtToolkit::IsKeyHeld(int key) const {
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    if (key == key::kShift) return modifiers.testFlag(Qt::ShiftModifier);
+    if (key == key::kControl) return modifiers.testFlag(Qt::ControlModifier);
+    return false;
 }
 
 void QtToolkit::Post(std::function<void()> task) {

@@ -60,6 +60,8 @@ public:
     bool ChooseFont(Window* owner, FontChoice& choice) override;
     bool IsFontFaceAvailable(const std::string& face) override;
     bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
+    int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) override;
+    bool IsKeyHeld(int key) const override;
 
 private:
     // Modal windows show the normal pointer over a wait cursor.

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_view.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,6 +107,10 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
     // The character the key typed follows the key, as a translated key message does.
     const QString text = event->text();
     if (m_view && text.size() == 1) m_view->OnChar(text.at(0).unicode(), 1, flags);
+}
+
+void ViewWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_view) m_view->OnContextMenu({event->globalPos().x(), event->globalPos().y()});
 }
 
 void ViewWidget::keyReleaseEvent(QKeyEvent* event) {

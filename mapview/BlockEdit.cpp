@@ -1,0 +1,39 @@
+#include "mapview/BlockEdit.h"
+
+#include <algorithm>
+
+#include "app/QVCOMApp.h"
+#include "document/QVCOMDoc.h"
+#include "mapview/FmapView.h"
+#include "mapview/TableLayout.h"
+
+namespace {
+
+void SendOnline(CFmapView& view, void (CFmapView::*send)()) {
+    CQVCOMDoc* doc = view.GetDocument();
+    if (!doc || view.OperatingMode() != ModeOnline)
+        return;
+    doc->m_bPollAllowed = 0;
+    (view.*send)();
+    doc->m_bPollAllowed = 1;
+}
+
+}  // namespace
+
+bool SelectedBlock::InMap() const {
+    return IsMapCell(x1, y1) && IsMapCell(x2, y2);
+}
+
+SelectedBlock BlockOf(const CFmapView& view) {
+    return {
+        std::min(view.m_nCellCol, view.m_nBlockCol), std::max(view.m_nCellCol, view.m_nBlockCol),
+        std::min(view.m_nCellRow, view.m_nBlockRow), std::max(view.m_nCellRow, view.m_nBlockRow)};
+}
+
+void SendEditedMap(CFmapView& view) {
+    SendOnline(view, &CFmapView::SendCurrentMap);
+}
+
+void SendEditedAxes(CFmapView& view) {
+    SendOnline(view, &CFmapView::SendAxisGrid);
+}

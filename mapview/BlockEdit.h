@@ -1,0 +1,26 @@
+#pragma once
+
+class CFmapView;
+
+// What the block commands (EditCommands.cpp, Allotment.cpp) share.
+
+// A block of the selection: the smaller and larger rpm index (X) and load
+// index (Y) of the anchor and the corner.
+struct SelectedBlock {
+    int x1;
+    int x2;
+    int y1;
+    int y2;
+    bool InMap() const;
+};
+SelectedBlock BlockOf(const CFmapView& view);
+
+// Commands that work on map cells refuse an axis selection with this.
+inline constexpr char kTableDataOnly[] =
+    "この機能は表データだけです。表データを選択して行ってください。";
+
+// Online, the whole current map (or the current axis set) goes to the unit
+// with the live poll kept off the link, also while a failed block's message
+// is up; in the other modes nothing is sent.
+void SendEditedMap(CFmapView& view);
+void SendEditedAxes(CFmapView& view);

@@ -1,0 +1,216 @@
+// Everything that depends on which map is current: its document map and raw
+// range, the text of a raw value and the raw value of a typed one, its axis
+// set, and the senders of the whole map and of its axis set.
+
+#include "mapview/MapValues.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "app/QVCOMApp.h"
+#include "document/QVCOMDoc.h"
+#include "mapview/AxisSets.h"
+#include "mapview/FmapView.h"
+#include "mapview/MapKinds.h"
+#include "mapview/TableLayout.h"
+#include "platform/text.h"
+
+namespace {
+
+using platform::Format;
+
+const MapValueRules kMapValueRules[] = {
+    {MapKindFuelTable, &CQVCOMDoc::m_mapFuel, 255, 255, &CQVCOMDoc::SendFuelMap,
+     &CQVCOMDoc::SendFuelMapCell},
+    {MapKindIgnitionTable, &CQVCOMDoc::m_mapIgnition, 55, 80, &CQVCOMDoc::SendIgnitionMap,
+     &CQVCOMDoc::SendIgnitionMapCell},
+    {MapKindVvtInTable, &CQVCOMDoc::m_mapVvtIn, 60, 60, &CQVCOMDoc::SendVvtInMap,
+     &CQVCOMDoc::SendVvtInMapCell},
+    {MapKindJetTimeTable, &CQVCOMDoc::m_mapInjection, 5000, 12500, &CQVCOMDoc::SendInjectionMap,
+     &CQVCOMDoc::SendInjectionMapCell},
+    {MapKindIgnition2Table, &CQVCOMDoc::m_mapIgnition2, 55, 80, &CQVCOMDoc::SendIgnitionMap2,
+     &CQVCOMDoc::SendIgnitionMap2Cell},
+    {MapKindJetTimeHiTable, &CQVCOMDoc::m_mapInjectionHi, 5000, 12500,
+     &CQVCOMDoc::SendInjectionMapHi, &CQVCOMDoc::SendInjectionMapHiCell},
+    {MapKindVvtExTable, &CQVCOMDoc::m_mapVvtEx, 60, 60, &CQVCOMDoc::SendVvtExMap,
+     &CQVCOMDoc::SendVvtExMapCell},
+};
+
+// Graph kinds and the table kinds of the same maps.
+constexpr int kGraphTablePairs[][2] = {
+    {MapKindFuelGraph, MapKindFuelTable},           {MapKindIgnitionGraph, MapKindIgnitionTable},
+    {MapKindVvtInGraph, MapKindVvtInTable},         {MapKindJetTimeGraph, MapKindJetTimeTable},
+    {MapKindIgnition2Graph, MapKindIgnition2Table}, {MapKindJetTimeHiGraph, MapKindJetTimeHiTable},
+    {MapKindVvtExGraph, MapKindVvtExTable},
+};
+
+constexpr int kIgnitionOffsetModel3 = 25;
+
+bool IsModel3(const CQVCOMDoc& doc) {
+    return doc.m_nUnitModel == 3;
+}
+
+// Truncated toward zero and limited, in double precision: a typed value far
+// out of range must not overflow the integer it becomes.
+int TruncateWithin(double value, int minimum, int maximum) {
+    const double t = std::trunc(value);
+    if (t < minimum)
+        return minimum;
+    if (t > maximum)
+        return maximum;
+    return static_cast<int>(t);
+}
+
+// Thousandths as "%d.%03d".
+std::string Thousandths(int v) {
+    return Format("%d.%03d", v / 1000, v % 1000);
+}
+
+std::string ShownText(int kind, int raw, bool model3) {
+    switch (kind) {
+        case MapKindFuelTable:
+            return Thousandths((raw + 128) * 1000 / 256);
+        case MapKindIgnitionTable:
+        case MapKindIgnition2Table:
+            if (!model3)
+                return Format("%d%d", raw / 10, raw % 10);
+            // The minus sign stands behind the number.
+            return raw >= kIgnitionOffsetModel3 ? Format("%d", raw - kIgnitionOffsetModel3)
+                                                : Format("%d-", kIgnitionOffsetModel3 - raw);
+        case MapKindVvtInTable:
+        case MapKindVvtExTable:
+            return Format("%3d", raw);
+        default:  // injection: microseconds shown as milliseconds
+            return Thousandths(raw * 4);
+    }
+}
+
+int TypedRaw(int kind, double x, const std::string& text, const MapValueRules& rules, bool model3) {
+    switch (kind) {
+        case MapKindFuelTable: {
+            // The + 2 makes every shown text convert back to its raw value.
+            const double t = std::trunc(x * 1000);
+            const int v = t < 500 ? 500 : t >= 1498 ? 1496 : static_cast<int>(t);
+            return (v + 2) * 256 / 1000 - 128;
+        }
+        case MapKindIgnitionTable:
+        case MapKindIgnition2Table: {
+            if (!model3)
+                return TruncateWithin(x, 0, rules.maximum);
+            double angle = std::trunc(x);
+            if (!text.empty() && text.back() == '-')
+                angle = -angle;
+            return TruncateWithin(angle + kIgnitionOffsetModel3, 0, rules.maximumModel3);
+        }
+        case MapKindVvtInTable:
+        case MapKindVvtExTable:
+            return TruncateWithin(x, 0, rules.maximum);
+        default: {
+            // The added 0.00001 keeps a value whose float lies just below it
+            // (2.3) from falling one step short.
+            const int limit = 4 * (model3 ? rules.maximumModel3 : rules.maximum);
+            return TruncateWithin((x + 0.00001) * 1000, 0, limit) / 4;
+        }
+    }
+}
+
+std::string ShortText(int kind, int raw, bool model3) {
+    switch (kind) {
+        case MapKindFuelTable:
+            return Format("%3d", (raw + 128) * 100 / 256);
+        case MapKindIgnitionTable:
+        case MapKindIgnition2Table:
+            return Format("%3d", model3 ? raw - kIgnitionOffsetModel3 : raw);
+        case MapKindVvtInTable:
+        case MapKindVvtExTable:
+            return Format("%3d", raw);
+        default: {
+            const int tenths = raw * 4 / 100;
+            return tenths >= 10 ? Format("%3d", tenths) : Format(" %02d", tenths);
+        }
+    }
+}
+
+}  // namespace
+
+const MapValueRules* FindMapValueRules(int tableKind) {
+    for (const MapValueRules& rules : kMapValueRules) {
+        if (rules.kind == tableKind)
+            return &rules;
+    }
+    return nullptr;
+}
+
+std::uint16_t MapMaximum(const MapValueRules& rules, const CQVCOMDoc& doc) {
+    return IsModel3(doc) ? rules.maximumModel3 : rules.maximum;
+}
+
+int TableKindOf(int kind) {
+    for (const auto& pair : kGraphTablePairs) {
+        if (pair[0] == kind)
+            return pair[1];
+    }
+    return kind;
+}
+
+void CFmapView::GetMapRange(MapTable*& map, std::uint16_t& minimum, std::uint16_t& maximum) {
+    CQVCOMDoc* doc = GetDocument();
+    const MapValueRules* rules = FindMapValueRules(m_nMapKind);
+    if (!doc || !rules)
+        return;
+    map = &(doc->*rules->map);
+    minimum = 0;
+    maximum = MapMaximum(*rules, *doc);
+}
+
+void CFmapView::ConvertMapValue(std::uint16_t& raw, std::string& text, float value, int direction) {
+    const CQVCOMDoc* doc = GetDocument();
+    const MapValueRules* rules = FindMapValueRules(m_nMapKind);
+    if (!doc || !rules)
+        return;
+    if (direction == 0) {
+        text = ShownText(m_nMapKind, raw, IsModel3(*doc));
+    } else {
+        raw = static_cast<std::uint16_t>(TypedRaw(m_nMapKind, value, text, *rules, IsModel3(*doc)));
+    }
+}
+
+void CFmapView::CellValueText(int col, int row, std::string& text) {
+    const CQVCOMDoc* doc = GetDocument();
+    const MapValueRules* rules = FindMapValueRules(m_nMapKind);
+    if (!doc || !rules || !IsMapCell(col, row)) {
+        text.clear();
+        return;
+    }
+    const int raw = (doc->*rules->map)[static_cast<std::size_t>(col * kMapSide + row)];
+    text = ShortText(m_nMapKind, raw, IsModel3(*doc));
+}
+
+bool CFmapView::GetAxisArrays(std::uint16_t*& axis, short selector) {
+    CQVCOMDoc* doc = GetDocument();
+    MapAxes* set = doc ? TableAxisSet(*doc, TableKindOf(m_nMapKind)) : nullptr;
+    if (!set)
+        return false;
+    axis = selector == 0 ? set->awRpm.data() : set->awLoad.data();
+    return true;
+}
+
+void CFmapView::SendCurrentMap() {
+    CQVCOMDoc* doc = GetDocument();
+    if (const MapValueRules* rules = FindMapValueRules(m_nMapKind); doc && rules)
+        (doc->*rules->sendMap)();
+}
+
+void CFmapView::SendAxisGrid() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc || OperatingMode() != ModeOnline)
+        return;
+    const MapAxes* set = TableAxisSet(*doc, TableKindOf(m_nMapKind));
+    if (set == &doc->m_axisA) {
+        doc->SendMapAxes();
+    } else if (set == &doc->m_axisB) {
+        doc->SendMapAxesLo();
+    } else if (set == &doc->m_axisC) {
+        doc->SendMapAxesHi();
+    }
+}

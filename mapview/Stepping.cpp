@@ -1,0 +1,190 @@
+// Page Up and Page Down: the selected axis value, cell or block moves one
+// step (two with Shift), is drawn at once on the handler's canvas and, online,
+// goes to the unit.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/QVCOMApp.h"
+#include "document/QVCOMDoc.h"
+#include "mapview/FmapView.h"
+#include "mapview/MapColours.h"
+#include "mapview/MapKinds.h"
+#include "mapview/MapValues.h"
+#include "mapview/PollPause.h"
+#include "mapview/TableLayout.h"
+#include "mapview/ValueEntry.h"
+#include "platform/keys.h"
+#include "platform/text.h"
+#include "platform/toolkit.h"
+
+namespace {
+
+constexpr int kAxisStep = 10;
+
+// The step of a map's raw value in its table and in its graph.
+struct StepRule {
+    int tableKind;
+    int tableStep;
+    int graphStep;
+};
+
+const StepRule kStepRules[] = {
+    {MapKindFuelTable, 3, 3},
+    {MapKindIgnitionTable, 1, 1},
+    {MapKindIgnition2Table, 1, 1},
+    {MapKindVvtInTable, 1, 1},
+    {MapKindVvtExTable, 1, 1},
+    // 0.1 ms in the table, 40 µs in the graph
+    {MapKindJetTimeTable, 25, 10},
+    {MapKindJetTimeHiTable, 25, 10},
+};
+
+const StepRule* FindStepRule(int tableKind) {
+    for (const StepRule& rule : kStepRules) {
+        if (rule.tableKind == tableKind)
+            return &rule;
+    }
+    return nullptr;
+}
+
+int CellIndex(int col, int row) {
+    return col * kMapSide + row;
+}
+
+// The new value drawn into its heading, white on blue. Only a table has
+// headings: in a graph the axis value is only stored.
+void DrawSteppedHeading(CFmapView& view, platform::Canvas& dc, bool rpm, int index, int value) {
+    if (!IsTableKind(view.m_nMapKind))
+        return;
+    const TableLayout t{view.m_cxCell, view.m_cyRow};
+    const platform::Point scroll = view.ScrollPosition();
+    const platform::Point at = rpm ? t.RpmHeadingText(index) : t.LoadHeadingText(index);
+    const std::string text =
+        rpm ? platform::Format("%3d", value / 10) : platform::Format("%5d", value);
+    view.DrawCellText(dc, at.x - scroll.x, at.y - scroll.y, text, mapcolour::kSelection,
+                      mapcolour::kWhite);
+}
+
+void StepAxisValue(CFmapView& view, platform::Canvas& dc, int delta) {
+    // After a range of headings was dragged there is no one value to step.
+    if (view.m_bBlock != 0) {
+        view.m_nSelKind = 0;
+        view.m_bBlock = 0;
+        view.m_bSelectActive = 0;
+        view.Invalidate();
+        return;
+    }
+    const bool rpm = view.m_nSelKind == 1;
+    const int index = rpm ? view.m_nCellCol : view.m_nCellRow;
+    std::uint16_t* axis = nullptr;
+    // A map without an axis set steps nothing.
+    if (!view.GetAxisArrays(axis, rpm ? 0 : 1) || index < 0 || index >= kMapSide)
+        return;
+    const std::optional<std::uint16_t> value = AxisValueInOrder(axis, index, axis[index] + delta);
+    if (!value) {
+        view.MessageBox(kAxisOutOfOrder);
+        view.m_bBlock = 0;
+        view.m_bSelectActive = 0;
+        return;
+    }
+    DrawSteppedHeading(view, dc, rpm, index, *value);
+    axis[index] = *value;
+    view.SendAxisGrid();
+}
+
+// A stepped cell of a table drawn with its short text in the selection's
+// colours (magenta for the live cell).
+void DrawSteppedCell(CFmapView& view, platform::Canvas& dc, int col, int row) {
+    std::string text;
+    view.CellValueText(col, row, text);
+    platform::Color fill;
+    platform::Color textColor;
+    view.CellColours(col, row, true, fill, textColor);
+    const TableLayout t{view.m_cxCell, view.m_cyRow};
+    const platform::Point at = t.CellText(col, row, false);
+    const platform::Point scroll = view.ScrollPosition();
+    view.DrawCellText(dc, at.x - scroll.x, at.y - scroll.y, text, fill, textColor);
+}
+
+void StepCells(CFmapView& view, CQVCOMDoc& doc, platform::Canvas& dc, bool up, bool shift) {
+    const int tableKind = TableKindOf(view.m_nMapKind);
+    const MapValueRules* values = FindMapValueRules(tableKind);
+    const StepRule* step = FindStepRule(tableKind);
+    if (!values || !step || !IsMapCell(view.m_nCellCol, view.m_nCellRow))
+        return;
+    const bool graph = IsGraphKind(view.m_nMapKind);
+    const int size = (graph ? step->graphStep : step->tableStep) * (shift ? 2 : 1);
+    const int delta = up ? size : -size;
+    const int maximum = MapMaximum(*values, doc);
+    MapTable& map = doc.*values->map;
+    const bool online = view.OperatingMode() == ModeOnline;
+    const auto stepCell = [&](int col, int row) {
+        std::uint16_t& raw = map[static_cast<std::size_t>(CellIndex(col, row))];
+        raw = static_cast<std::uint16_t>(std::clamp(raw + delta, 0, maximum));
+    };
+    const auto sendCell = [&](int col, int row) {
+        if (online)
+            (doc.*values->sendCell)(CellIndex(col, row));
+    };
+
+    if (graph) {
+        // A graph steps its selected point only.
+        stepCell(view.m_nCellCol, view.m_nCellRow);
+        view.Draw3DGraph(dc);
+        sendCell(view.m_nCellCol, view.m_nCellRow);
+    } else if (view.m_bBlock == 0) {
+        stepCell(view.m_nCellCol, view.m_nCellRow);
+        DrawSteppedCell(view, dc, view.m_nCellCol, view.m_nCellRow);
+        sendCell(view.m_nCellCol, view.m_nCellRow);
+    } else {
+        const int cornerCol = std::clamp(view.m_nBlockCol, 0, kMapSide - 1);
+        const int cornerRow = std::clamp(view.m_nBlockRow, 0, kMapSide - 1);
+        const int left = std::min(view.m_nCellCol, cornerCol);
+        const int right = std::max(view.m_nCellCol, cornerCol);
+        const int top = std::min(view.m_nCellRow, cornerRow);
+        const int bottom = std::max(view.m_nCellRow, cornerRow);
+        const bool oneCell = left == right && top == bottom;
+        for (int c = left; c <= right; ++c) {
+            for (int r = top; r <= bottom; ++r) {
+                stepCell(c, r);
+                DrawSteppedCell(view, dc, c, r);
+                if (oneCell)
+                    sendCell(c, r);
+            }
+        }
+        if (online && !oneCell)
+            (doc.*values->sendMap)();
+    }
+    if (tableKind == MapKindFuelTable)
+        doc.ShowTargetAF(1);
+}
+
+void StepSelection(CFmapView& view, platform::Canvas& dc, bool up) {
+    CQVCOMDoc* doc = view.GetDocument();
+    if (!doc)
+        return;
+    const PollPause pause(*doc);
+    const bool shift = platform::CurrentToolkit().IsKeyHeld(platform::key::kShift);
+    const platform::BackgroundMode mode = dc.State().backgroundMode;
+    if (view.m_nSelKind == 1 || view.m_nSelKind == 2) {
+        const int size = shift ? 2 * kAxisStep : kAxisStep;
+        StepAxisValue(view, dc, up ? size : -size);
+    } else if (view.m_nSelKind == 0) {
+        StepCells(view, *doc, dc, up, shift);
+    }
+    dc.SetBackgroundMode(mode);
+    dc.SetBackgroundColor(mapcolour::kWhite);
+    dc.SetTextColor(mapcolour::kBlack);
+}
+
+}  // namespace
+
+void CFmapView::StepSelectionUp(platform::Canvas& dc) {
+    StepSelection(*this, dc, true);
+}
+
+void CFmapView::StepSelectionDown(platform::Canvas& dc) {
+    StepSelection(*this, dc, false);
+}

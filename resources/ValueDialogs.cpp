@@ -1,0 +1,83 @@
+// The value entry dialogs: a plain value (142), a value to add, subtract or
+// take as it stands (161) and a factor or a value (215).
+
+#include "mapview/ValueDialogs.h"
+#include "platform/message_box.h"
+#include "resources/ResourceData.h"
+
+using platform::ControlKind;
+using platform::Rect;
+
+namespace {
+
+// A control at (x, y) of w x h dialog units.
+constexpr Rect At(int x, int y, int w, int h) {
+    return {x, y, x + w, y + h};
+}
+
+// What the three dialogs share in one language.
+struct Wording {
+    const char* caption;
+    const char* fontFace;
+    const char* cancel;
+};
+
+constexpr Wording kJapanese{"エディット", "ＭＳ Ｐゴシック", "ｷｬﾝｾﾙ"};
+constexpr Wording kEnglish{"EDIT", "Arial", "CANCEL"};
+
+// One language's form of a dialog; a dialog without a hint has none.
+struct Layout {
+    int width;
+    int height;
+    const char* hint;
+    Rect hintRect;
+    Rect edit;
+    Rect ok;
+    Rect cancel;
+};
+
+struct ValueDialogDef {
+    int id;
+    Layout japanese;
+    Layout english;
+};
+
+const ValueDialogDef kValueDialogs[] = {
+    {CValueEditDlg::kTemplateId,
+     {187, 45, nullptr, {}, At(21, 15, 94, 13), At(144, 4, 31, 14), At(144, 24, 31, 14)},
+     {187, 45, nullptr, {}, At(21, 15, 94, 13), At(144, 7, 33, 14), At(144, 24, 33, 14)}},
+    {CValueAddDlg::kTemplateId,
+     {200, 64, "＋：加算，－：減算， 無：ダイレクト入力", At(7, 13, 124, 8), At(19, 35, 73, 12),
+      At(142, 7, 44, 16), At(142, 30, 44, 16)},
+     {213, 52, "ADDING(+), DEPUCTING(-), DIRECT INPUT", At(8, 13, 138, 8), At(35, 27, 73, 12),
+      At(161, 11, 44, 13), At(161, 28, 44, 13)}},
+    {CValueMulDlg::kTemplateId,
+     {187, 55, "*：乗算， 無：ダイレクト入力", At(7, 13, 89, 8), At(20, 28, 73, 12),
+      At(132, 8, 44, 16), At(132, 32, 44, 16)},
+     {187, 55, "MULTIPLY(*), DIRECT INPUT", At(7, 13, 96, 8), At(20, 28, 73, 12),
+      At(132, 8, 44, 16), At(132, 32, 44, 16)}},
+};
+
+platform::DialogTemplate Build(int id, const Layout& layout, const Wording& wording) {
+    platform::DialogTemplate dialog{
+        id, wording.caption, {0, 0, layout.width, layout.height}, wording.fontFace, 9, {}};
+    if (layout.hint)
+        dialog.controls.push_back({ControlKind::Static, -1, layout.hint, layout.hintRect});
+    dialog.controls.push_back(
+        {ControlKind::Edit, CValueDialog::kValueEdit, "", layout.edit, false, false, true});
+    dialog.controls.push_back(
+        {ControlKind::DefPushButton, platform::kIdOk, "OK", layout.ok, false, false, true});
+    dialog.controls.push_back(
+        {ControlKind::PushButton, platform::kIdCancel, wording.cancel, layout.cancel});
+    return dialog;
+}
+
+}  // namespace
+
+std::vector<LocalDialog> ValueDialogs() {
+    std::vector<LocalDialog> dialogs;
+    for (const ValueDialogDef& def : kValueDialogs)
+        dialogs.push_back(
+            {Build(def.id, def.japanese, kJapanese), Build(def.id, def.english, kEnglish)});
+    return dialogs;
+}

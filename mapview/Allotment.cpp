@@ -101,22 +101,17 @@ std::optional<int> TypedAxisValue(const std::string& text) {
 }  // namespace
 
 void CFmapView::OnEvenAllotment(int) {
-    if (!IsTableKind(m_nMapKind))
+    std::uint16_t minimum = 0;
+    std::uint16_t maximum = 0;
+    MapTable* map = CellCommandMap(*this, minimum, maximum);
+    if (!map)
         return;
-    if (m_nSelKind != 0) {
-        MessageBox(kTableDataOnly);
-        return;
-    }
     if (m_bBlock != 1) {
         MessageBox(kNoBlock);
         return;
     }
-    MapTable* map = nullptr;
-    std::uint16_t minimum = 0;
-    std::uint16_t maximum = 0;
-    GetMapRange(map, minimum, maximum);
     const SelectedBlock block = BlockOf(*this);
-    if (!map || !block.InMap())
+    if (!block.InMap())
         return;
 
     // The corners in the dialog's order; a corner the block lacks stays empty.

@@ -5,6 +5,8 @@
 #include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/FmapView.h"
+#include "mapview/MapKinds.h"
+#include "mapview/PollPause.h"
 #include "mapview/TableLayout.h"
 
 namespace {
@@ -13,9 +15,8 @@ void SendOnline(CFmapView& view, void (CFmapView::*send)()) {
     CQVCOMDoc* doc = view.GetDocument();
     if (!doc || view.OperatingMode() != ModeOnline)
         return;
-    doc->m_bPollAllowed = 0;
+    const PollPause pause(*doc);
     (view.*send)();
-    doc->m_bPollAllowed = 1;
 }
 
 }  // namespace
@@ -28,6 +29,18 @@ SelectedBlock BlockOf(const CFmapView& view) {
     return {
         std::min(view.m_nCellCol, view.m_nBlockCol), std::max(view.m_nCellCol, view.m_nBlockCol),
         std::min(view.m_nCellRow, view.m_nBlockRow), std::max(view.m_nCellRow, view.m_nBlockRow)};
+}
+
+MapTable* CellCommandMap(CFmapView& view, std::uint16_t& minimum, std::uint16_t& maximum) {
+    if (!IsTableKind(view.m_nMapKind))
+        return nullptr;
+    if (view.m_nSelKind != 0) {
+        view.MessageBox(kTableDataOnly);
+        return nullptr;
+    }
+    MapTable* map = nullptr;
+    view.GetMapRange(map, minimum, maximum);
+    return map;
 }
 
 void SendEditedMap(CFmapView& view) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "document/MapTypes.h"
+
 class CFmapView;
 
 // What the block commands (EditCommands.cpp, Allotment.cpp) share.
@@ -18,6 +22,10 @@ SelectedBlock BlockOf(const CFmapView& view);
 // Commands that work on map cells refuse an axis selection with this.
 inline constexpr char kTableDataOnly[] =
     "この機能は表データだけです。表データを選択して行ってください。";
+
+// The current map and its raw range for a command on map cells; null on a
+// kind without a table, and after the message when an axis is selected.
+MapTable* CellCommandMap(CFmapView& view, std::uint16_t& minimum, std::uint16_t& maximum);
 
 // Online, the whole current map (or the current axis set) goes to the unit
 // with the live poll kept off the link, also while a failed block's message

@@ -55,16 +55,9 @@ void CFmapView::OnEditInput(int) {
 }
 
 void CFmapView::OnEditCopy(int) {
-    if (!IsTableKind(m_nMapKind))
-        return;
-    if (m_nSelKind != 0) {
-        MessageBox(kTableDataOnly);
-        return;
-    }
-    MapTable* map = nullptr;
     std::uint16_t minimum = 0;
     std::uint16_t maximum = 0;
-    GetMapRange(map, minimum, maximum);
+    MapTable* map = CellCommandMap(*this, minimum, maximum);
     if (!map)
         return;
     const SelectedBlock block = m_bBlock == 1
@@ -84,16 +77,9 @@ void CFmapView::OnEditCopy(int) {
 }
 
 void CFmapView::OnEditPaste(int) {
-    if (!IsTableKind(m_nMapKind))
-        return;
-    if (m_nSelKind != 0) {
-        MessageBox(kTableDataOnly);
-        return;
-    }
-    MapTable* map = nullptr;
     std::uint16_t minimum = 0;
     std::uint16_t maximum = 0;
-    GetMapRange(map, minimum, maximum);
+    MapTable* map = CellCommandMap(*this, minimum, maximum);
     if (!map || m_nCopyCols == 0 || m_nCopyRows == 0 || !IsMapCell(m_nCellCol, m_nCellRow))
         return;
     // The block grows from the anchor toward higher indices, cut at the map's edge.

@@ -6,6 +6,7 @@
 
 #include "document/QVCOMDoc.h"
 #include "mapview/FmapView.h"
+#include "mapview/PollPause.h"
 #include "platform/toolkit.h"
 
 namespace {
@@ -98,9 +99,8 @@ void CFmapView::DownloadAllBlocks() {
         return;
     platform::WaitCursor wait;
     // The live poll keeps off the link until every block is in.
-    doc->m_bPollAllowed = 0;
+    const PollPause pause(*doc);
     RunSteps(*doc, kMapSteps);
     DrawAxisLabels();
     RunSteps(*doc, kSettingSteps);
-    doc->m_bPollAllowed = 1;
 }

@@ -21,7 +21,7 @@ using platform::Language;
 using platform::Rect;
 
 // A control at (x, y) of w x h dialog units, as the templates are given.
-struct ControlSpec {
+struct ControlExpectation {
     ControlKind kind;
     int id;
     std::string text;
@@ -35,7 +35,7 @@ struct TemplateCase {
     const char* caption;
     const char* font;
     int width, height;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlExpectation> controls;
 };
 
 const std::string kAddHintJa = "＋：加算，－：減算， 無：ダイレクト入力";
@@ -126,7 +126,7 @@ TEST_P(ValueTemplateTest, TheTemplateIsAsGiven) {
     EXPECT_EQ(dialog->rect.Height(), c.height);
     ASSERT_EQ(dialog->controls.size(), c.controls.size());
     for (std::size_t k = 0; k < c.controls.size(); ++k) {
-        const ControlSpec& want = c.controls[k];
+        const ControlExpectation& want = c.controls[k];
         const platform::ControlTemplate& got = dialog->controls[k];
         EXPECT_EQ(got.kind, want.kind) << k;
         EXPECT_EQ(got.id, want.id) << k;

@@ -33,7 +33,7 @@ const Entry kDocumentCommands[] = {
 }  // namespace
 
 bool CQVCOMDoc::OnCommand(int id) {
-    return platform::DispatchCommand(*this, kDocumentCommands, id);
+    return platform::DispatchCommand(*this, kDocumentCommands, id) || Document::OnCommand(id);
 }
 
 bool CQVCOMDoc::OnUpdateCommand(platform::CommandUi& ui) {
@@ -41,7 +41,7 @@ bool CQVCOMDoc::OnUpdateCommand(platform::CommandUi& ui) {
 }
 
 bool CQVCOMDoc::HasCommandHandler(int id) const {
-    return platform::TableHasHandler(kDocumentCommands, id);
+    return platform::TableHasHandler(kDocumentCommands, id) || Document::HasCommandHandler(id);
 }
 
 void CQVCOMDoc::OnUpdateInitialization(platform::CommandUi& ui) {

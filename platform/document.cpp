@@ -69,6 +69,22 @@ bool Document::SaveModified() {
     return true;
 }
 
+bool Document::OnCommand(int id) {
+    if (id != cmd::kFileClose)
+        return false;
+    OnFileClose();
+    return true;
+}
+
+bool Document::HasCommandHandler(int id) const {
+    return id == cmd::kFileClose;
+}
+
+void Document::OnFileClose() {
+    if (SaveModified())
+        OnCloseDocument();
+}
+
 bool Document::CanCloseFrame(FrameWindow* frame) {
     for (FrameWindow* other : FramesOf(m_views)) {
         if (other != frame)

@@ -26,6 +26,11 @@ public:
     virtual bool CanCloseFrame(class FrameWindow* frame);
     virtual void DeleteContents() {}
 
+    // File Close: the document goes once SaveModified agrees.
+    bool OnCommand(int id) override;
+    bool HasCommandHandler(int id) const override;
+    void OnFileClose();
+
     // Called by the framework when the document is made and when its path is set.
     virtual void SetTitle(const std::string& title);
     const std::string& GetTitle() const { return m_title; }

@@ -273,6 +273,23 @@ TEST_F(CloseTest, ARecordingStillRunningIsStoppedAndSavedWhole) {
     EXPECT_EQ(Documents(), 0u);
 }
 
+// File Close asks the same question: a cancelled save keeps the document,
+// No closes it.
+TEST_F(CloseTest, FileCloseAsksFirstAndClosesOnNo) {
+    StartMode(kSettingFileButton);
+    EXPECT_TRUE(Frame().QueryCommand(platform::cmd::kFileClose).Enabled());
+    toolkit.ExpectMessageBox(platform::kIdYes, kSaveQuestion);
+    toolkit.ExpectFileDialog([](platform::FileDialogRequest&) { return false; });
+    EXPECT_TRUE(Frame().ExecuteCommand(platform::cmd::kFileClose));
+    EXPECT_EQ(Documents(), 1u);
+    EXPECT_FALSE(portClosed);
+
+    toolkit.ExpectMessageBox(platform::kIdNo, kSaveQuestion);
+    EXPECT_TRUE(Frame().ExecuteCommand(platform::cmd::kFileClose));
+    EXPECT_EQ(Documents(), 0u);
+    EXPECT_TRUE(portClosed);
+}
+
 // ---- Closing the main window ---------------------------------------------------------
 
 // Every document is asked before any closes: one that keeps itself open keeps

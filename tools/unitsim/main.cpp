@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/support/pty_unit_server.h"
+#include "tests/support/sim_catalogue.h"
 #include "tests/support/sim_connect.h"
 #include "tests/support/unit_frame.h"
 #include "tests/support/unit_simulator.h"
@@ -21,19 +22,23 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qv-unitsim [--engine-code CODE] [--password PW] [--unit-id TEXT]\n"
-    "                  [--monitor-length N] [--log FILE]\n"
+    "                  [--model N] [--variant N] [--monitor-length N] [--log FILE]\n"
     "\n"
     "Opens a pseudo-terminal, prints its device path on the first line of\n"
     "standard output and answers on it as a unit would, until interrupted\n"
     "(Ctrl-C or SIGTERM). Give QVCOM the printed path as its port, for example\n"
     "with QV_COM1=<path> and COM1 in the port dialog. It answers the whole\n"
     "connect sequence: identification, password, map axes, monitor probe,\n"
-    "analog filter levels and the sensor display's labels.\n"
+    "analog filter levels and the sensor display's labels; it keeps every block\n"
+    "of its model and variant (maps, axes, settings): reads are answered, writes\n"
+    "stored.\n"
     "\n"
     "  --engine-code CODE  engine code the unit reports (up to 8 characters; default\n"
     "                      M00V0-01, a placeholder of model 0 in resources/engine_codes.txt)\n"
     "  --password PW       password the unit holds (up to 8 characters; default none)\n"
     "  --unit-id TEXT      version text the unit reports (up to 5 characters; default V1.00)\n"
+    "  --model N           unit model of the engine code's row (default 0)\n"
+    "  --variant N         model variant of the engine code's row (default 0)\n"
     "  --monitor-length N  data bytes of a monitor sample: 30, 34, 38 or 42 for a unit\n"
     "                      that asks F0, 36, 40, 44 or 48 for FB (default 30 or 36)\n"
     "  --log FILE          write every frame received to FILE, one per line in hex\n"
@@ -54,11 +59,11 @@ void CatchStopSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// Data bytes of a monitor sample: the length byte (bytes + 2) must fit a byte.
-std::optional<int> MonitorLength(const std::string& text) {
+// A whole decimal number from 0 to maximum.
+std::optional<int> NumberUpTo(const std::string& text, int maximum) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 253) {
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > maximum) {
         return std::nullopt;
     }
     return value;
@@ -71,11 +76,15 @@ int main(int argc, char** argv) {
     config.engineCode = "M00V0-01";
     std::string logPath;
     std::string monitorLength;
+    std::string model = "0";
+    std::string variant = "0";
     const std::map<std::string, std::string*> valueOptions{
         {"--engine-code", &config.engineCode},
         {"--password", &config.password},
         {"--unit-id", &config.unitId},
         {"--monitor-length", &monitorLength},
+        {"--model", &model},
+        {"--variant", &variant},
         {"--log", &logPath},
     };
     for (int i = 1; i < argc; ++i) {
@@ -98,7 +107,8 @@ int main(int argc, char** argv) {
 
     auto replies = std::make_shared<unitsim::ConnectReplies>();
     if (!monitorLength.empty()) {
-        const std::optional<int> length = MonitorLength(monitorLength);
+        // Data bytes of a monitor sample: the length byte (bytes + 2) must fit a byte.
+        const std::optional<int> length = NumberUpTo(monitorLength, 253);
         if (!length) {
             std::cerr << "qv-unitsim: --monitor-length must be a number of bytes from 0 to 253\n" << kUsage;
             return 2;
@@ -115,8 +125,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    const std::optional<int> modelNumber = NumberUpTo(model, 99);
+    const std::optional<int> variantNumber = NumberUpTo(variant, 99);
+    std::unique_ptr<unitsim::CatalogueUnit> blocks =
+        modelNumber && variantNumber ? unitsim::CatalogueUnit::ForModel(*modelNumber, *variantNumber, false)
+                                     : nullptr;
+    if (!blocks) {
+        std::cerr << "qv-unitsim: no unit of model " << model << " variant " << variant << "\n" << kUsage;
+        return 2;
+    }
+
     unitsim::UnitSimulator unit(config);
     unitsim::AddConnectResponders(unit, replies);
+    blocks->Attach(unit);
     unitsim::SetMapAxes(unit);
     unitsim::PtyUnitServer server(unit);
     std::string error;

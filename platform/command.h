@@ -20,6 +20,9 @@ inline constexpr int kFileMruLast = 57631;
 inline constexpr int kWindowCascade = 57650;
 inline constexpr int kWindowTileHorz = 57651;
 inline constexpr int kWindowArrange = 57649;
+// The Window menu's list of child windows: one command per child, in order.
+inline constexpr int kFirstMdiChild = 0xFF00;
+inline constexpr int kMaxMdiChildEntries = 9;
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kAppExit = 57665;
 inline constexpr int kHelpIndex = 57667;

@@ -21,6 +21,13 @@ bool IsArrange(int id) {
     return id >= cmd::kWindowArrange && id <= cmd::kWindowTileHorz;
 }
 
+// The child a Window-menu entry names, or -1.
+int ChildEntryIndex(int id, std::size_t children) {
+    const int index = id - cmd::kFirstMdiChild;
+    const int entries = std::min<int>(static_cast<int>(children), cmd::kMaxMdiChildEntries);
+    return index >= 0 && index < entries ? index : -1;
+}
+
 }  // namespace
 
 MdiFrame::MdiFrame() = default;
@@ -267,14 +274,30 @@ bool MdiFrame::RouteHasHandler(int id) const {
     return app && app->HasCommandHandler(id);
 }
 
+std::vector<MenuItem> MdiFrame::ChildWindowItems() const {
+    std::vector<MenuItem> items;
+    const int entries = std::min<int>(static_cast<int>(m_children.size()), cmd::kMaxMdiChildEntries);
+    for (int k = 0; k < entries; ++k) {
+        std::string title = m_children[static_cast<std::size_t>(k)]->GetWindowText();
+        // A "&" of the title is shown as itself, not as a mnemonic.
+        for (std::size_t at = title.find('&'); at != std::string::npos; at = title.find('&', at + 2))
+            title.insert(at, 1, '&');
+        items.push_back({"&" + std::to_string(k + 1) + " " + title, cmd::kFirstMdiChild + k, {}});
+    }
+    return items;
+}
+
 bool MdiFrame::HasOwnHandler(int id) const {
-    return (id == cmd::kViewStatusBar && m_statusBar) || IsArrange(id) || id == cmd::kAppExit;
+    return (id == cmd::kViewStatusBar && m_statusBar) || IsArrange(id) || id == cmd::kAppExit ||
+           ChildEntryIndex(id, m_children.size()) >= 0;
 }
 
 bool MdiFrame::HandleOwnCommand(int id) {
     if (!HasOwnHandler(id))
         return false;
-    if (id == cmd::kViewStatusBar) {
+    if (const int child = ChildEntryIndex(id, m_children.size()); child >= 0) {
+        ActivateChild(m_children[static_cast<std::size_t>(child)].get());
+    } else if (id == cmd::kViewStatusBar) {
         ShowStatusBar(!m_statusBar->IsVisible());
     } else if (IsArrange(id)) {
         if (MainFramePeer* peer = GetFramePeer())
@@ -293,6 +316,11 @@ bool MdiFrame::UpdateOwnCommand(CommandUi& ui) {
     }
     if (IsArrange(ui.Id())) {
         ui.Enable(m_activeChild != nullptr);
+        return true;
+    }
+    if (const int child = ChildEntryIndex(ui.Id(), m_children.size()); child >= 0) {
+        ui.Enable();
+        ui.SetCheck(m_children[static_cast<std::size_t>(child)].get() == m_activeChild ? 1 : 0);
         return true;
     }
     return false;

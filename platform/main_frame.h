@@ -109,6 +109,9 @@ public:
     const std::vector<std::unique_ptr<MdiChildFrame>>& Children() const { return m_children; }
     void AdoptChild(std::unique_ptr<MdiChildFrame> child);
     void ActivateChild(MdiChildFrame* child);
+    // The Window menu's entries for the children ("&1 title", ...), whose
+    // commands activate them; the active one is checked.
+    std::vector<MenuItem> ChildWindowItems() const;
     // Removes and destroys the child (called by the child's DestroyWindow).
     void DestroyChild(MdiChildFrame* child);
 

@@ -44,6 +44,13 @@ void MenuBar::Fill(QMenu& menu, const std::vector<MenuItem>& items) {
             AddCommand(menu, item);
         }
     }
+    // The Window menu (the one that arranges the children) lists them.
+    const bool windowMenu = std::any_of(items.begin(), items.end(), [](const MenuItem& item) {
+        return item.command == cmd::kWindowCascade;
+    });
+    const std::vector<MenuItem> children = windowMenu ? m_frame.ChildWindowItems() : std::vector<MenuItem>{};
+    if (!children.empty()) menu.addSeparator();
+    for (const MenuItem& child : children) AddCommand(menu, child);
 }
 
 void MenuBar::AddCommand(QMenu& menu, const MenuItem& item) {

@@ -16,6 +16,28 @@ TEST_F(LifecycleTest, NewDocumentComesUpInAnActiveFrameWithItsViewUpdated) {
     EXPECT_EQ(mainFrame->GetWindowText(), "QV-ORX - Monitor Mode1");
 }
 
+// The Window menu lists the children; choosing one activates it.
+TEST_F(LifecycleTest, WindowMenuListsTheChildrenAndActivatesTheChosenOne) {
+    NewDocument();
+    MdiChildFrame* first = mainFrame->MDIGetActive();
+    TestDocument* second = NewDocument();
+    second->SetTitle("R&D");
+    ASSERT_NE(mainFrame->MDIGetActive(), first);
+
+    const std::vector<MenuItem> items = mainFrame->ChildWindowItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].text, "&1 Monitor Mode1");
+    EXPECT_EQ(items[1].text, "&2 R&&D");
+    EXPECT_EQ(items[1].command, cmd::kFirstMdiChild + 1);
+    EXPECT_EQ(mainFrame->QueryCommand(cmd::kFirstMdiChild).Checked(), 0);
+    EXPECT_EQ(mainFrame->QueryCommand(cmd::kFirstMdiChild + 1).Checked(), 1);
+
+    EXPECT_TRUE(mainFrame->ExecuteCommand(items[0].command));
+    EXPECT_EQ(mainFrame->MDIGetActive(), first);
+    EXPECT_EQ(mainFrame->QueryCommand(cmd::kFirstMdiChild).Checked(), 1);
+    EXPECT_FALSE(mainFrame->QueryCommand(cmd::kFirstMdiChild + 2).Enabled()) << "no third child";
+}
+
 TEST_F(LifecycleTest, FailedOpenLeavesNoDocumentAndNoFrame) {
     struct Case {
         const char* name;

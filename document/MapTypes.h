@@ -10,6 +10,11 @@ inline constexpr int kMapSide = 20;
 inline constexpr int kMapCells = kMapSide * kMapSide;
 using MapTable = std::array<std::uint16_t, kMapCells + 1>;
 
+// The index of the cell at an rpm index (column) and a load index (row).
+constexpr int MapCellIndex(int col, int row) {
+    return col * kMapSide + row;
+}
+
 // One axis set: the 20 load values, then the 20 rpm values, each run with a
 // spare word.
 struct MapAxes {

@@ -124,7 +124,7 @@ void CFmapView::OnEvenAllotment(int) {
         if (!shown[k])
             continue;
         std::uint16_t raw =
-            (*map)[static_cast<std::size_t>(cornerCol[k] * kMapSide + cornerRow[k])];
+            (*map)[static_cast<std::size_t>(MapCellIndex(cornerCol[k], cornerRow[k]))];
         ConvertMapValue(raw, dialog.m_strCorner[k], 0.0F, 0);
     }
     if (dialog.DoModal() != platform::kIdOk)
@@ -156,7 +156,7 @@ void CFmapView::OnEvenAllotment(int) {
             Interpolate(corner[CEvenAllotDlg::kX2Y1], corner[CEvenAllotDlg::kX2Y2], i, w);
         for (int j = 0; j <= h; ++j) {
             const int value = Interpolate(top, bottom, j, h);
-            (*map)[static_cast<std::size_t>((block.x1 + j) * kMapSide + block.y1 + i)] =
+            (*map)[static_cast<std::size_t>(MapCellIndex(block.x1 + j, block.y1 + i))] =
                 static_cast<std::uint16_t>(value);
         }
     }

@@ -72,10 +72,6 @@ bool Multiplies(EntryForm form) {
     return form == EntryForm::FuelFactor || form == EntryForm::InjectionTime;
 }
 
-int CellIndex(int col, int row) {
-    return col * kMapSide + row;
-}
-
 // The operator of an entry (m_nEntryOp): 1 for "*" (or "+"), 2 for "-",
 // 0 for a value to take as it stands.
 int OperatorOf(EntryForm form, const std::string& text) {
@@ -203,8 +199,8 @@ void EnterCellValue(CFmapView& view, EntryForm form) {
     }
     MapTable& map = doc->*values->map;
 
-    const int shownCell = block ? CellIndex(view.m_nBlockCol, view.m_nBlockRow)
-                                : CellIndex(view.m_nCellCol, view.m_nCellRow);
+    const int shownCell = block ? MapCellIndex(view.m_nBlockCol, view.m_nBlockRow)
+                                : MapCellIndex(view.m_nCellCol, view.m_nCellRow);
     std::uint16_t shownRaw = map[static_cast<std::size_t>(shownCell)];
     std::string preset;
     view.ConvertMapValue(shownRaw, preset, 0.0f, 0);
@@ -231,7 +227,7 @@ void EnterCellValue(CFmapView& view, EntryForm form) {
     const bool online = view.OperatingMode() == ModeOnline;
 
     if (!block) {
-        const int cell = CellIndex(view.m_nCellCol, view.m_nCellRow);
+        const int cell = MapCellIndex(view.m_nCellCol, view.m_nCellRow);
         map[static_cast<std::size_t>(cell)] =
             NewRaw(view, form, entry, map[static_cast<std::size_t>(cell)]);
         if (online)
@@ -246,7 +242,7 @@ void EnterCellValue(CFmapView& view, EntryForm form) {
          c <= std::max(view.m_nCellCol, view.m_nBlockCol); ++c) {
         for (int r = std::min(view.m_nCellRow, view.m_nBlockRow);
              r <= std::max(view.m_nCellRow, view.m_nBlockRow); ++r) {
-            const int cell = CellIndex(c, r);
+            const int cell = MapCellIndex(c, r);
             map[static_cast<std::size_t>(cell)] =
                 NewRaw(view, form, entry, map[static_cast<std::size_t>(cell)]);
             if (online && !wholeMap)

@@ -23,10 +23,6 @@ std::size_t CopyIndex(int loadOffset, int rpmOffset) {
     return static_cast<std::size_t>(loadOffset * kMapSide + rpmOffset);
 }
 
-std::size_t CellIndex(int col, int row) {
-    return static_cast<std::size_t>(col * kMapSide + row);
-}
-
 }  // namespace
 
 void CFmapView::OnContextMenu(platform::Point screenPoint) {
@@ -72,7 +68,8 @@ void CFmapView::OnEditCopy(int) {
     m_nCopyRows = block.y2 - block.y1 + 1;
     for (int k = 0; k < m_nCopyRows; ++k) {
         for (int m = 0; m < m_nCopyCols; ++m)
-            m_aCopyBuffer[CopyIndex(k, m)] = (*map)[CellIndex(block.x1 + m, block.y1 + k)];
+            m_aCopyBuffer[CopyIndex(k, m)] =
+                (*map)[static_cast<std::size_t>(MapCellIndex(block.x1 + m, block.y1 + k))];
     }
 }
 
@@ -88,7 +85,8 @@ void CFmapView::OnEditPaste(int) {
     for (int k = 0; k < rows; ++k) {
         for (int m = 0; m < cols; ++m) {
             const std::uint16_t value = m_aCopyBuffer[CopyIndex(k, m)];
-            (*map)[CellIndex(m_nCellCol + m, m_nCellRow + k)] = std::clamp(value, minimum, maximum);
+            (*map)[static_cast<std::size_t>(MapCellIndex(m_nCellCol + m, m_nCellRow + k))] =
+                std::clamp(value, minimum, maximum);
         }
     }
     SendEditedMap(*this);

@@ -4,6 +4,7 @@
 
 #include "mapview/MapValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -13,6 +14,7 @@
 #include "mapview/FmapView.h"
 #include "mapview/MapKinds.h"
 #include "mapview/TableLayout.h"
+#include "mapview/ValueEntry.h"
 #include "platform/text.h"
 
 namespace {
@@ -50,15 +52,10 @@ bool IsModel3(const CQVCOMDoc& doc) {
     return doc.m_nUnitModel == 3;
 }
 
-// Truncated toward zero and limited, in double precision: a typed value far
-// out of range must not overflow the integer it becomes.
+// Truncated toward zero and limited; a typed value far out of range must not
+// overflow the integer it becomes.
 int TruncateWithin(double value, int minimum, int maximum) {
-    const double t = std::trunc(value);
-    if (t < minimum)
-        return minimum;
-    if (t > maximum)
-        return maximum;
-    return static_cast<int>(t);
+    return static_cast<int>(std::clamp<std::int64_t>(TruncateTyped(value), minimum, maximum));
 }
 
 // Thousandths as "%d.%03d".
@@ -182,7 +179,7 @@ void CFmapView::CellValueText(int col, int row, std::string& text) {
         text.clear();
         return;
     }
-    const int raw = (doc->*rules->map)[static_cast<std::size_t>(col * kMapSide + row)];
+    const int raw = (doc->*rules->map)[static_cast<std::size_t>(MapCellIndex(col, row))];
     text = ShortText(m_nMapKind, raw, IsModel3(*doc));
 }
 

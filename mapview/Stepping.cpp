@@ -49,10 +49,6 @@ const StepRule* FindStepRule(int tableKind) {
     return nullptr;
 }
 
-int CellIndex(int col, int row) {
-    return col * kMapSide + row;
-}
-
 // The new value drawn into its heading, white on blue. Only a table has
 // headings: in a graph the axis value is only stored.
 void DrawSteppedHeading(CFmapView& view, platform::Canvas& dc, bool rpm, int index, int value) {
@@ -121,12 +117,12 @@ void StepCells(CFmapView& view, CQVCOMDoc& doc, platform::Canvas& dc, bool up, b
     MapTable& map = doc.*values->map;
     const bool online = view.OperatingMode() == ModeOnline;
     const auto stepCell = [&](int col, int row) {
-        std::uint16_t& raw = map[static_cast<std::size_t>(CellIndex(col, row))];
+        std::uint16_t& raw = map[static_cast<std::size_t>(MapCellIndex(col, row))];
         raw = static_cast<std::uint16_t>(std::clamp(raw + delta, 0, maximum));
     };
     const auto sendCell = [&](int col, int row) {
         if (online)
-            (doc.*values->sendCell)(CellIndex(col, row));
+            (doc.*values->sendCell)(MapCellIndex(col, row));
     };
 
     if (graph) {

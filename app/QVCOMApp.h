@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "document/ChannelDef.h"
+#include "document/channels/ChannelDef.h"
 #include "platform/application.h"
 #include "platform/doc_template.h"
 #include "platform/main_frame.h"

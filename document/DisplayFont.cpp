@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "document/OptionFile.h"
-#include "document/OptionFileLayout.h"
+#include "document/files/OptionFile.h"
+#include "document/files/OptionFileLayout.h"
 #include "document/QVCOMDoc.h"
 #include "platform/font_dialog.h"
 

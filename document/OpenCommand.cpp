@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "document/FileDialogTexts.h"
+#include "document/files/FileDialogTexts.h"
 #include "document/QVCOMDoc.h"
-#include "document/RecentFile.h"
-#include "document/SettingFileName.h"
+#include "document/files/RecentFile.h"
+#include "document/files/SettingFileName.h"
 #include "platform/application.h"
 #include "platform/file_dialog.h"
 #include "platform/profile.h"

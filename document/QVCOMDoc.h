@@ -7,8 +7,8 @@
 #include <string>
 
 #include "document/BlockImages.h"
-#include "document/ChannelDef.h"
-#include "document/EngineCodeTable.h"
+#include "document/channels/ChannelDef.h"
+#include "document/files/EngineCodeTable.h"
 #include "document/MapTypes.h"
 #include "document/MonitorTypes.h"
 #include "document/PageHistory.h"

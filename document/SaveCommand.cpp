@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "document/AppMessage.h"
-#include "document/FileDialogTexts.h"
-#include "document/LogMessages.h"
+#include "document/files/FileDialogTexts.h"
+#include "document/logs/LogMessages.h"
 #include "document/QVCOMDoc.h"
-#include "document/RecentFile.h"
-#include "document/Savefile.h"
-#include "document/SettingFileName.h"
+#include "document/files/RecentFile.h"
+#include "document/files/Savefile.h"
+#include "document/files/SettingFileName.h"
 #include "platform/resources.h"
 #include "platform/toolkit.h"
 #include "resources/LocalText.h"

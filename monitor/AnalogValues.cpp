@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/AnalogSensorTypes.h"
+#include "document/channels/AnalogSensorTypes.h"
 #include "document/QVCOMDoc.h"
 #include "platform/text.h"
 

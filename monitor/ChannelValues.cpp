@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "document/ChannelTable.h"
+#include "document/channels/ChannelTable.h"
 #include "document/QVCOMDoc.h"
 #include "monitor/ChannelKinds.h"
 #include "platform/text.h"

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/QVCOMApp.h"
-#include "document/LinkIo.h"
+#include "document/link/LinkIo.h"
 #include "document/QVCOMDoc.h"
 #include "monitor/MonitorRecord.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "document/AnalogSensorTypes.h"
+#include "document/channels/AnalogSensorTypes.h"
 #include "document/QVCOMDoc.h"
 #include "monitor/ChannelKinds.h"
 #include "monitor/QVCOMView.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/AnalogSensorTypes.h"
+#include "document/channels/AnalogSensorTypes.h"
 #include "document/QVCOMDoc.h"
 #include "monitor/ChannelKinds.h"
 #include "monitor/QVCOMView.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes document/ChannelTable.cpp and document/EngineRecords.cpp from the
+"""Writes document/channels/ChannelTable.cpp and document/link/EngineRecords.cpp from the
 reference data in tests/document/data/.
 
 Run from anywhere: python3 tools/gen_unit_tables.py
@@ -130,7 +130,7 @@ def write_channel_table(table):
         "// Written by tools/gen_unit_tables.py from",
         "// tests/document/data/channel_table_reference.md; edit that file and rerun.",
         "",
-        '#include "document/ChannelTable.h"',
+        '#include "document/channels/ChannelTable.h"',
         "",
         "#include <iterator>",
         "",
@@ -171,7 +171,7 @@ def write_channel_table(table):
         "    return true;",
         "}",
     ]
-    (ROOT / "document" / "ChannelTable.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
+    (ROOT / "document" / "channels" / "ChannelTable.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
 def read_engine_records():
@@ -197,7 +197,7 @@ def write_engine_records(rows):
         "// Written by tools/gen_unit_tables.py from",
         "// tests/document/data/engine_record_reference.md; edit that file and rerun.",
         "",
-        '#include "document/EngineRecords.h"',
+        '#include "document/link/EngineRecords.h"',
         "",
         "namespace {",
         "",
@@ -217,7 +217,7 @@ def write_engine_records(rows):
         "    return &kEngineRecords[model * 2 + variant];",
         "}",
     ]
-    (ROOT / "document" / "EngineRecords.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
+    (ROOT / "document" / "link" / "EngineRecords.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 // to the simulated unit, open the fuel map (F4, which reads the unit's
 // blocks), double-click a cell, type a factor, and the unit has it.
 
-#include "document/UnitCommands.h"
+#include "document/blocks/UnitCommands.h"
 #include "mapview/FmapView.h"
 #include "platform/keys.h"
 #include "shell_fixture.h"

@@ -14,7 +14,7 @@
 #include "platform/file_dialog.h"
 #include "platform/headless/fake_serial_port.h"
 #include "tests/app/shell_fixture.h"
-#include "tests/document/doc_option_fixture.h"
+#include "tests/document/files/doc_option_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "document/DisplayFont.h"
 #include "platform/font_dialog.h"
 #include "platform/headless/headless_toolkit.h"
-#include "tests/document/doc_option_fixture.h"
+#include "tests/document/files/doc_option_fixture.h"
 
 namespace {
 

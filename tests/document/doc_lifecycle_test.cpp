@@ -7,7 +7,7 @@
 #include "platform/headless/fake_serial_port.h"
 #include "resources/CommandIds.h"
 #include "tests/app/shell_fixture.h"
-#include "tests/document/doc_option_fixture.h"
+#include "tests/document/files/doc_option_fixture.h"
 
 namespace {
 

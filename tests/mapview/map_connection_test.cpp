@@ -4,7 +4,7 @@
 
 #include "mapview/FmapView.h"
 #include "platform/frame.h"
-#include "tests/document/connect_fixture.h"
+#include "tests/document/link/connect_fixture.h"
 #include "tests/support/sim_catalogue.h"
 
 namespace {

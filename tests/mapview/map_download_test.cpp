@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/EngineRecords.h"
+#include "document/link/EngineRecords.h"
 #include "mapview_fixture.h"
 #include "platform/headless/fake_serial_port.h"
 #include "platform/message_box.h"

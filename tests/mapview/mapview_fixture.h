@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/QVCOMApp.h"
-#include "document/EngineRecords.h"
+#include "document/link/EngineRecords.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/FmapView.h"
 #include "platform/frame.h"

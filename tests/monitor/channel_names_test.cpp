@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ChannelTable.h"
+#include "document/channels/ChannelTable.h"
 #include "document/QVCOMDoc.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/ChannelTable.h"
+#include "document/channels/ChannelTable.h"
 #include "document/QVCOMDoc.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/QVCOMApp.h"
-#include "document/ChannelTable.h"
+#include "document/channels/ChannelTable.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/FmapView.h"
 #include "monitor/ImapView.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/QVCOMApp.h"
-#include "document/ChannelTable.h"
+#include "document/channels/ChannelTable.h"
 #include "document/QVCOMDoc.h"
 #include "monitor/QVCOMView.h"
 #include "platform/headless/recording_surface.h"

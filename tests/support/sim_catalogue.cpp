@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/EngineRecords.h"
+#include "document/link/EngineRecords.h"
 #include "tests/support/unit_frame.h"
 
 namespace unitsim {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "document/UnitCommands.h"
+#include "document/blocks/UnitCommands.h"
 #include "document/VariantCodes.h"
 #include "tests/support/unit_simulator.h"
 

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QWidget>
 
-#include "document/EngineCodeDlg.h"
+#include "document/files/EngineCodeDlg.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_dialog.h"
 #include "qt_test_environment.h"

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "document/SendDlg.h"
-#include "document/SendSelDlg.h"
+#include "document/blocks/SendDlg.h"
+#include "document/blocks/SendSelDlg.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/resources.h"

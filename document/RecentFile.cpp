@@ -1,9 +1,0 @@
-#include "document/RecentFile.h"
-
-#include "platform/application.h"
-
-void AddRecentFile(const std::string& path) {
-    const platform::Application* app = platform::AppInstance();
-    if (app != nullptr && app->GetRecentFiles() != nullptr)
-        app->GetRecentFiles()->Add(path);
-}

@@ -1,0 +1,96 @@
+// The three axis sets to and from the unit: 20 load words then 20 rpm words.
+
+#include <cstdio>
+
+#include "document/AppMessage.h"
+#include "document/blocks/MapTransfer.h"
+#include "document/QVCOMDoc.h"
+#include "document/blocks/UnitTransfer.h"
+
+namespace {
+
+struct AxisSet {
+    UnitBlock block;
+    MapAxes CQVCOMDoc::*axes;
+    std::size_t flag;         // its place in m_abAxesIncomplete
+    const char* readFailure;  // %d: the Transact result
+    const char* sendFailure;
+    LocalText name;  // in the refusal of an unread set
+};
+
+constexpr AxisSet kSetA{UnitBlock::MapAxes,
+                        &CQVCOMDoc::m_axisA,
+                        0,
+                        "kosi失敗%d",
+                        "マップ格子データ送信エラー：接続の確認をしてください。",
+                        {"マップ格子データ", "Map axes"}};
+constexpr AxisSet kSetB{UnitBlock::MapAxesLo,
+                        &CQVCOMDoc::m_axisB,
+                        1,
+                        "失敗%d",
+                        "マップ格子データ送信エラー(Lo)：接続の確認をしてください。",
+                        {"マップ格子データ(Lo)", "Map axes (Lo)"}};
+constexpr AxisSet kSetC{UnitBlock::MapAxesHi,
+                        &CQVCOMDoc::m_axisC,
+                        2,
+                        "失敗%d",
+                        "マップ格子データ送信エラー(Hi)：接続の確認をしてください。",
+                        {"マップ格子データ(Hi)", "Map axes (Hi)"}};
+
+void ReadAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
+    const int result = RequestBlockData(doc, set.block);
+    bool& incomplete = doc.m_abAxesIncomplete[set.flag];
+    if (result != 1) {
+        char text[64];
+        std::snprintf(text, sizeof text, set.readFailure, result);
+        ShowAppMessage(text);
+        if (doc.m_hPort)
+            doc.m_hPort->Purge();
+        incomplete = true;
+        return;
+    }
+    MapAxes& axes = doc.*set.axes;
+    for (int i = 0; i < kMapSide; ++i) {
+        axes.awLoad[static_cast<std::size_t>(i)] = WordAt(doc.m_abFrame + 2 * i);
+        axes.awRpm[static_cast<std::size_t>(i)] = WordAt(doc.m_abFrame + 2 * (kMapSide + i));
+    }
+    incomplete = false;
+}
+
+void SendAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
+    if (doc.m_bSendInhibit != 0)
+        return;
+    if (doc.m_abAxesIncomplete[set.flag]) {
+        ShowIncompleteRefusal(set.name);
+        return;
+    }
+    const MapAxes& axes = doc.*set.axes;
+    std::uint8_t* data = doc.m_abFrame + kFrameDataOffset;
+    for (int i = 0; i < kMapSide; ++i) {
+        PutWord(data + 2 * i, axes.awLoad[static_cast<std::size_t>(i)]);
+        PutWord(data + 2 * (kMapSide + i), axes.awRpm[static_cast<std::size_t>(i)]);
+    }
+    SendBuiltFrame(doc, SealFrame(doc, set.block), set.sendFailure);
+}
+
+}  // namespace
+
+void CQVCOMDoc::ReadMapAxes() {
+    if (OperatingMode() != ModeOnline)
+        return;
+    ReadAxisSet(*this, kSetA);
+    if (m_aVariant[0] == 40)
+        ReadAxisSet(*this, kSetB);
+    if (m_aVariant[1] == 40)
+        ReadAxisSet(*this, kSetC);
+}
+
+void CQVCOMDoc::SendMapAxes() {
+    SendAxisSet(*this, kSetA);
+}
+void CQVCOMDoc::SendMapAxesLo() {
+    SendAxisSet(*this, kSetB);
+}
+void CQVCOMDoc::SendMapAxesHi() {
+    SendAxisSet(*this, kSetC);
+}

@@ -1,0 +1,133 @@
+// Send-all: every block the unit has, in a fixed order, each only when the
+// unit's codes say it has the block in that form.
+
+#include <span>
+
+#include "document/QVCOMDoc.h"
+#include "document/blocks/SendGroups.h"
+
+namespace {
+
+using Doc = CQVCOMDoc;
+
+template <int Index, int... Codes>
+bool VariantIs(const Doc& doc) {
+    const int code = doc.m_aVariant[Index];
+    return ((code == Codes) || ...);
+}
+
+template <int Index>
+bool ExtPresent(const Doc& doc) {
+    return doc.m_aExtVariant[Index] != -1;
+}
+
+bool Always(const Doc&) {
+    return true;
+}
+
+// Send-all leaves the fan temperatures of model 3 units out, whatever X10 says.
+bool FanTemperaturesApply(const Doc& doc) {
+    return ExtPresent<10>(doc) && doc.m_nUnitModel != 3;
+}
+
+template <void (Doc::*Send)()>
+void Call(Doc& doc) {
+    (doc.*Send)();
+}
+
+std::span<const PageCall> IgnitionPagesOf(int layout) {
+    switch (layout) {
+        case 0:
+            return kIgnitionPages0;
+        case 30:
+            return kIgnitionPages30;
+        default:  // 10, 20
+            return kIgnitionPages10;
+    }
+}
+
+std::span<const PageCall> FuelPagesOf(int layout) {
+    switch (layout) {
+        case 0:
+            return kFuelPages0;
+        case 30:
+            return kFuelPages30;
+        case 50:
+            return kFuelPages50;
+        default:  // 10, 20, 21, 40
+            return kFuelPages10;
+    }
+}
+
+void SendIgnitionPass(Doc& doc) {
+    SendIgnitionPages(doc, IgnitionPagesOf(doc.m_aVariant[14]));
+}
+
+void SendFuelPass(Doc& doc) {
+    SendFuelPages(doc, FuelPagesOf(doc.m_aVariant[15]));
+    if (doc.m_byExtSettings != 0)
+        SendFuelExtensions(doc);
+}
+
+struct SendAllStep {
+    bool (*applies)(const Doc&);
+    void (*send)(Doc&);
+};
+
+// Rev layout 100 and Kerrol sets 10, 11 and 100 have never been part of
+// send-all; the fuel pass runs twice.
+constexpr SendAllStep kSendAllSteps[] = {
+    {Always, Call<&Doc::SendMapAxes>},
+    {VariantIs<0, 40>, Call<&Doc::SendMapAxesLo>},
+    {VariantIs<1, 40>, Call<&Doc::SendMapAxesHi>},
+    {VariantIs<2, 0, 30>, Call<&Doc::SendIgnitionMap>},
+    {VariantIs<3, 30, 80>, Call<&Doc::SendIgnitionMap2>},
+    {VariantIs<4, 20, 50>, Call<&Doc::SendVvtInMap>},
+    {VariantIs<5, 50>, Call<&Doc::SendVvtExMap>},
+    {VariantIs<6, 10, 40>, Call<&Doc::SendInjectionMap>},
+    {VariantIs<7, 40>, Call<&Doc::SendInjectionMapHi>},
+    {VariantIs<8, 0>, Call<&Doc::SendFuelMap>},
+    {VariantIs<10, 0, 60>, SendAirFlowItems},
+    {VariantIs<11, 10>, Call<&Doc::SendPressureSensor>},
+    {VariantIs<12, 91>, Call<&Doc::SendPressureReadTiming>},
+    {VariantIs<13, 10>, SendIdleIgGroup},
+    {VariantIs<14, 0, 10, 20, 30>, SendIgnitionPass},
+    {VariantIs<15, 0, 10, 20, 21, 30, 40, 50>, SendFuelPass},
+    {VariantIs<15, 0, 10, 20, 21, 30, 40, 50>, SendFuelPass},
+    {VariantIs<17, 0, 10, 21, 40, 90>, Call<&Doc::SendRevSetting>},
+    {VariantIs<18, 0, 30>, Call<&Doc::SendBoostSetting>},
+    {VariantIs<19, 30>, Call<&Doc::SendSequential>},
+    {VariantIs<20, 0>, Call<&Doc::SendO2Feedback>},
+    {VariantIs<21, 30>, Call<&Doc::SendFanSetting>},
+    {VariantIs<22, 0, 10, 20, 60, 80, 81>, Call<&Doc::SendWarningSetting>},
+    {VariantIs<23, 0, 20, 30, 50>, Call<&Doc::SendKerrolSetting>},
+    // These three test the unit's codes themselves.
+    {Always, Call<&Doc::SelectLockUpSettingVariant>},
+    {Always, Call<&Doc::SelectSltDutyVariant>},
+    {Always, Call<&Doc::SelectShiftMapVariant>},
+    {ExtPresent<0>, SendLoadBlocks},
+    {ExtPresent<1>, Call<&Doc::SendIdleD>},
+    {FanTemperaturesApply, Call<&Doc::SendFanTemperatures>},
+};
+
+}  // namespace
+
+void CQVCOMDoc::SendAll() {
+    // The frame sender sets only its read totals; the interval and write
+    // limits every frame keeps come from here.
+    platform::SerialTimeouts timeouts;
+    if (m_hPort && m_hPort->GetTimeouts(timeouts)) {
+        timeouts.readInterval = platform::SerialTimeouts::kNoInterval;
+        timeouts.readTotalMultiplier = 0;
+        timeouts.readTotalConstant = 1000;
+        timeouts.writeTotalMultiplier = 0;
+        timeouts.writeTotalConstant = 1000;
+        m_timeouts = timeouts;
+        m_hPort->SetTimeouts(m_timeouts);
+    }
+    // A block that fails has said so; the others still go.
+    for (const SendAllStep& step : kSendAllSteps) {
+        if (step.applies(*this))
+            step.send(*this);
+    }
+}

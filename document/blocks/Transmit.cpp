@@ -1,0 +1,83 @@
+// The QV transmission command of the settings-file mode: the loaded settings
+// file goes to the unit on a port opened for this command alone, and only to
+// a unit of the file's model and variant whose password was given.
+
+#include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
+#include "document/blocks/SendDlg.h"
+#include "platform/resources.h"
+#include "platform/toolkit.h"
+#include "resources/LocalText.h"
+
+namespace {
+
+constexpr int kSendAll = 0;
+constexpr int kSendSelection = 1;
+
+constexpr char kConfirmSendAll[] = "設定項目を全て送信します";
+constexpr LocalText kOtherModel{
+    "接続されたユニットの型式が設定ファイルと異なります。送信しません。",
+    "The connected unit is not of the settings file's model. Nothing is sent."};
+
+
+// The port belongs to this command alone, whichever way it ends.
+class CommandPort {
+public:
+    explicit CommandPort(CQVCOMDoc& doc) : m_doc(doc) {}
+    ~CommandPort() { m_doc.m_hPort.reset(); }
+    CommandPort(const CommandPort&) = delete;
+    CommandPort& operator=(const CommandPort&) = delete;
+
+private:
+    CQVCOMDoc& m_doc;
+};
+
+// A file of one model written into a unit of another would corrupt its
+// settings: the unit must answer as one of the file's model and variant.
+bool UnitTakesTheFile(CQVCOMDoc& doc) {
+    const EngineCodeEntry* unit = doc.IdentifyConnectedUnit();
+    if (unit == nullptr)
+        return false;
+    if (unit->m_nUnitModel != doc.m_nUnitModel || unit->m_nVariant != doc.m_nModelVariant) {
+        ShowAppMessage(InCurrentLanguage(kOtherModel));
+        return false;
+    }
+    return doc.AskUnitPassword() == 1;
+}
+
+void Transmit(CQVCOMDoc& doc, int choice) {
+    CommandPort port(doc);
+    if (doc.OpenPort(doc.ReadComPortName()) != 1 || !UnitTakesTheFile(doc))
+        return;
+    if (choice == kSendAll) {
+        if (ShowAppMessage(kConfirmSendAll, platform::mb::kOkCancel) == platform::kIdOk) {
+            platform::WaitCursor wait;
+            doc.SendAll();
+        }
+    } else if (choice == kSendSelection) {
+        doc.SelectTransmit();
+    }
+}
+
+}  // namespace
+
+void CQVCOMDoc::OnTransmit(int) {
+    // Only a settings file is sent; online this would take over the document's connection.
+    if (OperatingMode() != ModeSettingFile)
+        return;
+    m_bPollAllowed = 0;
+    CSendDlg dialog;
+    dialog.m_nChoice = kSendAll;
+    if (dialog.DoModal() == platform::kIdOk) {
+        const bool wasSampling = m_bSampling == 1;
+        m_bSampling = 0;
+        Transmit(*this, dialog.m_nChoice);
+        if (wasSampling)
+            m_bSampling = 1;
+    }
+    m_bPollAllowed = 1;
+}
+
+void CQVCOMDoc::OnUpdateTransmit(platform::CommandUi& ui) {
+    ui.Enable(OperatingMode() == ModeSettingFile);
+}

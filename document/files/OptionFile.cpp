@@ -1,0 +1,35 @@
+// Positional transfers on the option file, one record per call.
+
+#include "document/files/OptionFile.h"
+
+#include "document/QVCOMDoc.h"
+
+std::size_t CQVCOMDoc::ReadFileAt(platform::BinaryFile& file, std::uint64_t offset,
+                                  std::span<std::uint8_t> buffer) {
+    std::size_t got = 0;
+    if (!file.ReadAt(offset, buffer.data(), buffer.size(), got))
+        return 0;
+    return got;
+}
+
+bool CQVCOMDoc::WriteFileAt(platform::BinaryFile& file, std::uint64_t offset,
+                            std::span<const std::uint8_t> data) {
+    return file.WriteAt(offset, data.data(), data.size());
+}
+
+OptionFileAccess::OptionFileAccess(CQVCOMDoc& doc, platform::BinaryFile::Access access)
+    : m_doc(doc) {
+    m_bOpen = !doc.m_strOptionFile.empty() && doc.m_fileOption.Open(doc.m_strOptionFile, access);
+}
+
+OptionFileAccess::~OptionFileAccess() {
+    m_doc.m_fileOption.Close();
+}
+
+bool OptionFileAccess::Read(std::uint64_t offset, std::span<std::uint8_t> record) {
+    return m_bOpen && m_doc.ReadFileAt(m_doc.m_fileOption, offset, record) == record.size();
+}
+
+bool OptionFileAccess::Write(std::uint64_t offset, std::span<const std::uint8_t> record) {
+    return m_bOpen && m_doc.WriteFileAt(m_doc.m_fileOption, offset, record);
+}

@@ -1,0 +1,63 @@
+#include "document/link/LinkIo.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+
+namespace unitlink {
+
+namespace {
+constexpr std::int64_t kGatherSeconds = 3;
+}  // namespace
+
+void WaitPast(std::uint32_t referenceTick, std::uint32_t milliseconds) {
+    platform::Clock& clock = platform::AppClock();
+    for (;;) {
+        const std::uint32_t elapsed = clock.TickCount() - referenceTick;
+        if (elapsed > milliseconds) return;
+        clock.Wait(milliseconds + 1 - elapsed);
+    }
+}
+
+bool WriteAll(platform::SerialPort& port, const std::uint8_t* data, std::size_t count) {
+    std::size_t written = 0;
+    return port.Write(data, count, written) && written == count;
+}
+
+bool ReadByte(platform::SerialPort& port, std::uint8_t& byte) {
+    std::size_t got = 0;
+    return port.Read(&byte, 1, got) && got == 1;
+}
+
+bool AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads,
+               bool& lastReadFailed) {
+    lastReadFailed = false;
+    for (int i = 0; i < maxReads; ++i) {
+        std::uint8_t byte = 0;
+        std::size_t got = 0;
+        lastReadFailed = !port.Read(&byte, 1, got);
+        if (!lastReadFailed && got == 1 && byte == wanted) return true;
+    }
+    return false;
+}
+
+int GatherReply(platform::SerialPort& port, std::uint8_t* dest, int count) {
+    platform::Clock& clock = platform::AppClock();
+    const std::int64_t start = clock.WholeSeconds();
+    int stored = 0;
+    while (stored < count && clock.WholeSeconds() - start < kGatherSeconds) {
+        std::uint32_t queued = 0;
+        if (!port.QueuedInput(queued)) break;
+        if (queued == 0) {
+            clock.Wait(1);  // poll the queue, not the processor
+            continue;
+        }
+        const std::size_t wanted = std::min<std::size_t>(queued, static_cast<std::size_t>(count - stored));
+        std::size_t got = 0;
+        if (!port.Read(dest + stored, wanted, got)) break;
+        stored += static_cast<int>(got);
+    }
+    return stored;
+}
+
+}  // namespace unitlink

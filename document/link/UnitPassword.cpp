@@ -1,0 +1,147 @@
+// The unit's password: asked for at connect time, and set by the Password
+// Setting command. What the unit sends is compared and wiped, never kept.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "document/AppMessage.h"
+#include "document/link/LinkIo.h"
+#include "document/link/PasswordDlg.h"
+#include "document/link/PasswordRules.h"
+#include "document/QVCOMDoc.h"
+#include "document/link/SecureClear.h"
+
+namespace {
+
+constexpr std::uint8_t kPasswordRequest[3] = {0xAD, 0x02, 0x50};
+constexpr std::uint8_t kPasswordCommand = 0xAD;
+constexpr std::uint8_t kPasswordLengthByte = 0x0A;
+constexpr int kPasswordFrameBytes = 11;
+constexpr int kEntries = 3;
+constexpr int kSendAttempts = 3;
+constexpr int kAckSearchReads = 50;
+
+constexpr char kNotReadable[] = "接続の確認をしてください";
+constexpr char kWrongEntry[] = "パスワードが間違えています，入力し直して下さい。";
+constexpr char kBadEntry[] = "パスワードの入力が不正です";
+constexpr char kSendFailed[] = "送信失敗";
+
+// Reads bounded by the time-outs the last exchange left: with none at all a
+// silent unit would hold the program for good, so the frame sender's apply.
+bool EnsureBoundedReads(CQVCOMDoc& doc) {
+    platform::SerialTimeouts& timeouts = doc.m_timeouts;
+    if (timeouts.readTotalMultiplier != 0 || timeouts.readTotalConstant != 0 ||
+        timeouts.HasIntervalLimit()) {
+        return true;
+    }
+    timeouts.readTotalMultiplier = 16;
+    timeouts.readTotalConstant = 16;
+    return doc.m_hPort->SetTimeouts(timeouts);
+}
+
+// One attempt: the frame out, then the acknowledge F2 02 0B among the next bytes.
+bool SendPasswordOnce(platform::SerialPort& port,
+                      const std::uint8_t (&frame)[kPasswordFrameBytes]) {
+    port.Purge();
+    if (!unitlink::WriteAll(port, frame, sizeof frame))
+        return false;
+    bool lastReadFailed = false;
+    if (!unitlink::AwaitByte(port, unitlink::kAckCommand, kAckSearchReads, lastReadFailed)) {
+        return false;
+    }
+    std::uint8_t rest[2] = {};
+    std::size_t got = 0;
+    // An F2 followed by anything but 02 0B is no acknowledge.
+    return port.Read(rest, sizeof rest, got) && got == sizeof rest &&
+           rest[0] == unitlink::kAckLength && rest[1] == unitlink::kAckChecksum;
+}
+
+bool SendPassword(CQVCOMDoc& doc, const UnitPassword& password) {
+    if (!doc.m_hPort)
+        return false;
+    unitlink::LinkLock lock(doc.m_bLinkBusy);
+    if (!lock.Acquired() || !EnsureBoundedReads(doc))
+        return false;
+    std::uint8_t frame[kPasswordFrameBytes] = {kPasswordCommand, kPasswordLengthByte};
+    unsigned sum = kPasswordCommand + kPasswordLengthByte;
+    for (std::size_t i = 0; i < password.size(); ++i) {
+        frame[2 + i] = password[i];
+        sum += password[i];
+    }
+    frame[kPasswordFrameBytes - 1] = unitlink::ChecksumOf(sum);
+    bool sent = false;
+    for (int attempt = 0; attempt < kSendAttempts && !sent; ++attempt) {
+        sent = SendPasswordOnce(*doc.m_hPort, frame);
+    }
+    SecureClear(frame, sizeof frame);
+    return sent;
+}
+
+}  // namespace
+
+int CQVCOMDoc::CheckUnitPassword() {
+    m_bSampling = 0;
+    if (AskUnitPassword() != 1)
+        return 0;
+    m_bSampling = 1;
+    return 1;
+}
+
+int CQVCOMDoc::AskUnitPassword() {
+    std::copy(std::begin(kPasswordRequest), std::end(kPasswordRequest), m_abRequest);
+    const int result = Request(static_cast<int>(kPasswordLength) + 1, kPasswordLengthByte);
+    UnitPassword password{};
+    if (result == 1)
+        std::copy_n(m_abFrame, kPasswordLength, password.begin());
+    // The reply buffer is shared with every later exchange; the password leaves it now.
+    SecureClear(m_abFrame, kPasswordLength + 1);
+    if (result != 1) {
+        ShowAppMessage(kNotReadable);
+        return 0;
+    }
+    int allowed = IsNoPassword(password) ? 1 : 0;
+    for (int entry = 0; entry < kEntries && !allowed; ++entry) {
+        CPasswordDlg dialog;
+        if (dialog.DoModal() != platform::kIdOk)
+            break;  // the user gave up: no message
+        if (PasswordEntryMatches(dialog.m_strPassword, password)) {
+            allowed = 1;
+        } else {
+            ShowAppMessage(kWrongEntry);
+        }
+    }
+    SecureClear(password.data(), password.size());
+    return allowed;
+}
+
+void CQVCOMDoc::OnPasswordSetting(int) {
+    if (OperatingMode() != ModeOnline)
+        return;
+    // The live poll stays off the link while the dialog and the send run.
+    const bool wasSampling = m_bSampling == 1;
+    m_bSampling = 0;
+    m_bPollAllowed = 0;
+    {
+        CPasswordDlg dialog;
+        if (dialog.DoModal() == platform::kIdOk) {
+            std::optional<UnitPassword> password = PasswordToStore(dialog.m_strPassword);
+            if (!password) {
+                ShowAppMessage(kBadEntry);
+            } else {
+                const bool sent = SendPassword(*this, *password);
+                SecureClear(password->data(), password->size());
+                if (!sent)
+                    ShowAppMessage(kSendFailed);
+            }
+        }
+    }
+    if (wasSampling)
+        m_bSampling = 1;
+    m_bPollAllowed = 1;
+    // The exchange dropped the reply the live poll waits for: ask again.
+    SendMonitorRequest();
+}
+
+void CQVCOMDoc::OnUpdatePasswordSetting(platform::CommandUi& ui) {
+    ui.Enable(OperatingMode() == ModeOnline && m_bSensorPolling == 0);
+}

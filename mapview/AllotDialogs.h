@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 
 // One corner field of the Even Allotment dialog: its edit and its label.
 struct AllotCornerControls {
@@ -17,16 +19,16 @@ struct AllotCornerControls {
 // block and is hidden with its label.
 class CEvenAllotDlg : public platform::Dialog {
 public:
-    static constexpr int kTemplateId = 339;
+    static constexpr int kTemplateId = resid::kEvenAllotDialog;
     static constexpr int kX1Y1 = 0;
     static constexpr int kX2Y1 = 1;
     static constexpr int kX1Y2 = 2;
     static constexpr int kX2Y2 = 3;
     static constexpr std::array<AllotCornerControls, 4> kCorners{{
-        {1072, 1070},
-        {1074, 1075},
-        {1077, 1076},
-        {1073, 1071},
+        {ctlid::evenallot::kX1Y1Edit, ctlid::evenallot::kX1Y1Label},
+        {ctlid::evenallot::kX2Y1Edit, ctlid::evenallot::kX2Y1Label},
+        {ctlid::evenallot::kX1Y2Edit, ctlid::evenallot::kX1Y2Label},
+        {ctlid::evenallot::kX2Y2Edit, ctlid::evenallot::kX2Y2Label},
     }};
 
     explicit CEvenAllotDlg(platform::Window* owner = nullptr);
@@ -40,8 +42,8 @@ public:
 // The start and end of a stretch of an axis, for the axis allotments.
 class CAxisAllotDlg : public platform::Dialog {
 public:
-    static constexpr int kStart = 1070;
-    static constexpr int kEnd = 1071;
+    static constexpr int kStart = ctlid::axisallot::kStartEdit;
+    static constexpr int kEnd = ctlid::axisallot::kEndEdit;
 
     CAxisAllotDlg(int templateId, platform::Window* owner);
 
@@ -54,7 +56,7 @@ public:
 // RPM Axis Even Allotment (template 341).
 class CRpmAxisAllotDlg : public CAxisAllotDlg {
 public:
-    static constexpr int kTemplateId = 341;
+    static constexpr int kTemplateId = resid::kRpmAxisAllotDialog;
     explicit CRpmAxisAllotDlg(platform::Window* owner = nullptr)
         : CAxisAllotDlg(kTemplateId, owner) {}
 };
@@ -62,7 +64,7 @@ public:
 // Load Axis Even Allotment (template 342).
 class CLoadAxisAllotDlg : public CAxisAllotDlg {
 public:
-    static constexpr int kTemplateId = 342;
+    static constexpr int kTemplateId = resid::kLoadAxisAllotDialog;
     explicit CLoadAxisAllotDlg(platform::Window* owner = nullptr)
         : CAxisAllotDlg(kTemplateId, owner) {}
 };

@@ -2,6 +2,8 @@
 // end of an axis stretch. They exist in Japanese only.
 
 #include "platform/message_box.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceData.h"
 
 using platform::ControlKind;
@@ -25,11 +27,13 @@ void AddOkCancel(std::vector<platform::ControlTemplate>& controls, int left, int
 
 // A 2 x 2 square: X1 on the left, Y1 on top.
 platform::DialogTemplate EvenAllotDialog() {
-    platform::DialogTemplate dialog{339, "均等割り振り", {0, 0, 196, 84}, "ＭＳ Ｐゴシック", 9, {}};
-    AddCorner(dialog.controls, "Ｘ１Ｙ１", 1070, 1072, 10, 12);
-    AddCorner(dialog.controls, "Ｘ２Ｙ１", 1075, 1074, 100, 12);
-    AddCorner(dialog.controls, "Ｘ１Ｙ２", 1076, 1077, 10, 34);
-    AddCorner(dialog.controls, "Ｘ２Ｙ２", 1071, 1073, 100, 34);
+    platform::DialogTemplate dialog{
+        resid::kEvenAllotDialog, "均等割り振り", {0, 0, 196, 84}, "ＭＳ Ｐゴシック", 9, {}};
+    namespace id = ctlid::evenallot;
+    AddCorner(dialog.controls, "Ｘ１Ｙ１", id::kX1Y1Label, id::kX1Y1Edit, 10, 12);
+    AddCorner(dialog.controls, "Ｘ２Ｙ１", id::kX2Y1Label, id::kX2Y1Edit, 100, 12);
+    AddCorner(dialog.controls, "Ｘ１Ｙ２", id::kX1Y2Label, id::kX1Y2Edit, 10, 34);
+    AddCorner(dialog.controls, "Ｘ２Ｙ２", id::kX2Y2Label, id::kX2Y2Edit, 100, 34);
     AddOkCancel(dialog.controls, 41, 60);
     return dialog;
 }
@@ -39,9 +43,16 @@ platform::DialogTemplate AxisAllotDialog(int id, const char* caption, const char
                                          const char* end) {
     platform::DialogTemplate dialog{id, caption, {0, 0, 150, 78}, "ＭＳ Ｐゴシック", 9, {}};
     dialog.controls.push_back({ControlKind::Static, -1, start, {14, 10, 70, 20}});
-    dialog.controls.push_back({ControlKind::Edit, 1070, "", {14, 22, 70, 34}, false, false, true});
+    dialog.controls.push_back({ControlKind::Edit,
+                               ctlid::axisallot::kStartEdit,
+                               "",
+                               {14, 22, 70, 34},
+                               false,
+                               false,
+                               true});
     dialog.controls.push_back({ControlKind::Static, -1, end, {80, 10, 136, 20}});
-    dialog.controls.push_back({ControlKind::Edit, 1071, "", {80, 22, 136, 34}, false, false, true});
+    dialog.controls.push_back(
+        {ControlKind::Edit, ctlid::axisallot::kEndEdit, "", {80, 22, 136, 34}, false, false, true});
     AddOkCancel(dialog.controls, 18, 52);
     return dialog;
 }
@@ -50,6 +61,10 @@ platform::DialogTemplate AxisAllotDialog(int id, const char* caption, const char
 
 std::vector<LocalDialog> AllotDialogs() {
     return {{EvenAllotDialog(), {}},
-            {AxisAllotDialog(341, "回転軸均等割り振り", "回転軸開始", "回転軸終了"), {}},
-            {AxisAllotDialog(342, "負荷軸均等割り振り", "負荷軸開始", "負荷軸終了"), {}}};
+            {AxisAllotDialog(resid::kRpmAxisAllotDialog, "回転軸均等割り振り", "回転軸開始",
+                             "回転軸終了"),
+             {}},
+            {AxisAllotDialog(resid::kLoadAxisAllotDialog, "負荷軸均等割り振り", "負荷軸開始",
+                             "負荷軸終了"),
+             {}}};
 }

@@ -107,3 +107,16 @@ inline constexpr int kAboutDialog = 100;
 inline constexpr int kStartModeDialog = 137;
 inline constexpr int kComPortDialog = 151;
 }  // namespace resid
+
+// Templates of the dialogs that the program's dialog classes run.
+namespace resid {
+inline constexpr int kValueEditDialog = 142;
+inline constexpr int kGraphAngleDialog = 143;
+inline constexpr int kPasswordDialog = 153;
+inline constexpr int kValueAddDialog = 161;
+inline constexpr int kValueMulDialog = 215;
+inline constexpr int kEngineCodeDialog = 254;
+inline constexpr int kEvenAllotDialog = 339;
+inline constexpr int kRpmAxisAllotDialog = 341;
+inline constexpr int kLoadAxisAllotDialog = 342;
+}  // namespace resid

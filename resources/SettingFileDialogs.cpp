@@ -1,6 +1,8 @@
 // Dialogs of the settings files: the engine-code choice.
 
 #include "platform/message_box.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceData.h"
 
 using platform::ControlKind;
@@ -9,12 +11,18 @@ namespace {
 
 // The list is the dialog class's to fill; the edit field takes any text.
 platform::DialogTemplate EngineCodeDialog() {
-    return {254,
+    return {resid::kEngineCodeDialog,
             "エンジン型式変更",
             {0, 0, 170, 62},
             "ＭＳ Ｐゴシック",
             9,
-            {{ControlKind::ComboBox, 1002, "", {12, 15, 100, 110}, false, false, true},
+            {{ControlKind::ComboBox,
+              ctlid::enginecode::kCodeCombo,
+              "",
+              {12, 15, 100, 110},
+              false,
+              false,
+              true},
              {ControlKind::DefPushButton,
               platform::kIdOk,
               "OK",

@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceData.h"
 
 using platform::ControlKind;
@@ -8,14 +9,21 @@ namespace {
 
 // The start dialog; the buttons are placed and the dialog sized at run time.
 platform::DialogTemplate StartModeDialog() {
-    return {resid::kStartModeDialog,
-            "",
-            {0, 0, 360, 120},
-            "ＭＳ Ｐゴシック",
-            9,
-            {{ControlKind::BitmapButton, 1021, "QVCSET", {10, 10, 110, 85}},
-             {ControlKind::BitmapButton, 1022, "FIMONI", {120, 10, 220, 85}},
-             {ControlKind::BitmapButton, 1024, "FISET", {230, 10, 330, 85}}}};
+    return {
+        resid::kStartModeDialog,
+        "",
+        {0, 0, 360, 120},
+        "ＭＳ Ｐゴシック",
+        9,
+        {{ControlKind::BitmapButton, ctlid::startmode::kOnlineButton, "QVCSET", {10, 10, 110, 85}},
+         {ControlKind::BitmapButton,
+          ctlid::startmode::kLogFileButton,
+          "FIMONI",
+          {120, 10, 220, 85}},
+         {ControlKind::BitmapButton,
+          ctlid::startmode::kSettingFileButton,
+          "FISET",
+          {230, 10, 330, 85}}}};
 }
 
 platform::DialogTemplate AboutDialog() {
@@ -25,8 +33,8 @@ platform::DialogTemplate AboutDialog() {
             "ＭＳ Ｐゴシック",
             9,
             {{ControlKind::Icon, -1, "128", {11, 17, 31, 37}},
-             {ControlKind::Static, 1141, "", {40, 10, 170, 18}},
-             {ControlKind::Static, 1276, "", {40, 24, 170, 32}},
+             {ControlKind::Static, ctlid::about::kProgramLine, "", {40, 10, 170, 18}},
+             {ControlKind::Static, ctlid::about::kUnitLine, "", {40, 24, 170, 32}},
              {ControlKind::Static, -1, "Torvik QV ORX", {40, 38, 170, 46}},
              {ControlKind::DefPushButton,
               platform::kIdOk,
@@ -44,7 +52,13 @@ platform::DialogTemplate ComPortDialog() {
             {0, 0, 160, 70},
             "ＭＳ Ｐゴシック",
             9,
-            {{ControlKind::DropDownList, 1023, "", {15, 15, 95, 75}, false, false, true},
+            {{ControlKind::DropDownList,
+              ctlid::comport::kPortCombo,
+              "",
+              {15, 15, 95, 75},
+              false,
+              false,
+              true},
              {ControlKind::DefPushButton,
               platform::kIdOk,
               "OK",

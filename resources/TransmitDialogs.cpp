@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/message_box.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceData.h"
 #include "resources/TransmitSelectionTable.h"
 
@@ -44,14 +45,14 @@ platform::DialogTemplate TransmitDialog(Form form) {
                                     9,
                                     {}};
     dialog.controls.push_back({ControlKind::RadioButton,
-                               kTransmitAllRadio,
+                               ctlid::transmit::kAllRadio,
                                Text({"一括送信", "TRANSMIT ALL"}, form),
                                {12, 10, 100, 20},
                                false,
                                false,
                                true});
     dialog.controls.push_back({ControlKind::RadioButton,
-                               kTransmitSelectRadio,
+                               ctlid::transmit::kSelectRadio,
                                Text({"選択送信", "SELECT TRANSMIT"}, form),
                                {12, 28, 100, 38}});
     AddButtons(dialog, 112, form);

@@ -12,10 +12,6 @@ namespace resid {
 inline constexpr int kTransmitDialog = 270;
 }  // namespace resid
 
-// Radio buttons of template 270, in group order: index 0 sends all, 1 a selection.
-inline constexpr int kTransmitAllRadio = 1042;
-inline constexpr int kTransmitSelectRadio = 1030;
-
 // The groups of blocks a selection dialog offers, each sent as a whole.
 enum class TransmitGroup {
     Axes,

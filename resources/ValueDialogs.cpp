@@ -1,8 +1,9 @@
 // The value entry dialogs: a plain value (142), a value to add, subtract or
 // take as it stands (161) and a factor or a value (215).
 
-#include "mapview/ValueDialogs.h"
 #include "platform/message_box.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceData.h"
 
 using platform::ControlKind;
@@ -43,15 +44,15 @@ struct ValueDialogDef {
 };
 
 const ValueDialogDef kValueDialogs[] = {
-    {CValueEditDlg::kTemplateId,
+    {resid::kValueEditDialog,
      {187, 45, nullptr, {}, At(21, 15, 94, 13), At(144, 4, 31, 14), At(144, 24, 31, 14)},
      {187, 45, nullptr, {}, At(21, 15, 94, 13), At(144, 7, 33, 14), At(144, 24, 33, 14)}},
-    {CValueAddDlg::kTemplateId,
+    {resid::kValueAddDialog,
      {200, 64, "＋：加算，－：減算， 無：ダイレクト入力", At(7, 13, 124, 8), At(19, 35, 73, 12),
       At(142, 7, 44, 16), At(142, 30, 44, 16)},
      {213, 52, "ADDING(+), DEPUCTING(-), DIRECT INPUT", At(8, 13, 138, 8), At(35, 27, 73, 12),
       At(161, 11, 44, 13), At(161, 28, 44, 13)}},
-    {CValueMulDlg::kTemplateId,
+    {resid::kValueMulDialog,
      {187, 55, "*：乗算， 無：ダイレクト入力", At(7, 13, 89, 8), At(20, 28, 73, 12),
       At(132, 8, 44, 16), At(132, 32, 44, 16)},
      {187, 55, "MULTIPLY(*), DIRECT INPUT", At(7, 13, 96, 8), At(20, 28, 73, 12),
@@ -64,7 +65,7 @@ platform::DialogTemplate Build(int id, const Layout& layout, const Wording& word
     if (layout.hint)
         dialog.controls.push_back({ControlKind::Static, -1, layout.hint, layout.hintRect});
     dialog.controls.push_back(
-        {ControlKind::Edit, CValueDialog::kValueEdit, "", layout.edit, false, false, true});
+        {ControlKind::Edit, ctlid::value::kValueEdit, "", layout.edit, false, false, true});
     dialog.controls.push_back(
         {ControlKind::DefPushButton, platform::kIdOk, "OK", layout.ok, false, false, true});
     dialog.controls.push_back(

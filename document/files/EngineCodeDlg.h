@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 
 // The engine-code choice ("エンジン型式変更"): an editable drop-down of the
 // table's codes. The edit field starts with m_strCode and no entry selected;
 // after OK m_strCode holds the text typed or chosen.
 class CEngineCodeDlg : public platform::Dialog {
 public:
-    static constexpr int kTemplate = 254;
-    static constexpr int kCodeCombo = 1002;
+    static constexpr int kTemplate = resid::kEngineCodeDialog;
+    static constexpr int kCodeCombo = ctlid::enginecode::kCodeCombo;
 
     explicit CEngineCodeDlg(std::vector<std::string> codes, platform::Window* owner = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include "document/AppMessage.h"
 #include "document/blocks/BlockLayout.h"
+#include "resources/BlockTexts.h"
 
 namespace {
 
@@ -18,110 +19,105 @@ constexpr int kIdleAirExt = 5;  // also the deceleration reduction
 constexpr int kWaterTempRevExt = 7;
 constexpr int kFanTemperaturesExt = 10;
 
-void ReadOrReport(CQVCOMDoc& doc, const BlockLayout& layout, const char* failure) {
+void ReadOrReport(CQVCOMDoc& doc, const BlockLayout& layout, const LocalText& failure) {
     if (doc.OperatingMode() != ModeOnline)
         return;
     if (ReadSetupBlock(doc, layout) != 1)
-        ShowAppMessage(failure);
+        ShowAppMessage(InCurrentLanguage(failure));
 }
 
 // The timers read the idle-air values after every poll: one message for a
 // run of failures, not one per tick.
-void ReadIdleAir(CQVCOMDoc& doc, const BlockLayout& layout, const char* failure) {
+void ReadIdleAir(CQVCOMDoc& doc, const BlockLayout& layout, const LocalText& failure) {
     if (doc.OperatingMode() != ModeOnline)
         return;
     if (ReadSetupBlock(doc, layout) == 1) {
         doc.m_bIdleAirFailureShown = 0;
     } else if (doc.m_bIdleAirFailureShown == 0) {
         doc.m_bIdleAirFailureShown = 1;
-        ShowAppMessage(failure);
+        ShowAppMessage(InCurrentLanguage(failure));
     }
 }
 
 // A unit without the block (extension code -1) is sent nothing.
-void SendExtension(CQVCOMDoc& doc, const BlockLayout& layout, int extension, const char* failure) {
+void SendExtension(CQVCOMDoc& doc, const BlockLayout& layout, int extension,
+                   const LocalText& failure) {
     if (doc.m_bSendInhibit != 0 || doc.m_aExtVariant[extension] == -1)
         return;
-    SendSetupBlock(doc, &layout, 0, failure);
+    SendSetupBlock(doc, &layout, 0, InCurrentLanguage(failure));
 }
 
 }  // namespace
 
 void CQVCOMDoc::ReadPredictedLoad() {
-    ReadOrReport(*this, kPredictedLoad, "失敗。予測負荷読込(0001)");
+    ReadOrReport(*this, kPredictedLoad, blocktext::kPredictedLoadReadFailed);
 }
 
 void CQVCOMDoc::ReadLowRevLoadLimit() {
-    ReadOrReport(*this, kLowRevLoadLimit, "失敗。低回転負荷上限読込(0001)");
+    ReadOrReport(*this, kLowRevLoadLimit, blocktext::kLowRevLoadLimitReadFailed);
 }
 
 void CQVCOMDoc::ReadLoadFuelCut() {
-    ReadOrReport(*this, kLoadFuelCut, "失敗。負荷燃料カットポイント読込(0001)");
+    ReadOrReport(*this, kLoadFuelCut, blocktext::kLoadFuelCutReadFailed);
 }
 
 void CQVCOMDoc::ReadWaterTempRev() {
-    ReadOrReport(*this, kWaterTempRev, "失敗。水温別目標回転偏差読込(0001)");
+    ReadOrReport(*this, kWaterTempRev, blocktext::kWaterTempRevReadFailed);
 }
 
 void CQVCOMDoc::ReadDecelReduction() {
-    ReadOrReport(*this, kDecelReduction, "失敗。減速減量読込(0001)");
+    ReadOrReport(*this, kDecelReduction, blocktext::kDecelReductionReadFailed);
 }
 
 void CQVCOMDoc::ReadFuelCutRecovery() {
-    ReadOrReport(*this, kFuelCutRecovery, "失敗。燃料カット復帰後増量読込(0001)");
+    ReadOrReport(*this, kFuelCutRecovery, blocktext::kFuelCutRecoveryReadFailed);
 }
 
 void CQVCOMDoc::ReadIdleAirLearnTemp() {
-    ReadIdleAir(*this, kIdleAirLearnTemp, "失敗。アイドルエア学習開始水温(0001)");
+    ReadIdleAir(*this, kIdleAirLearnTemp, blocktext::kIdleAirLearnTempReadFailed);
 }
 
 void CQVCOMDoc::ReadIdleAirInitial() {
-    ReadIdleAir(*this, kIdleAirInitial, "失敗。アイドルエアイニシャル値読込(0001)");
+    ReadIdleAir(*this, kIdleAirInitial, blocktext::kIdleAirInitialReadFailed);
 }
 
 void CQVCOMDoc::ReadFanTemperatures() {
-    ReadOrReport(*this, kFanTemperatures, "失敗。ファン制御 水温・吸気温読込(0001)");
+    ReadOrReport(*this, kFanTemperatures, blocktext::kFanTemperaturesReadFailed);
 }
 
 void CQVCOMDoc::SendPredictedLoad() {
-    SendExtension(*this, kPredictedLoad, kLoadExt,
-                  "予測負荷送信エラー：接続の確認をしてください。");
+    SendExtension(*this, kPredictedLoad, kLoadExt, blocktext::kPredictedLoadSendFailed);
 }
 
 void CQVCOMDoc::SendLowRevLoadLimit() {
-    SendExtension(*this, kLowRevLoadLimit, kLoadExt,
-                  "低回転負荷上限送信エラー：接続の確認をしてください。");
+    SendExtension(*this, kLowRevLoadLimit, kLoadExt, blocktext::kLowRevLoadLimitSendFailed);
 }
 
 void CQVCOMDoc::SendLoadFuelCut() {
-    SendExtension(*this, kLoadFuelCut, kLoadExt,
-                  "負荷燃料カットポイント送信エラー：接続の確認をしてください。");
+    SendExtension(*this, kLoadFuelCut, kLoadExt, blocktext::kLoadFuelCutSendFailed);
 }
 
 void CQVCOMDoc::SendWaterTempRev() {
-    SendExtension(*this, kWaterTempRev, kWaterTempRevExt,
-                  "水温別目標回転偏差送信エラー：接続の確認をしてください。");
+    SendExtension(*this, kWaterTempRev, kWaterTempRevExt, blocktext::kWaterTempRevSendFailed);
 }
 
 void CQVCOMDoc::SendFuelExtension(int item, int /*cell*/) {
-    constexpr char kFailure[] = "燃料系設定拡張送信エラー：接続の確認をしてください。";
     if (item == 0)
-        SendExtension(*this, kDecelReduction, kIdleAirExt, kFailure);
+        SendExtension(*this, kDecelReduction, kIdleAirExt, blocktext::kFuelExtensionSendFailed);
     if (item == 1)
-        SendExtension(*this, kFuelCutRecovery, kFuelCutRecoveryExt, kFailure);
+        SendExtension(*this, kFuelCutRecovery, kFuelCutRecoveryExt,
+                      blocktext::kFuelExtensionSendFailed);
 }
 
 void CQVCOMDoc::SendIdleAirLearnTemp() {
-    SendExtension(*this, kIdleAirLearnTemp, kIdleAirExt,
-                  "IDLE学習値初期化データ送信エラー：接続の確認をしてください。");
+    SendExtension(*this, kIdleAirLearnTemp, kIdleAirExt, blocktext::kIdleAirLearnTempSendFailed);
 }
 
 void CQVCOMDoc::SendIdleAirInitial() {
-    SendExtension(*this, kIdleAirInitial, kIdleAirExt,
-                  "アイドルエアイニシャル値送信エラー：接続の確認をしてください。");
+    SendExtension(*this, kIdleAirInitial, kIdleAirExt, blocktext::kIdleAirInitialSendFailed);
 }
 
 void CQVCOMDoc::SendFanTemperatures() {
     SendExtension(*this, kFanTemperatures, kFanTemperaturesExt,
-                  "ファン制御 水温・吸気温送信エラー：接続の確認をしてください。");
+                  blocktext::kFanTemperaturesSendFailed);
 }

@@ -6,6 +6,7 @@
 #include "document/blocks/SetupPages.h"
 #include "document/blocks/SetupReadSteps.h"
 #include "platform/text.h"
+#include "resources/BlockTexts.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ void CQVCOMDoc::ReadFuelSetting() {
     PurgeLink(*this);
     // One message for the whole read, naming the first block that failed.
     if (failed != nullptr) {
-        ShowAppMessage(
-            platform::Format("失敗。燃料系設定読込(%04X)", CommandDef(failed->block).command));
+        ShowAppMessage(platform::Format(InCurrentLanguage(blocktext::kFuelSettingReadFailed),
+                                        CommandDef(failed->block).command));
     }
 }
 
@@ -99,5 +100,5 @@ void CQVCOMDoc::SendFuelSetting(int page, int cell) {
     if (m_bSendInhibit != 0)
         return;
     SendSetupBlock(*this, FrameForCell(*this, kPages, page, cell), 0,
-                   "燃料系設定送信エラー：接続の確認をしてください。");
+                   InCurrentLanguage(blocktext::kFuelSettingSendFailed));
 }

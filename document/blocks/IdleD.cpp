@@ -5,6 +5,7 @@
 #include "document/blocks/IdleDPressure.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/UnitTransfer.h"
+#include "resources/BlockTexts.h"
 
 namespace {
 constexpr int kIdleDExt = 1;
@@ -19,7 +20,7 @@ void CQVCOMDoc::ReadIdleD() {
     if (RequestBlockData(*this, UnitBlock::IdleD) == 1) {
         ParseIdleD();
     } else {
-        ShowAppMessage("失敗。IDLE-D設定読込(0001)");
+        ShowAppMessage(InCurrentLanguage(blocktext::kIdleDReadFailed));
     }
 }
 
@@ -45,5 +46,5 @@ int CQVCOMDoc::BuildIdleDFrame() {
 void CQVCOMDoc::SendIdleD() {
     if (m_aExtVariant[kIdleDExt] == -1 || m_bSendInhibit != 0)
         return;
-    SendBuiltFrame(*this, BuildIdleDFrame(), "IDLE-D設定送信エラー：接続の確認をしてください。");
+    SendBuiltFrame(*this, BuildIdleDFrame(), InCurrentLanguage(blocktext::kIdleDSendFailed));
 }

@@ -4,6 +4,7 @@
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/SetupPages.h"
 #include "document/blocks/SetupReadSteps.h"
+#include "resources/BlockTexts.h"
 
 namespace {
 
@@ -21,19 +22,19 @@ constexpr P kLayout30 = P::Variant(kIgnitionLayout, {30});
 // layout holds values; a layout without start timing or the cold idle target
 // holds 0 there.
 constexpr ReadStep kReadSteps[] = {
-    {&kStartTiming, kLayout0, true, "失敗。点火系データ読込(0001)"},
-    {&kLowWaterTemp, P::Always(), false, "失敗。低水温補正読込(0001)"},
-    {&kRetardLoad, P::Always(), false, "失敗。リタード負荷読込(0001)"},
-    {&kHighWaterTemp, P::Always(), false, "失敗。高水温補正読込(0001)"},
-    {&kThrottle, P::Variant(kIgnitionLayout, {10, 20, 30}), true, "失敗。スロットル補正読込(0001)"},
-    {&kThrottle0, kLayout0, true, "失敗。スロットル補正読込(0002)"},
-    {&kIntakeTemp, P::Always(), false, "失敗。吸気温読込(0001)"},
-    {&kCoilDwell, P::Always(), false, "失敗。IGNコイル通電角度読込(0001)"},
-    {&kCoilDwellTr, kLayout30, false, "失敗。IGNコイル通電角度読込(0002)"},
-    {&kCoilDwellCorrection, P::Always(), false, "失敗。IGNコイル通電角度補正読込(0001)"},
-    {&kColdIdleTarget, kLayout30, true, "失敗。低水温リタード用アイドル目標回転偏差／絶対圧(0001)"},
+    {&kStartTiming, kLayout0, true, &blocktext::kStartTimingReadFailed},
+    {&kLowWaterTemp, P::Always(), false, &blocktext::kLowWaterTempReadFailed},
+    {&kRetardLoad, P::Always(), false, &blocktext::kRetardLoadReadFailed},
+    {&kHighWaterTemp, P::Always(), false, &blocktext::kHighWaterTempReadFailed},
+    {&kThrottle, P::Variant(kIgnitionLayout, {10, 20, 30}), true, &blocktext::kThrottleReadFailed},
+    {&kThrottle0, kLayout0, true, &blocktext::kThrottle0ReadFailed},
+    {&kIntakeTemp, P::Always(), false, &blocktext::kIntakeTempReadFailed},
+    {&kCoilDwell, P::Always(), false, &blocktext::kCoilDwellReadFailed},
+    {&kCoilDwellTr, kLayout30, false, &blocktext::kCoilDwellTrReadFailed},
+    {&kCoilDwellCorrection, P::Always(), false, &blocktext::kCoilDwellCorrectionReadFailed},
+    {&kColdIdleTarget, kLayout30, true, &blocktext::kColdIdleTargetReadFailed},
     {&kFuelCutRecoveryRetard, P::Ext(kIgnitionExtensionExt), false,
-     "失敗。F/C復帰加速リタード(0001)"},
+     &blocktext::kFuelCutRecoveryRetardReadFailed},
 };
 
 // Every page sends its one frame whatever the cell, except the high water
@@ -79,5 +80,5 @@ void CQVCOMDoc::SendIgnitionSetting(int extension, int page, int cell) {
     } else if (page == 0 && m_aExtVariant[kIgnitionExtensionExt] != -1) {
         layout = &kFuelCutRecoveryRetard;
     }
-    SendSetupBlock(*this, layout, 0, "点火系設定送信エラー：接続の確認をしてください。");
+    SendSetupBlock(*this, layout, 0, InCurrentLanguage(blocktext::kIgnitionSettingSendFailed));
 }

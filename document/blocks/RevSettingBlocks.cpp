@@ -3,6 +3,7 @@
 
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/SetupReadSteps.h"
+#include "resources/BlockTexts.h"
 
 namespace {
 
@@ -14,12 +15,20 @@ using namespace revblocks;
 // One row per rev layout: the block it reads and sends, and the image words
 // it lacks, which hold 0 on such a unit.
 constexpr ReadStep kRevLayouts[] = {
-    {&kLayout10, P::Variant(kRevLayout, {10}), false, "失敗。回転系データ(0001)", {RevWord(7)}},
-    {&kLayout0, P::Variant(kRevLayout, {0}), false, "失敗。回転系データ(0002)", {RevWord(1, 2)}},
-    {&kLayout40, P::Variant(kRevLayout, {40}), false, "失敗。回転系データ(0003)"},
-    {&kLayout21, P::Variant(kRevLayout, {21}), false, "失敗。回転系データ(0004)"},
-    {&kLayout90, P::Variant(kRevLayout, {90}), false, "失敗。回転系データ読込(0005)"},
-    {&kLayout100, P::Variant(kRevLayout, {100}), false, "失敗。回転系データ読込(0006)"},
+    {&kLayout10,
+     P::Variant(kRevLayout, {10}),
+     false,
+     &blocktext::kRevLayout10ReadFailed,
+     {RevWord(7)}},
+    {&kLayout0,
+     P::Variant(kRevLayout, {0}),
+     false,
+     &blocktext::kRevLayout0ReadFailed,
+     {RevWord(1, 2)}},
+    {&kLayout40, P::Variant(kRevLayout, {40}), false, &blocktext::kRevLayout40ReadFailed},
+    {&kLayout21, P::Variant(kRevLayout, {21}), false, &blocktext::kRevLayout21ReadFailed},
+    {&kLayout90, P::Variant(kRevLayout, {90}), false, &blocktext::kRevLayout90ReadFailed},
+    {&kLayout100, P::Variant(kRevLayout, {100}), false, &blocktext::kRevLayout100ReadFailed},
 };
 
 }  // namespace
@@ -39,5 +48,5 @@ void CQVCOMDoc::SendRevSetting() {
         if (row.when.Holds(unit))
             layout = row.layout;
     }
-    SendSetupBlock(*this, layout, 0, "回転系設定送信エラー：接続の確認をしてください。");
+    SendSetupBlock(*this, layout, 0, InCurrentLanguage(blocktext::kRevSettingSendFailed));
 }

@@ -6,6 +6,7 @@
 
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/SetupReadSteps.h"
+#include "resources/BlockTexts.h"
 
 namespace {
 
@@ -18,32 +19,32 @@ constexpr int kSequentialModel = 3;
 
 using namespace setupblocks;
 
-constexpr ReadStep kKerrolRead[] = {{&kKerrol, P::Always(), false, "失敗。ケロルデータ読込(0001)"}};
+constexpr ReadStep kKerrolRead[] = {{&kKerrol, P::Always(), false, &blocktext::kKerrolReadFailed}};
 constexpr ReadStep kO2Read[] = {
-    {&kO2Feedback, P::Always(), false, "失敗。Ｏ２フィードバック読込(0001)"}};
+    {&kO2Feedback, P::Always(), false, &blocktext::kO2FeedbackReadFailed}};
 constexpr ReadStep kBoostRead[] = {
-    {&kBoost, P::Always(), false, "失敗。ブーストデータ(0001)"},
-    {&kSequential, P::Model(kSequentialModel), false, "失敗。ブーストデータ(0002)"},
+    {&kBoost, P::Always(), false, &blocktext::kBoostReadFailed},
+    {&kSequential, P::Model(kSequentialModel), false, &blocktext::kSequentialReadFailed},
 };
-constexpr ReadStep kFanRead[] = {{&kFan, P::Always(), false, "失敗。ＦＡＮデータ読込(0001)"}};
+constexpr ReadStep kFanRead[] = {{&kFan, P::Always(), false, &blocktext::kFanReadFailed}};
 // Items 1-7 of the air-flow data, in the order they are read and numbered.
 constexpr ReadStep kAirFlowItems[] = {
-    {&kAirFlowAxis, P::Always(), false, "失敗。エアフロデータ読込(0001)"},
-    {&kAirFlowData1, P::Always(), false, "失敗。エアフロデータ読込(0002)"},
-    {&kAirFlowData2, P::Always(), false, "失敗。エアフロデータ読込(0003)"},
-    {&kAirFlowData3, P::Always(), false, "失敗。エアフロデータ読込(0004)"},
-    {&kAirFlowData4, P::Always(), false, "失敗。エアフロデータ読込(0005)"},
-    {&kAirFlowData5, P::Always(), false, "失敗。エアフロデータ読込(0006)"},
-    {&kAirFlowSelect, P::Always(), false, "失敗。エアフロ選択読込(0001)"},
+    {&kAirFlowAxis, P::Always(), false, &blocktext::kAirFlowAxisReadFailed},
+    {&kAirFlowData1, P::Always(), false, &blocktext::kAirFlowData1ReadFailed},
+    {&kAirFlowData2, P::Always(), false, &blocktext::kAirFlowData2ReadFailed},
+    {&kAirFlowData3, P::Always(), false, &blocktext::kAirFlowData3ReadFailed},
+    {&kAirFlowData4, P::Always(), false, &blocktext::kAirFlowData4ReadFailed},
+    {&kAirFlowData5, P::Always(), false, &blocktext::kAirFlowData5ReadFailed},
+    {&kAirFlowSelect, P::Always(), false, &blocktext::kAirFlowSelectReadFailed},
 };
 // The table first, then the selection: the order of the read and of the send.
 constexpr ReadStep kPressureSensorFrames[] = {
-    {&kPressureSensor, P::Always(), false, "失敗。圧力センサデータ読込(0001)"},
-    {&kPressureSensorSelect, P::Always(), false, "失敗。圧力センサ選択読込(0001)"},
+    {&kPressureSensor, P::Always(), false, &blocktext::kPressureSensorReadFailed},
+    {&kPressureSensorSelect, P::Always(), false, &blocktext::kPressureSensorSelectReadFailed},
 };
-constexpr ReadStep kIdleIgRead[] = {{&kIdleIg, P::Always(), false, "失敗。アイドル設定読込(0001)"}};
+constexpr ReadStep kIdleIgRead[] = {{&kIdleIg, P::Always(), false, &blocktext::kIdleIgReadFailed}};
 constexpr ReadStep kIdleIgnitionTimingRead[] = {
-    {&kIdleIgnitionTiming, P::Always(), false, "失敗。アイドル点火時期読込(0001)"}};
+    {&kIdleIgnitionTiming, P::Always(), false, &blocktext::kIdleIgnitionTimingReadFailed}};
 
 }  // namespace
 
@@ -101,25 +102,23 @@ void CQVCOMDoc::ReadIdleIgnitionTiming() {
 void CQVCOMDoc::SendKerrolSetting() {
     const bool fourteen = m_aVariant[kKerrolItemSet] == kKerrol14Flags;
     SendSetupBlock(*this, fourteen ? &kKerrol14 : &kKerrol, 0,
-                   "ケロル設定送信エラー：接続の確認をしてください。");
+                   InCurrentLanguage(blocktext::kKerrolSendFailed));
 }
 
 void CQVCOMDoc::SendO2Feedback() {
-    SendSetupBlock(*this, &kO2Feedback, 0,
-                   "Ｏ２フィードバック設定送信エラー：接続の確認をしてください。");
+    SendSetupBlock(*this, &kO2Feedback, 0, InCurrentLanguage(blocktext::kO2FeedbackSendFailed));
 }
 
 void CQVCOMDoc::SendBoostSetting() {
-    SendSetupBlock(*this, &kBoost, 0, "ブースト設定送信エラー：接続の確認をしてください。");
+    SendSetupBlock(*this, &kBoost, 0, InCurrentLanguage(blocktext::kBoostSendFailed));
 }
 
 void CQVCOMDoc::SendSequential() {
-    SendSetupBlock(*this, &kSequential, 0,
-                   "シーケンシャル設定送信エラー：接続の確認をしてください。");
+    SendSetupBlock(*this, &kSequential, 0, InCurrentLanguage(blocktext::kSequentialSendFailed));
 }
 
 void CQVCOMDoc::SendFanSetting() {
-    SendSetupBlock(*this, &kFan, 0, "ＦＡＮ設定送信エラー：接続の確認をしてください。");
+    SendSetupBlock(*this, &kFan, 0, InCurrentLanguage(blocktext::kFanSendFailed));
 }
 
 void CQVCOMDoc::SendAirFlowData(int item) {
@@ -127,24 +126,24 @@ void CQVCOMDoc::SendAirFlowData(int item) {
     const BlockLayout* layout = item >= 1 && item <= static_cast<int>(items.size())
                                     ? items[static_cast<std::size_t>(item - 1)].layout
                                     : nullptr;
-    SendSetupBlock(*this, layout, 0, "エアフローデータ送信エラー：接続の確認をしてください。");
+    SendSetupBlock(*this, layout, 0, InCurrentLanguage(blocktext::kAirFlowDataSendFailed));
 }
 
 void CQVCOMDoc::SendPressureSensor() {
     // Only the first frame waits for the link's pacing.
     for (int i = 0; i < static_cast<int>(std::size(kPressureSensorFrames)); ++i) {
         SendSetupBlock(*this, kPressureSensorFrames[i].layout, i,
-                       "圧力センサ設定送信エラー：接続の確認をしてください。");
+                       InCurrentLanguage(blocktext::kPressureSensorSendFailed));
     }
 }
 
 void CQVCOMDoc::SendIdleIg() {
-    SendSetupBlock(*this, &kIdleIg, 0, "ＩＤＬＥ－ＩＧ設定送信エラー：接続の確認をしてください。");
+    SendSetupBlock(*this, &kIdleIg, 0, InCurrentLanguage(blocktext::kIdleIgSendFailed));
 }
 
 void CQVCOMDoc::SendIdleIgnitionTiming() {
     if (m_aExtVariant[kIdleIgnitionTimingExt] == -1)
         return;
     SendSetupBlock(*this, &kIdleIgnitionTiming, 0,
-                   "アイドル点火時期送信エラー：接続の確認をしてください。");
+                   InCurrentLanguage(blocktext::kIdleIgnitionTimingSendFailed));
 }

@@ -17,7 +17,7 @@ const BlockLayout* RunReadSteps(CQVCOMDoc& doc, std::span<const ReadStep> steps)
         if (firstFailed == nullptr)
             firstFailed = step.layout;
         if (step.failure != nullptr)
-            ShowAppMessage(step.failure);
+            ShowAppMessage(InCurrentLanguage(*step.failure));
     }
     return firstFailed;
 }

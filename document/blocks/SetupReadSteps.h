@@ -5,6 +5,7 @@
 
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/UnitCommands.h"
+#include "resources/LocalText.h"
 
 // One item of a setup read: the block in the positions of the unit's layout,
 // when the unit has it, and what the read shows when it fails.
@@ -14,7 +15,7 @@ struct ReadStep {
     // A unit without the block holds 0 in its positions.
     bool clearWhenAbsent = false;
     // Shown on any failed request; without one the caller reports.
-    const char* failure = nullptr;
+    const LocalText* failure = nullptr;
     // Values the unit's layout lacks, set to 0 whenever the step runs.
     std::array<BlockRun, 2> clears{};
 };

@@ -7,6 +7,7 @@
 #include "document/blocks/BlockLayout.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/UnitTransfer.h"
+#include "resources/BlockTexts.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ struct TransmissionBlock {
     // Data byte that is never taken from the unit: its position reads as 0
     // and 0 is sent in its place; -1 none.
     int forcedZeroData;
-    const char* readFailure;
-    const char* sendFailure;
+    LocalText readFailure;
+    LocalText sendFailure;
 };
 
 using namespace transmissionblocks;
@@ -33,64 +34,64 @@ constexpr TransmissionBlock kShiftMapUp{
     [](CQVCOMDoc& d) { return std::span<std::uint8_t>(d.m_abShiftMapUp); },
     nullptr,
     -1,
-    "失敗。シフトマップ(Up)読込(0001)",
-    "シフトマップ(UP)送信エラー：接続の確認をしてください。"};
+    blocktext::kShiftMapUpReadFailed,
+    blocktext::kShiftMapUpSendFailed};
 constexpr TransmissionBlock kShiftMapDown{
     UnitBlock::ShiftMapDown,
     30,
     [](CQVCOMDoc& d) { return std::span<std::uint8_t>(d.m_abShiftMapDown); },
     nullptr,
     -1,
-    "失敗。シフトマップ(Dn)読込(0001)",
-    "シフトマップ(DOWN)送信エラー：接続の確認をしてください。"};
+    blocktext::kShiftMapDownReadFailed,
+    blocktext::kShiftMapDownSendFailed};
 constexpr TransmissionBlock kLockUpFull{
     UnitBlock::LockUpFull,
     30,
     [](CQVCOMDoc& d) { return std::span<std::uint8_t>(d.m_abLockUpFull); },
     nullptr,
     -1,
-    "失敗。ロックアップ(FULL)読込(0001)",
-    "ロックアップ(FULL)送信エラー：接続の確認をしてください。"};
+    blocktext::kLockUpFullReadFailed,
+    blocktext::kLockUpFullSendFailed};
 constexpr TransmissionBlock kLockUpFlex{
     UnitBlock::LockUpFlex,
     30,
     [](CQVCOMDoc& d) { return std::span<std::uint8_t>(d.m_abLockUpFlex); },
     nullptr,
     -1,
-    "失敗。ロックアップ(FLEX)読込(0001)",
-    "ロックアップ(FLEX)送信エラー：接続の確認をしてください。"};
+    blocktext::kLockUpFlexReadFailed,
+    blocktext::kLockUpFlexSendFailed};
 constexpr TransmissionBlock kSltDuty{
     UnitBlock::SltDuty,
     32,
     [](CQVCOMDoc& d) { return std::span<std::uint8_t>(d.m_abSltDuty); },
     kSltDutyPositions,
     kSltDutyForcedData,
-    "失敗。ＳＬＴ開度読込(0001)",
-    "ＳＬＴ開度送信エラー：接続の確認をしてください。"};
+    blocktext::kSltDutyReadFailed,
+    blocktext::kSltDutySendFailed};
 constexpr TransmissionBlock kLockUpDisplay{
     UnitBlock::LockUpDisplay,
     31,
     [](CQVCOMDoc& d) { return std::span<std::uint8_t>(&d.m_byLockUpDisplay, 1); },
     nullptr,
     -1,
-    "失敗。ロックアップ表示設定読込(0001)",
-    "ロックアップ表示設定送信エラー：接続の確認をしてください。"};
+    blocktext::kLockUpDisplayReadFailed,
+    blocktext::kLockUpDisplaySendFailed};
 constexpr TransmissionBlock kFullLockUpMode{
     UnitBlock::FullLockUpMode,
     31,
     [](CQVCOMDoc& d) { return std::span<std::uint8_t>(&d.m_byFullLockUpMode, 1); },
     nullptr,
     -1,
-    "失敗。ロックアップモード読込(0001)",
-    "フルロックアップモード設定送信エラー：接続の確認をしてください。"};
+    blocktext::kFullLockUpModeReadFailed,
+    blocktext::kFullLockUpModeSendFailed};
 constexpr TransmissionBlock kPressureReadTiming{
     UnitBlock::PressureReadTiming,
     12,
     [](CQVCOMDoc& d) { return std::span<std::uint8_t>(d.m_abPressureReadTiming); },
     kPressureReadTimingPositions,
     -1,
-    "失敗。圧力読み込みタイミング読込(0001)",
-    "圧力読み込みタイミング送信エラー：接続の確認をしてください。"};
+    blocktext::kPressureReadTimingReadFailed,
+    blocktext::kPressureReadTimingSendFailed};
 
 int PositionOf(const TransmissionBlock& block, int dataByte) {
     return block.positions ? block.positions[dataByte] : dataByte;
@@ -101,7 +102,7 @@ void ReadBlockInto(CQVCOMDoc& doc, const TransmissionBlock& block) {
     if (doc.OperatingMode() != ModeOnline)
         return;
     if (RequestBlockData(doc, block.block) != 1) {
-        ShowAppMessage(block.readFailure);
+        ShowAppMessage(InCurrentLanguage(block.readFailure));
         return;
     }
     const std::span<std::uint8_t> image = block.image(doc);
@@ -126,7 +127,7 @@ void SendBlock(CQVCOMDoc& doc, const TransmissionBlock& block) {
     if (doc.m_bSendInhibit != 0)
         return;
     const bool present = doc.m_aVariant[static_cast<std::size_t>(block.variantIndex)] != -1;
-    SendBuiltFrame(doc, present ? BuildFrame(doc, block) : 0, block.sendFailure);
+    SendBuiltFrame(doc, present ? BuildFrame(doc, block) : 0, InCurrentLanguage(block.sendFailure));
 }
 
 }  // namespace

@@ -7,18 +7,12 @@
 #include "document/blocks/SendDlg.h"
 #include "platform/resources.h"
 #include "platform/toolkit.h"
-#include "resources/LocalText.h"
+#include "resources/BlockTexts.h"
 
 namespace {
 
 constexpr int kSendAll = 0;
 constexpr int kSendSelection = 1;
-
-constexpr char kConfirmSendAll[] = "設定項目を全て送信します";
-constexpr LocalText kOtherModel{
-    "接続されたユニットの型式が設定ファイルと異なります。送信しません。",
-    "The connected unit is not of the settings file's model. Nothing is sent."};
-
 
 // The port belongs to this command alone, whichever way it ends.
 class CommandPort {
@@ -39,7 +33,7 @@ bool UnitTakesTheFile(CQVCOMDoc& doc) {
     if (unit == nullptr)
         return false;
     if (unit->m_nUnitModel != doc.m_nUnitModel || unit->m_nVariant != doc.m_nModelVariant) {
-        ShowAppMessage(InCurrentLanguage(kOtherModel));
+        ShowAppMessage(InCurrentLanguage(blocktext::kOtherModel));
         return false;
     }
     return doc.AskUnitPassword() == 1;
@@ -50,7 +44,8 @@ void Transmit(CQVCOMDoc& doc, int choice) {
     if (doc.OpenPort(doc.ReadComPortName()) != 1 || !UnitTakesTheFile(doc))
         return;
     if (choice == kSendAll) {
-        if (ShowAppMessage(kConfirmSendAll, platform::mb::kOkCancel) == platform::kIdOk) {
+        if (ShowAppMessage(InCurrentLanguage(blocktext::kConfirmSendAll),
+                           platform::mb::kOkCancel) == platform::kIdOk) {
             platform::WaitCursor wait;
             doc.SendAll();
         }

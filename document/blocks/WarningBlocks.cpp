@@ -5,6 +5,7 @@
 
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/SetupReadSteps.h"
+#include "resources/BlockTexts.h"
 
 namespace {
 
@@ -15,16 +16,17 @@ constexpr int kWarningLayout = 22;  // m_aVariant index
 using namespace warningblocks;
 
 constexpr ReadStep kReadSteps[] = {
-    {&kAirFlowAlarm, P::Variant(kWarningLayout, {0, 60}), false, "失敗。ｴｱﾌﾛ ｱﾗｰﾑ読込(0001)"},
+    {&kAirFlowAlarm, P::Variant(kWarningLayout, {0, 60}), false,
+     &blocktext::kAirFlowAlarmReadFailed},
     {&kInjectorAlarm, P::Variant(kWarningLayout, {0, 10, 60}), false,
-     "失敗。ｲﾝｼﾞｪｸﾀ ｱﾗｰﾑ読込(0001)"},
+     &blocktext::kInjectorAlarmReadFailed},
     {&kInjectorAirFlowAlarm, P::Variant(kWarningLayout, {20}), false,
-     "失敗。ｲﾝｼﾞｪｸﾀ/ｴｱﾌﾛ ｱﾗｰﾑ読込(0001)"},
+     &blocktext::kInjectorAirFlowAlarmReadFailed},
     {&kKnockAlarm, P::VariantNot(kWarningLayout, {80, 81}), false,
-     "失敗。ノッキングアラーム読込(0001)"},
-    {&kAlarmSet, P::Variant(kWarningLayout, {80, 81}), false,
-     "失敗。ｲﾝｼﾞｪｸﾀ/ｴｱﾌﾛ/ﾉｯｷﾝｸﾞｱﾗｰﾑ読込(0001)"},
-    {&kRegularJudgement, P::Variant(kWarningLayout, {80}), false, "失敗。レギュラー判定読込(0001)"},
+     &blocktext::kKnockAlarmReadFailed},
+    {&kAlarmSet, P::Variant(kWarningLayout, {80, 81}), false, &blocktext::kAlarmSetReadFailed},
+    {&kRegularJudgement, P::Variant(kWarningLayout, {80}), false,
+     &blocktext::kRegularJudgementReadFailed},
 };
 
 // The frames each warning layout sends, in order; other layouts send none.
@@ -58,7 +60,7 @@ void CQVCOMDoc::SendWarningSetting() {
         // Only the first frame waits for the link's pacing.
         for (int i = 0; i < static_cast<int>(row.frames.size()); ++i) {
             SendSetupBlock(*this, row.frames[static_cast<std::size_t>(i)], i,
-                           "接続の確認をしてください。");
+                           InCurrentLanguage(blocktext::kWarningSendFailed));
         }
         return;
     }

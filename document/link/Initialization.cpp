@@ -8,13 +8,10 @@
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
+#include "resources/ConnectTexts.h"
 
 namespace {
 
-constexpr char kConfirm[] = "初期化します。";
-constexpr char kDone[] =
-    "ｲｸﾞﾆｯｼｮﾝｽｲｯﾁをｵﾌ/ｵﾝすると初期化します。\nｾｯﾃｨﾝｸﾞを行う場合はｱﾌﾟﾘｹｰｼｮﾝを再起動してください。";
-constexpr char kNotAcknowledged[] = "接続の確認をしてください。";
 constexpr std::uint8_t kInitializeFrame[] = {0xF6, 0x03, 0x00, 0x06};
 
 // Closes the port of a command that opened it, whichever way the command ends.
@@ -44,9 +41,9 @@ void InitializeUnit(CQVCOMDoc& doc) {
     }
     std::copy(std::begin(kInitializeFrame), std::end(kInitializeFrame), doc.m_abFrame);
     if (doc.SendFrame(sizeof kInitializeFrame, 0) == 1) {
-        ShowAppMessage(kDone);
+        ShowAppMessage(InCurrentLanguage(connecttext::kInitializationDone));
     } else {
-        ShowAppMessage(kNotAcknowledged);
+        ShowAppMessage(InCurrentLanguage(connecttext::kCheckConnection));
     }
 }
 
@@ -56,7 +53,8 @@ void CQVCOMDoc::OnInitialization(int) {
     const bool wasSampling = m_bSampling == 1;
     m_bSampling = 0;
     m_bPollAllowed = 0;
-    if (ShowAppMessage(kConfirm, platform::mb::kOkCancel) == platform::kIdOk)
+    if (ShowAppMessage(InCurrentLanguage(connecttext::kConfirmInitialization),
+                       platform::mb::kOkCancel) == platform::kIdOk)
         InitializeUnit(*this);
     if (wasSampling)
         m_bSampling = 1;

@@ -10,14 +10,12 @@
 #include "document/QVCOMDoc.h"
 #include "document/link/QueuedInputWait.h"
 #include "platform/text.h"
+#include "resources/ConnectTexts.h"
 
 namespace {
 
 constexpr std::uint8_t kMonitorCommand = 0xF0;
 constexpr std::uint8_t kShiftMonitorCommand = 0xFB;
-constexpr char kProbeFailed[] = "失敗init(1):%d";
-constexpr char kShiftProbeFailed[] = "失敗init(2):%d";
-constexpr char kNoPhyFiles[] = "物理値変換ファイル（ｐｈｙファイル）がありません。";
 
 constexpr std::uint32_t kProbeTimeoutPerByteMs = 256;
 constexpr std::uint32_t kProbeTimeoutConstantMs = 256;
@@ -45,11 +43,11 @@ void DropRestOfSample(platform::SerialPort& port, int lengthByte) {
 }
 
 // The probe for one monitor command; MonitorLength, 0 after the failure message.
-std::uint16_t Probe(CQVCOMDoc& doc, std::uint8_t command, const char* failure) {
+std::uint16_t Probe(CQVCOMDoc& doc, std::uint8_t command, const LocalText& failure) {
     if (doc.OperatingMode() != ModeOnline || !doc.m_hPort || doc.m_bLinkBusy)
         return 0;
     const auto fail = [failure](int lengthByte) {
-        ShowAppMessage(platform::Format(failure, lengthByte));
+        ShowAppMessage(platform::Format(InCurrentLanguage(failure), lengthByte));
         return std::uint16_t{0};
     };
     if (!UseProbeTimeouts(doc))
@@ -77,7 +75,7 @@ std::uint16_t Probe(CQVCOMDoc& doc, std::uint8_t command, const char* failure) {
     } else {
         // The external inputs are shown through the conversion tables.
         if (layout->extInput == 1 && doc.LoadPhyTables() == 1)
-            ShowAppMessage(kNoPhyFiles);
+            ShowAppMessage(InCurrentLanguage(connecttext::kNoPhyFiles));
         monitorLength = static_cast<std::uint16_t>(lengthByte - 2);
     }
     DropRestOfSample(port, lengthByte);
@@ -87,11 +85,11 @@ std::uint16_t Probe(CQVCOMDoc& doc, std::uint8_t command, const char* failure) {
 }  // namespace
 
 std::uint16_t CQVCOMDoc::ProbeMonitorReply() {
-    return Probe(*this, kMonitorCommand, kProbeFailed);
+    return Probe(*this, kMonitorCommand, connecttext::kProbeFailed);
 }
 
 std::uint16_t CQVCOMDoc::ProbeMonitorReplyAT() {
-    return Probe(*this, kShiftMonitorCommand, kShiftProbeFailed);
+    return Probe(*this, kShiftMonitorCommand, connecttext::kShiftProbeFailed);
 }
 
 std::uint16_t CQVCOMDoc::DetectMonitorLayout(std::uint16_t& extInput) {

@@ -4,6 +4,7 @@
 #include "document/AppMessage.h"
 #include "document/link/ComPortDlg.h"
 #include "document/QVCOMDoc.h"
+#include "resources/ConnectTexts.h"
 
 int CQVCOMDoc::OpenPort(const std::string& portName) {
     CComPortDlg dialog(portName);
@@ -13,14 +14,14 @@ int CQVCOMDoc::OpenPort(const std::string& portName) {
     std::string reason;
     std::unique_ptr<platform::SerialPort> port = platform::OpenSerialPort(m_strPortName, reason);
     if (!port) {
-        std::string text = "シリアルポートが使用できません";
+        std::string text = InCurrentLanguage(connecttext::kPortUnusable);
         if (!reason.empty()) text += "\n" + reason;
         ShowAppMessage(text);
         return 0;
     }
     platform::LineSettings settings;
     if (!port->GetLineSettings(settings)) {
-        ShowAppMessage("ポート設定が間違っています。");
+        ShowAppMessage(InCurrentLanguage(connecttext::kPortSettingsWrong));
         return 0;
     }
     settings.baudRate = 19200;
@@ -28,7 +29,7 @@ int CQVCOMDoc::OpenPort(const std::string& portName) {
     settings.parity = platform::Parity::Even;
     settings.stopBits = 1;
     if (!port->SetLineSettings(settings)) {
-        ShowAppMessage("ポート設定が間違っています。");
+        ShowAppMessage(InCurrentLanguage(connecttext::kPortSettingsWrong));
         return 0;
     }
     m_dcb = settings;

@@ -13,6 +13,7 @@
 #include "document/link/EngineRecords.h"
 #include "document/QVCOMDoc.h"
 #include "platform/text.h"
+#include "resources/ConnectTexts.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ constexpr std::uint8_t kUnitInfoRequest[3] = {0xF4, 0x02, 0x09};
 constexpr std::uint8_t kUnitIdRequest[3] = {0xF5, 0x02, 0x08};
 constexpr int kEngineCodeLength = 8;
 constexpr int kUnitIdLength = 5;
-
-constexpr char kNoEcu[] = "ＥＣＵの接続を確認して下さい。";
-constexpr char kUnsupportedCode[] = "サポートされていないエンジンコードです。";
-constexpr char kNoUnitDetails[] = "接続の確認をしてください。";
-constexpr char kNoCodeTable[] = "エンジンコード表が読み込めません。【%s】";
 
 constexpr int kIgnitionButtonsVariant = 29;
 
@@ -62,9 +58,10 @@ bool RequestUnitDetails(CQVCOMDoc& doc, std::uint8_t& info, char (&unitId)[kUnit
 // A code that is not found: unknown to the table, or no table to look in.
 void ShowCodeNotFound(CQVCOMDoc& doc) {
     if (doc.EngineCodes() == nullptr) {
-        ShowAppMessage(platform::Format(kNoCodeTable, doc.EngineCodeFilePath().c_str()));
+        ShowAppMessage(platform::Format(InCurrentLanguage(connecttext::kNoCodeTable),
+                                        doc.EngineCodeFilePath().c_str()));
     } else {
-        ShowAppMessage(kUnsupportedCode);
+        ShowAppMessage(InCurrentLanguage(connecttext::kUnsupportedCode));
     }
 }
 
@@ -91,7 +88,7 @@ int CQVCOMDoc::IdentifyUnit() {
         return 1;
     EngineCodeBytes code{};
     if (!RequestEngineCode(*this, code)) {
-        ShowAppMessage(kNoEcu);
+        ShowAppMessage(InCurrentLanguage(connecttext::kNoEcu));
         m_bIdentified = 1;
         return 0;
     }
@@ -100,7 +97,7 @@ int CQVCOMDoc::IdentifyUnit() {
         return 0;
     }
     if (!RequestUnitDetails(*this, m_byUnitInfo, m_szUnitId)) {
-        ShowAppMessage(kNoUnitDetails);
+        ShowAppMessage(InCurrentLanguage(connecttext::kCheckConnection));
         return 0;
     }
     if (m_hPort)
@@ -112,7 +109,7 @@ int CQVCOMDoc::IdentifyUnit() {
 const EngineCodeEntry* CQVCOMDoc::IdentifyConnectedUnit() {
     EngineCodeBytes code{};
     if (!RequestEngineCode(*this, code)) {
-        ShowAppMessage(kNoEcu);
+        ShowAppMessage(InCurrentLanguage(connecttext::kNoEcu));
         return nullptr;
     }
     const EngineCodeTable* table = EngineCodes();
@@ -125,7 +122,7 @@ const EngineCodeEntry* CQVCOMDoc::IdentifyConnectedUnit() {
     std::uint8_t info = 0;
     char unitId[kUnitIdLength + 1] = {};
     if (!RequestUnitDetails(*this, info, unitId)) {
-        ShowAppMessage(kNoUnitDetails);
+        ShowAppMessage(InCurrentLanguage(connecttext::kCheckConnection));
         return nullptr;
     }
     if (m_hPort)

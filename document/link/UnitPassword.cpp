@@ -10,6 +10,7 @@
 #include "document/link/PasswordRules.h"
 #include "document/QVCOMDoc.h"
 #include "document/link/SecureClear.h"
+#include "resources/ConnectTexts.h"
 
 namespace {
 
@@ -20,11 +21,6 @@ constexpr int kPasswordFrameBytes = 11;
 constexpr int kEntries = 3;
 constexpr int kSendAttempts = 3;
 constexpr int kAckSearchReads = 50;
-
-constexpr char kNotReadable[] = "接続の確認をしてください";
-constexpr char kWrongEntry[] = "パスワードが間違えています，入力し直して下さい。";
-constexpr char kBadEntry[] = "パスワードの入力が不正です";
-constexpr char kSendFailed[] = "送信失敗";
 
 // Reads bounded by the time-outs the last exchange left: with none at all a
 // silent unit would hold the program for good, so the frame sender's apply.
@@ -96,7 +92,7 @@ int CQVCOMDoc::AskUnitPassword() {
     // The reply buffer is shared with every later exchange; the password leaves it now.
     SecureClear(m_abFrame, kPasswordLength + 1);
     if (result != 1) {
-        ShowAppMessage(kNotReadable);
+        ShowAppMessage(InCurrentLanguage(connecttext::kPasswordNotReadable));
         return 0;
     }
     int allowed = IsNoPassword(password) ? 1 : 0;
@@ -107,7 +103,7 @@ int CQVCOMDoc::AskUnitPassword() {
         if (PasswordEntryMatches(dialog.m_strPassword, password)) {
             allowed = 1;
         } else {
-            ShowAppMessage(kWrongEntry);
+            ShowAppMessage(InCurrentLanguage(connecttext::kWrongPassword));
         }
     }
     SecureClear(password.data(), password.size());
@@ -126,12 +122,12 @@ void CQVCOMDoc::OnPasswordSetting(int) {
         if (dialog.DoModal() == platform::kIdOk) {
             std::optional<UnitPassword> password = PasswordToStore(dialog.m_strPassword);
             if (!password) {
-                ShowAppMessage(kBadEntry);
+                ShowAppMessage(InCurrentLanguage(connecttext::kBadPasswordEntry));
             } else {
                 const bool sent = SendPassword(*this, *password);
                 SecureClear(password->data(), password->size());
                 if (!sent)
-                    ShowAppMessage(kSendFailed);
+                    ShowAppMessage(InCurrentLanguage(connecttext::kPasswordSendFailed));
             }
         }
     }

@@ -6,12 +6,9 @@
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "resources/CommandIds.h"
+#include "resources/DocTexts.h"
 
 namespace {
-
-constexpr char kModeLogFileTitle[] = "Monitor Mode";
-constexpr char kModeSettingFileTitle[] = "Setting Mode";
-constexpr char kSaveQuestion[] = "保存しますか？";
 
 // What every open of a log or settings file ends with.
 void FinishFileOpen(CQVCOMDoc& doc) {
@@ -63,10 +60,10 @@ bool CQVCOMDoc::OnOpenDocument(const std::string& path) {
 void CQVCOMDoc::SetTitle(const std::string&) {
     switch (OperatingMode()) {
         case ModeLogFile:
-            Document::SetTitle(kModeLogFileTitle);
+            Document::SetTitle(InCurrentLanguage(doctext::kModeLogFileTitle));
             break;
         case ModeSettingFile:
-            Document::SetTitle(kModeSettingFileTitle);
+            Document::SetTitle(InCurrentLanguage(doctext::kModeSettingFileTitle));
             break;
         default:
             Document::SetTitle(m_strEngineCode);
@@ -87,9 +84,9 @@ bool CQVCOMDoc::SaveModified() {
     // document stays as it was whether it then closes or not.
     const int pollAllowed = std::exchange(m_bPollAllowed, 0);
     const int sampling = std::exchange(m_bSampling, 0);
-    const bool canClose =
-        ShowAppMessage(kSaveQuestion, platform::mb::kYesNo) != platform::kIdYes ||
-        SaveToChosenFile();
+    const bool canClose = ShowAppMessage(InCurrentLanguage(doctext::kSaveQuestion),
+                                         platform::mb::kYesNo) != platform::kIdYes ||
+                          SaveToChosenFile();
     m_bSampling = sampling;
     m_bPollAllowed = pollAllowed;
     return canClose;

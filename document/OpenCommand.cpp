@@ -58,7 +58,7 @@ void CQVCOMDoc::OnFileOpen(int) {
         return;
     platform::FileDialogRequest request;
     request.defaultExtension = texts->defaultExtension;
-    request.filters = platform::ParseFileFilters(texts->filter);
+    request.filters = platform::ParseFileFilters(InCurrentLanguage(texts->filter));
     platform::Profile* profile = ModeProfile();
     if (profile != nullptr)
         request.filterIndex = profile->GetInt(kFilterSection, kFilterEntry, 0);

@@ -13,7 +13,7 @@
 #include "document/files/SettingFileName.h"
 #include "platform/resources.h"
 #include "platform/toolkit.h"
-#include "resources/LocalText.h"
+#include "resources/DocTexts.h"
 
 namespace {
 
@@ -32,11 +32,6 @@ constexpr SaveExtension kSaveExtensions[] = {
     {ModeLogFile, ".hl0", SavedAs::LogHD0},       {ModeLogFile, ".hl1", SavedAs::LogHD1},
     {ModeSettingFile, ".hd1", SavedAs::Settings},
 };
-
-constexpr char kBadExtension[] = "拡張子が不正です。";
-constexpr LocalText kNotDownloaded = {
-    "ユニットからの読込が完了していないため保存できません。",
-    "Not every block was read from the unit; the settings are not saved."};
 
 // Judged by the final suffix in any letter case: "RUN.HL0" is a log, and
 // "run.hl1.bak" is not.
@@ -97,7 +92,8 @@ void CQVCOMDoc::OnFileSave(int) {
 bool CQVCOMDoc::SaveToChosenFile() {
     const int mode = OperatingMode();
     const FileDialogTexts& texts = SaveDialogTexts(mode, m_nSaveKind, m_wExtInput != 0);
-    CSavefile dialog(texts.defaultExtension, ProposedName(mode, GetFilePath()), texts.filter);
+    CSavefile dialog(texts.defaultExtension, ProposedName(mode, GetFilePath()),
+                     InCurrentLanguage(texts.filter));
     dialog.AskOnlyWhenWritten([this, mode](const std::string& path) {
         const std::optional<SavedAs> kind = SavedAsOf(mode, path);
         return kind && (*kind != SavedAs::Settings || CanSaveSettingFile());
@@ -110,14 +106,14 @@ bool CQVCOMDoc::SaveToChosenFile() {
     // Said in every mode: a save that silently writes nothing would leave
     // the user believing the data kept.
     if (!kind) {
-        ShowAppMessage(kBadExtension);
+        ShowAppMessage(InCurrentLanguage(doctext::kBadExtension));
         return false;
     }
     bool written = false;
     if (*kind != SavedAs::Settings) {
         written = SaveLog(*this, *kind, path);
     } else if (!CanSaveSettingFile()) {
-        ShowAppMessage(InCurrentLanguage(kNotDownloaded));
+        ShowAppMessage(InCurrentLanguage(doctext::kNotDownloaded));
     } else {
         platform::WaitCursor wait;
         written = SaveSettingFile(path);

@@ -1,29 +1,26 @@
 #include "document/files/FileDialogTexts.h"
 
 #include "document/QVCOMDoc.h"
+#include "resources/FileTexts.h"
 
 namespace {
 
-constexpr FileDialogTexts kOpenLogFile = {".hl1",
-                                          "外部入力付ﾛｸﾞﾌｧｲﾙ(*.hl2;*.hl0;*.cl0)|*.hl2;*.hl0;*.cl0|"
-                                          "ﾛｸﾞﾌｧｲﾙ(*.hl3;*.hl1;*.log)|*.hl3;*.hl1;*.log||"};
-constexpr FileDialogTexts kOpenSettingFile = {
-    ".dat", "ｾｯﾃｨﾝｸﾞﾌｧｲﾙ(*.hd1)|*.hd1|ｾｯﾃｨﾝｸﾞﾌｧｲﾙ(*.dat)|*.dat||"};
+constexpr FileDialogTexts kOpenLogFile = {".hl1", filetext::kOpenLogFilter};
+constexpr FileDialogTexts kOpenSettingFile = {".dat", filetext::kOpenSettingFilter};
 
 // [settings file first][external inputs]
 constexpr FileDialogTexts kSaveOnline[2][2] = {
     {
-        {".hl1", "ﾛｸﾞﾌｧｲﾙ(*.hl1)|*.hl1|ｾｯﾃｨﾝｸﾞﾌｧｲﾙ(*.hd1)|*.hd1|全てのﾌｧｲﾙ(*.*)|*.*||"},
-        {".hl0", "ﾛｸﾞﾌｧｲﾙ(*.hl0)|*.hl0|ｾｯﾃｨﾝｸﾞﾌｧｲﾙ(*.hd1)|*.hd1|全てのﾌｧｲﾙ(*.*)|*.*||"},
+        {".hl1", filetext::kSaveLogHD1Filter},
+        {".hl0", filetext::kSaveLogHD0Filter},
     },
     {
-        {".hd1", "ｾｯﾃｨﾝｸﾞﾌｧｲﾙ(*.hd1)|*.hd1|ﾛｸﾞﾌｧｲﾙ(*.hl1)|*.hl1|全てのﾌｧｲﾙ(*.*)|*.*||"},
-        {".hd1", "ｾｯﾃｨﾝｸﾞﾌｧｲﾙ(*.hd1)|*.hd1|ﾛｸﾞﾌｧｲﾙ(*.hl0)|*.hl0|全てのﾌｧｲﾙ(*.*)|*.*||"},
+        {".hd1", filetext::kSaveSettingsOrHD1Filter},
+        {".hd1", filetext::kSaveSettingsOrHD0Filter},
     },
 };
-constexpr FileDialogTexts kSaveLogFile = {
-    ".hl1", "外部入力付ﾛｸﾞﾌｧｲﾙ(*.hl0)|*.hl0|ﾛｸﾞﾌｧｲﾙ(*.hl1)|*.hl1|全てのﾌｧｲﾙ(*.*)|*.*||"};
-constexpr FileDialogTexts kSaveSettingFile = {".hd1", "ｾｯﾃｨﾝｸﾞﾌｧｲﾙ(*.hd1)|*.hd1||"};
+constexpr FileDialogTexts kSaveLogFile = {".hl1", filetext::kSaveLogFileFilter};
+constexpr FileDialogTexts kSaveSettingFile = {".hd1", filetext::kSaveSettingFileFilter};
 
 }  // namespace
 

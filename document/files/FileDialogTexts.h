@@ -1,10 +1,12 @@
 #pragma once
 
+#include "resources/LocalText.h"
+
 // The default extension and the filter list ("description|patterns|...||")
 // of the Open and Save dialogs in each operating mode.
 struct FileDialogTexts {
     const char* defaultExtension;
-    const char* filter;
+    LocalText filter;
 };
 
 // Null online, where nothing is opened.

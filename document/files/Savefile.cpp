@@ -2,12 +2,7 @@
 
 #include "document/AppMessage.h"
 #include "platform/file_size.h"
-
-namespace {
-
-constexpr char kOverwriteQuestion[] = "ファイルを上書きしてもよいですか？";
-
-}  // namespace
+#include "resources/FileTexts.h"
 
 CSavefile::CSavefile(const std::string& defaultExtension, const std::string& initialName,
                      const std::string& filter) {
@@ -29,5 +24,8 @@ int CSavefile::OnFileNameOK(const std::string& path) {
         return 0;
     if (!platform::RegularFileSize(path))
         return 0;
-    return ShowAppMessage(kOverwriteQuestion, platform::mb::kOkCancel) == platform::kIdOk ? 0 : 1;
+    return ShowAppMessage(InCurrentLanguage(filetext::kOverwriteQuestion),
+                          platform::mb::kOkCancel) == platform::kIdOk
+               ? 0
+               : 1;
 }

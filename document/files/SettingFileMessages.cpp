@@ -5,35 +5,26 @@
 #include "document/AppMessage.h"
 #include "platform/resources.h"
 #include "platform/text.h"
-#include "resources/LocalText.h"
+#include "resources/FileTexts.h"
 
 namespace settingfile {
 
 namespace {
 
-// In SettingMessage order.
-constexpr std::array<LocalText, 4> kMessages = {{
-    {"拡張子が不正です。"},
-    {"サポートされていないエンジンコードです。"},
-    {"このファイルは不正です。"},
-    {"接続中のユニットと機種が異なるため、このエンジンコードには変更できません。",
-     "This engine code is for another unit model than the connected unit; the engine code is "
-     "not changed."},
-}};
-
-constexpr LocalText kChangeQuestion = {"エンジンコードを変更します。"};
-
+static_assert(filetext::kSettingMessages.size() ==
+              static_cast<std::size_t>(SettingMessage::OtherUnitModel) + 1);
 
 }  // namespace
 
 void ShowSettingMessage(SettingMessage message) {
-    ShowAppMessage(InCurrentLanguage(kMessages[static_cast<std::size_t>(message)]));
+    ShowAppMessage(
+        InCurrentLanguage(filetext::kSettingMessages[static_cast<std::size_t>(message)]));
 }
 
 
 
 bool ConfirmEngineCodeChange() {
-    return ShowAppMessage(InCurrentLanguage(kChangeQuestion), platform::mb::kYesNo) ==
+    return ShowAppMessage(InCurrentLanguage(filetext::kChangeQuestion), platform::mb::kYesNo) ==
            platform::kIdYes;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "resources/LocalText.h"
+
+// What the document tells the user about its files, its title and closing.
+namespace doctext {
+
+// %s: the path of the file.
+inline constexpr LocalText kCannotOpen{"ファイルが開けません。【%s】",
+                                       "Cannot open the file. [%s]"};
+inline constexpr LocalText kCannotWrite{"ファイルが書き込めません。【%s】",
+                                        "Cannot write the file. [%s]"};
+
+// The document's title in the file modes, and the question before it closes.
+inline constexpr LocalText kModeLogFileTitle{"Monitor Mode"};
+inline constexpr LocalText kModeSettingFileTitle{"Setting Mode"};
+inline constexpr LocalText kSaveQuestion{"保存しますか？"};
+
+// Save.
+inline constexpr LocalText kBadExtension{"拡張子が不正です。"};
+inline constexpr LocalText kNotDownloaded{
+    "ユニットからの読込が完了していないため保存できません。",
+    "Not every block was read from the unit; the settings are not saved."};
+
+}  // namespace doctext

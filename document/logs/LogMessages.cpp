@@ -5,26 +5,19 @@
 #include "document/AppMessage.h"
 #include "platform/resources.h"
 #include "platform/text.h"
-#include "resources/LocalText.h"
+#include "resources/LogTexts.h"
 
 namespace logfile {
 
 namespace {
 
-// In LogMessage order.
-constexpr std::array<LocalText, 4> kMessages = {{
-    {"物理値変換ファイル（ｐｈｙファイル）がありません。"},
-    {"サポートされていないエンジンコードです。"},
-    {"サンプリング時間が異常です。"},
-    {"このファイルは不正です。"},
-}};
-
-
+static_assert(logtext::kLogMessages.size() ==
+              static_cast<std::size_t>(LogMessage::InvalidFile) + 1);
 
 }  // namespace
 
 void ShowLogMessage(LogMessage message) {
-    ShowAppMessage(InCurrentLanguage(kMessages[static_cast<std::size_t>(message)]));
+    ShowAppMessage(InCurrentLanguage(logtext::kLogMessages[static_cast<std::size_t>(message)]));
 }
 
 

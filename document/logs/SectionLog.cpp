@@ -13,6 +13,7 @@
 #include "document/QVCOMDoc.h"
 #include "platform/text.h"
 #include "platform/toolkit.h"
+#include "resources/LogTexts.h"
 
 namespace {
 
@@ -33,19 +34,19 @@ struct Section {
     SectionId id;
     std::size_t offset;
     std::size_t size;
-    const char* positionMessage;  // "%d": the running position
+    LocalText positionMessage;  // "%d": the running position
 };
 
 // In file order, after the 8 bytes of the engine code.
 constexpr std::array<Section, 8> kSections = {{
-    {SectionId::LogMode, 8, 8, "Fatal Error : logmode read position (%d)"},
-    {SectionId::Color, 16, 10, "Fatal Error : color read position (%d)"},
-    {SectionId::AnalogNames, 26, 4, "Fatal Error : aname read position (%d)"},
-    {SectionId::Reserved1, 30, 226, "Fatal Error : reserved1 read position (%d)"},
-    {SectionId::ScaleMaxMin, 256, 160, "Fatal Error : member max-min read position (%d)"},
-    {SectionId::AnalogMaxMin, 416, 32, "Fatal Error : analog max-min read position (%d)"},
-    {SectionId::Reserved2, 448, 64, "Fatal Error : reserved2 read position (%d)"},
-    {SectionId::Records, 512, 0, "Fatal Error : mamber data read position (%d)"},
+    {SectionId::LogMode, 8, 8, logtext::kLogModePosition},
+    {SectionId::Color, 16, 10, logtext::kColorPosition},
+    {SectionId::AnalogNames, 26, 4, logtext::kAnalogNamesPosition},
+    {SectionId::Reserved1, 30, 226, logtext::kReserved1Position},
+    {SectionId::ScaleMaxMin, 256, 160, logtext::kScaleMaxMinPosition},
+    {SectionId::AnalogMaxMin, 416, 32, logtext::kAnalogMaxMinPosition},
+    {SectionId::Reserved2, 448, 64, logtext::kReserved2Position},
+    {SectionId::Records, 512, 0, logtext::kRecordsPosition},
 }};
 constexpr std::size_t kHeaderSize = 512;
 
@@ -118,7 +119,7 @@ Outcome ReadSections(CQVCOMDoc& doc, LogInput& input, int extInput) {
             continue;
         }
         doc.CheckFilePosition(static_cast<int>(section.offset), doc.m_nLogReadPos,
-                              section.positionMessage);
+                              InCurrentLanguage(section.positionMessage));
         const auto bytes =
             std::span<const std::uint8_t>(header).subspan(section.offset, section.size);
         switch (section.id) {

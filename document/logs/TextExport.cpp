@@ -11,6 +11,7 @@
 #include "document/files/Savefile.h"
 #include "platform/file_replace.h"
 #include "platform/text.h"
+#include "resources/LogTexts.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr char kSampleFormat[] =
 constexpr char kTextExtension[] = ".txt";
 // The dialog appends the extension to a name typed without one.
 constexpr char kDefaultExtension[] = "txt";
-constexpr char kTextFilter[] = "ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt||";
 
 struct SamplingStep {
     const char* sampling;
@@ -166,7 +166,8 @@ void CQVCOMDoc::OnTextOut(int) {
     if (OperatingMode() != ModeLogFile)
         return;
     // The text file is not the document's file: m_strDataFile stays the log.
-    CSavefile dialog(kDefaultExtension, ProposedName(GetFilePath()), kTextFilter);
+    CSavefile dialog(kDefaultExtension, ProposedName(GetFilePath()),
+                     InCurrentLanguage(logtext::kTextFilter));
     if (!dialog.DoModal())
         return;
     if (!WriteTextExport(*this, dialog.GetPathName()))

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "resources/LocalText.h"
+
+// What the log readers and Text Out tell the user.
+namespace logtext {
+
+// Why a log reader refused a file, in logfile::LogMessage order.
+inline constexpr std::array<LocalText, 4> kLogMessages = {{
+    {"物理値変換ファイル（ｐｈｙファイル）がありません。"},
+    {"サポートされていないエンジンコードです。"},
+    {"サンプリング時間が異常です。"},
+    {"このファイルは不正です。"},
+}};
+
+// A section log whose header does not lie where it should; %d: the position reached.
+inline constexpr LocalText kLogModePosition{"Fatal Error : logmode read position (%d)"};
+inline constexpr LocalText kColorPosition{"Fatal Error : color read position (%d)"};
+inline constexpr LocalText kAnalogNamesPosition{"Fatal Error : aname read position (%d)"};
+inline constexpr LocalText kReserved1Position{"Fatal Error : reserved1 read position (%d)"};
+inline constexpr LocalText kScaleMaxMinPosition{"Fatal Error : member max-min read position (%d)"};
+inline constexpr LocalText kAnalogMaxMinPosition{"Fatal Error : analog max-min read position (%d)"};
+inline constexpr LocalText kReserved2Position{"Fatal Error : reserved2 read position (%d)"};
+inline constexpr LocalText kRecordsPosition{"Fatal Error : mamber data read position (%d)"};
+
+// Text Out.
+inline constexpr LocalText kTextFilter{"ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt||"};
+
+}  // namespace logtext

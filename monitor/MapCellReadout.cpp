@@ -4,6 +4,7 @@
 #include "document/QVCOMDoc.h"
 #include "monitor/QVCOMView.h"
 #include "platform/text.h"
+#include "resources/MonitorTexts.h"
 
 namespace {
 
@@ -62,8 +63,11 @@ void CQVCOMView::DrawMapCellText(platform::Canvas& canvas, int x0, int y0) {
     const int cx = m_sizeCell.cx;
     const int y = y0 + 55 * m_sizeCell.cy / 2;
     const bool axesPresent = m_byAxesPresent != 0;
-    canvas.TextOut(x0 + 5 * cx, y, CellText("回転", m_nCellRpm, axesPresent));
-    const char* loadLabel =
-        doc->m_aVariant[kLoadAxisVariant] == kAbsolutePressureAxis ? "絶対圧" : "負荷";
+    canvas.TextOut(
+        x0 + 5 * cx, y,
+        CellText(InCurrentLanguage(monitortext::kCellRpmLabel), m_nCellRpm, axesPresent));
+    const char* loadLabel = doc->m_aVariant[kLoadAxisVariant] == kAbsolutePressureAxis
+                                ? InCurrentLanguage(monitortext::kCellAbsolutePressureLabel)
+                                : InCurrentLanguage(monitortext::kCellLoadLabel);
     canvas.TextOut(x0 + 15 * cx, y, CellText(loadLabel, m_nCellLoad, axesPresent));
 }

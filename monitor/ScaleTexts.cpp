@@ -8,6 +8,7 @@
 #include "monitor/ChannelKinds.h"
 #include "monitor/QVCOMView.h"
 #include "platform/text.h"
+#include "resources/MonitorTexts.h"
 
 using namespace channelkind;
 
@@ -17,8 +18,6 @@ constexpr int kLevels = 6;  // labels 0-5, bottom to top
 constexpr double kTemperatureOffset = -30;  // temperature scale words are degrees + 30
 constexpr double kBoostZeroWord = 76;
 constexpr double kBoostPressureTop = 80;  // a scale topping out below stays in mmHg
-constexpr char kPressureUnit[] = "kg/c㎡";
-constexpr char kVacuumUnit[] = "mmHg";
 
 std::string LevelFormat(int decimals) {
     return platform::Format("%%%d.0%df", 6, decimals);
@@ -97,7 +96,8 @@ void CQVCOMView::DrawScaleTexts(platform::Canvas& canvas, int x0, int /*y0*/) {
 
     std::string unit;
     if (IsBoost(kind))
-        unit = lo + step * 5 >= kBoostPressureTop ? kPressureUnit : kVacuumUnit;
+        unit = lo + step * 5 >= kBoostPressureTop ? InCurrentLanguage(monitortext::kPressureUnit)
+                                                  : InCurrentLanguage(monitortext::kVacuumUnit);
     else if (IsAnalog(kind))
         unit = AnalogUnitText(kind - kAnalog1);
     else if (kind >= 0 && kind <= kLast)
@@ -116,7 +116,8 @@ std::string CQVCOMView::AnalogUnitText(int input) {
         return {};
     const int type = doc->m_anAnalogSensor[input];
     if (type == kBoostSensorType)
-        return doc->m_afAnalogMax[input] > 0 ? kPressureUnit : kVacuumUnit;
+        return doc->m_afAnalogMax[input] > 0 ? InCurrentLanguage(monitortext::kPressureUnit)
+                                             : InCurrentLanguage(monitortext::kVacuumUnit);
     const AnalogSensorType* sensor = FindAnalogSensorType(type);
     return sensor ? std::string(sensor->unit) : std::string();
 }

@@ -17,48 +17,33 @@
 #include "platform/message_box.h"
 #include "platform/number.h"
 #include "resources/CommandIds.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
-
-constexpr char kNoBlock[] = "ブロック選択されていません。ブロック選択してください。";
-
-// By corner, in the dialog's order.
-constexpr std::array<const char*, 4> kCornerInvalid = {
-    "ｘ１ｙ１数値に不正な入力がされました。入力し直してください。",
-    "ｘ２ｙ１数値に不正な入力がされました。入力し直してください。",
-    "ｘ１ｙ２数値に不正な入力がされました。入力し直してください。",
-    "ｘ２ｙ２数値に不正な入力がされました。入力し直してください。",
-};
-
-constexpr char kStartInvalid[] = "開始数値に不正な入力がされました。入力し直してください。";
-constexpr char kEndInvalid[] = "終了数値に不正な入力がされました。入力し直してください。";
-constexpr char kEndBelowStart[] = "終了数値が開始数値より小さい値です。入力し直してください。";
 
 // What differs between the rpm and the load axis allotment.
 struct AxisAllotForm {
     int command;
     int selKind;
-    const char* notSelected;
+    LocalText notSelected;
     short selector;
     int CFmapView::*anchor;
     int CFmapView::*corner;
-    const char* startBelowNeighbour;
-    const char* endAboveNeighbour;
+    LocalText startBelowNeighbour;
+    LocalText endAboveNeighbour;
     std::unique_ptr<CAxisAllotDlg> (*makeDialog)(platform::Window* owner);
 };
 
 const AxisAllotForm kAxisAllotForms[] = {
-    {cmdid::kRpmAxisAllotment, 1, "回転軸がブロック選択されていません。ブロック選択してください。",
-     0, &CFmapView::m_nCellCol, &CFmapView::m_nBlockCol,
-     "開始数値が左データより小さい値です。入力し直してください。",
-     "終了数値が右データより大きい値です。入力し直してください。",
+    {cmdid::kRpmAxisAllotment, 1, mapviewtext::kRpmAxisNotSelected, 0, &CFmapView::m_nCellCol,
+     &CFmapView::m_nBlockCol, mapviewtext::kRpmStartBelowNeighbour,
+     mapviewtext::kRpmEndAboveNeighbour,
      [](platform::Window* owner) -> std::unique_ptr<CAxisAllotDlg> {
          return std::make_unique<CRpmAxisAllotDlg>(owner);
      }},
-    {cmdid::kLoadAxisAllotment, 2, "負荷軸がブロック選択されていません。ブロック選択してください。",
-     1, &CFmapView::m_nCellRow, &CFmapView::m_nBlockRow,
-     "開始数値が上データより小さい値です。入力し直してください。",
-     "終了数値が下データより大きい値です。入力し直してください。",
+    {cmdid::kLoadAxisAllotment, 2, mapviewtext::kLoadAxisNotSelected, 1, &CFmapView::m_nCellRow,
+     &CFmapView::m_nBlockRow, mapviewtext::kLoadStartBelowNeighbour,
+     mapviewtext::kLoadEndAboveNeighbour,
      [](platform::Window* owner) -> std::unique_ptr<CAxisAllotDlg> {
          return std::make_unique<CLoadAxisAllotDlg>(owner);
      }},
@@ -107,7 +92,7 @@ void CFmapView::OnEvenAllotment(int) {
     if (!map)
         return;
     if (m_bBlock != 1) {
-        MessageBox(kNoBlock);
+        MessageBox(InCurrentLanguage(mapviewtext::kNoBlock));
         return;
     }
     const SelectedBlock block = BlockOf(*this);
@@ -137,7 +122,7 @@ void CFmapView::OnEvenAllotment(int) {
             continue;
         const std::optional<float> typed = platform::ParseTypedNumber(dialog.m_strCorner[k]);
         if (!typed) {
-            MessageBox(kCornerInvalid[k]);
+            MessageBox(InCurrentLanguage(mapviewtext::kCornerInvalid[k]));
             return;
         }
         std::uint16_t raw = 0;
@@ -169,7 +154,7 @@ void CFmapView::OnAxisAllotment(int id) {
     if (!form)
         return;
     if (m_bBlock != 1 || m_nSelKind != form->selKind) {
-        MessageBox(form->notSelected);
+        MessageBox(InCurrentLanguage(form->notSelected));
         return;
     }
     // A map without an axis set has no axis to change.
@@ -189,21 +174,21 @@ void CFmapView::OnAxisAllotment(int id) {
 
     // Every check runs and the last failure is the one shown; a check on a
     // number that could not be read cannot fail.
-    const char* message = nullptr;
+    const LocalText* message = nullptr;
     const std::optional<int> start = TypedAxisValue(dialog->m_strStart);
     if (!start)
-        message = kStartInvalid;
+        message = &mapviewtext::kStartInvalid;
     const std::optional<int> end = TypedAxisValue(dialog->m_strEnd);
     if (!end)
-        message = kEndInvalid;
+        message = &mapviewtext::kEndInvalid;
     if (start && end && *start > *end)
-        message = kEndBelowStart;
+        message = &mapviewtext::kEndBelowStart;
     if (start && first != 0 && *start < axis[first - 1])
-        message = form->startBelowNeighbour;
+        message = &form->startBelowNeighbour;
     if (end && last != kMapSide - 1 && *end > axis[last + 1])
-        message = form->endAboveNeighbour;
+        message = &form->endAboveNeighbour;
     if (message) {
-        MessageBox(message);
+        MessageBox(InCurrentLanguage(*message));
         return;
     }
 

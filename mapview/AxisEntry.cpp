@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/number.h"
 #include "platform/text.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ void EnterAxisValue(CFmapView& view, short selector, int index) {
         return;
     const std::optional<float> x = platform::ParseTypedNumber(dialog.m_strValue);
     if (!x) {
-        view.MessageBox(kInvalidEntry);
+        view.MessageBox(InCurrentLanguage(mapviewtext::kInvalidEntry));
         view.m_bSelectActive = 0;
         return;
     }
     const std::optional<std::uint16_t> value = AxisValueInOrder(axis, index, TruncateTyped(*x));
     if (!value) {
-        view.MessageBox(kAxisOutOfOrder);
+        view.MessageBox(InCurrentLanguage(mapviewtext::kAxisOutOfOrder));
         view.m_bSelectActive = 0;
         return;
     }

@@ -8,6 +8,7 @@
 #include "mapview/MapKinds.h"
 #include "mapview/PollPause.h"
 #include "mapview/TableLayout.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ MapTable* CellCommandMap(CFmapView& view, std::uint16_t& minimum, std::uint16_t&
     if (!IsTableKind(view.m_nMapKind))
         return nullptr;
     if (view.m_nSelKind != 0) {
-        view.MessageBox(kTableDataOnly);
+        view.MessageBox(InCurrentLanguage(mapviewtext::kTableDataOnly));
         return nullptr;
     }
     MapTable* map = nullptr;

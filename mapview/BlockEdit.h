@@ -19,10 +19,6 @@ struct SelectedBlock {
 };
 SelectedBlock BlockOf(const CFmapView& view);
 
-// Commands that work on map cells refuse an axis selection with this.
-inline constexpr char kTableDataOnly[] =
-    "この機能は表データだけです。表データを選択して行ってください。";
-
 // The current map and its raw range for a command on map cells; null on a
 // kind without a table, and after the message when an axis is selected.
 MapTable* CellCommandMap(CFmapView& view, std::uint16_t& minimum, std::uint16_t& maximum);

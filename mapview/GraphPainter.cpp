@@ -14,6 +14,7 @@
 #include "mapview/MapKinds.h"
 #include "mapview/TableLayout.h"
 #include "platform/text.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
 
@@ -57,10 +58,13 @@ void CFmapView::Draw3DAxes(platform::Canvas& dc) {
 
     const CQVCOMDoc* doc = GetDocument();
     if (doc && doc->m_aVariant[mapcode::kLoadAxis] == mapcode::kAbsolutePressure)
-        dc.TextOut(loadEnd.x - 7 * cx / 2, loadEnd.y + cy / 2, "絶対圧");
+        dc.TextOut(loadEnd.x - 7 * cx / 2, loadEnd.y + cy / 2,
+                   InCurrentLanguage(mapviewtext::kGraphAbsolutePressureLabel));
     else
-        dc.TextOut(loadEnd.x - 5 * cx / 2, loadEnd.y + cy / 2, "負荷");
-    dc.TextOut(rpmEnd.x + cx / 2, rpmEnd.y + cy / 2, "回転");
+        dc.TextOut(loadEnd.x - 5 * cx / 2, loadEnd.y + cy / 2,
+                   InCurrentLanguage(mapviewtext::kGraphLoadLabel));
+    dc.TextOut(rpmEnd.x + cx / 2, rpmEnd.y + cy / 2,
+               InCurrentLanguage(mapviewtext::kGraphRpmLabel));
 }
 
 int CFmapView::GraphValue(int col, int row, bool fromSnapshot) const {

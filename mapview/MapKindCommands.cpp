@@ -10,6 +10,7 @@
 #include "mapview/MapCodes.h"
 #include "mapview/MapKinds.h"
 #include "resources/CommandIds.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
 
@@ -69,14 +70,16 @@ bool UnitHas(const CQVCOMDoc& doc, const MapKindCommand& command) {
 // accelerator text follows a tab.
 struct Ignition2MenuText {
     int id;
-    const char* regular;
-    const char* tr;
-    const char* keys;
+    LocalText regular;
+    LocalText tr;
+    LocalText keys;
 };
 
 const Ignition2MenuText kIgnition2MenuTexts[] = {
-    {kIgnitionMap2Table, "点火マップ-レギュラー(表) ", "点火マップ-Tr(表) ", "Shft+F2"},
-    {kIgnitionMap2Graph, "点火マップ-レギュラー(グラフ) ", "点火マップ-Tr(グラフ) ", "Ctrl+Shft+F2"},
+    {kIgnitionMap2Table, mapviewtext::kIgnitionMap2TableRegular, mapviewtext::kIgnitionMap2TableTr,
+     mapviewtext::kIgnitionMap2TableKeys},
+    {kIgnitionMap2Graph, mapviewtext::kIgnitionMap2GraphRegular, mapviewtext::kIgnitionMap2GraphTr,
+     mapviewtext::kIgnitionMap2GraphKeys},
 };
 
 // Commands that wait while the Ghost Map Trace runs.
@@ -128,7 +131,8 @@ void CFmapView::OnUpdateMapKindCommand(platform::CommandUi& ui) {
         if (item.id != ui.Id())
             continue;
         const bool regular = doc->m_aVariant[mapcode::kIgnition2] == mapcode::kRegularIgnition;
-        ui.SetText(std::string(regular ? item.regular : item.tr) + "\t" + item.keys);
+        ui.SetText(std::string(InCurrentLanguage(regular ? item.regular : item.tr)) + "\t" +
+                   InCurrentLanguage(item.keys));
     }
 }
 

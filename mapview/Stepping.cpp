@@ -18,6 +18,7 @@
 #include "platform/keys.h"
 #include "platform/text.h"
 #include "platform/toolkit.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void StepAxisValue(CFmapView& view, platform::Canvas& dc, int delta) {
         return;
     const std::optional<std::uint16_t> value = AxisValueInOrder(axis, index, axis[index] + delta);
     if (!value) {
-        view.MessageBox(kAxisOutOfOrder);
+        view.MessageBox(InCurrentLanguage(mapviewtext::kAxisOutOfOrder));
         view.m_bBlock = 0;
         view.m_bSelectActive = 0;
         return;

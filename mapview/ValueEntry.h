@@ -8,7 +8,6 @@
 // (Stepping.cpp) of the map view share.
 
 inline constexpr char kInvalidEntry[] = "不正な入力がされました。入力し直してください。";
-inline constexpr char kAxisOutOfOrder[] = "入力された数値が間違えています。入力し直して下さい。";
 
 // A typed value (or a product of one) truncated toward zero. Far outside any
 // map's or axis's range it is held at ±10^12, which keeps the 64-bit

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "resources/LocalText.h"
+
+// What the map view shows and asks besides its map names: the Ghost Map
+// Trace's state, the graph's axis labels, the menu texts of the second
+// ignition map and the messages of the value entries and allotments.
+namespace mapviewtext {
+
+// The Ghost Map Trace's state: blanks of the same width while the trace is off.
+inline constexpr LocalText kTraceOff{"　　　　　"};
+inline constexpr LocalText kTracePaused{"一時停止　"};
+inline constexpr LocalText kTraceRunning{"トレース中"};
+
+// The axis labels of the 3-D graph.
+inline constexpr LocalText kGraphAbsolutePressureLabel{"絶対圧"};
+inline constexpr LocalText kGraphLoadLabel{"負荷"};
+inline constexpr LocalText kGraphRpmLabel{"回転"};
+
+// The menu texts of the second ignition map: its regular or Tr form, a tab, its keys.
+inline constexpr LocalText kIgnitionMap2TableRegular{"点火マップ-レギュラー(表) "};
+inline constexpr LocalText kIgnitionMap2TableTr{"点火マップ-Tr(表) "};
+inline constexpr LocalText kIgnitionMap2TableKeys{"Shft+F2"};
+inline constexpr LocalText kIgnitionMap2GraphRegular{"点火マップ-レギュラー(グラフ) "};
+inline constexpr LocalText kIgnitionMap2GraphTr{"点火マップ-Tr(グラフ) "};
+inline constexpr LocalText kIgnitionMap2GraphKeys{"Ctrl+Shft+F2"};
+
+// The value entries.
+inline constexpr LocalText kInvalidEntry{"不正な入力がされました。入力し直してください。"};
+inline constexpr LocalText kAxisOutOfOrder{"入力された数値が間違えています。入力し直して下さい。"};
+
+// The block commands.
+// Commands that work on map cells refuse an axis selection with this.
+inline constexpr LocalText kTableDataOnly{
+    "この機能は表データだけです。表データを選択して行ってください。"};
+
+// The allotments.
+inline constexpr LocalText kNoBlock{"ブロック選択されていません。ブロック選択してください。"};
+// By corner, in the Even Allotment dialog's order.
+inline constexpr std::array<LocalText, 4> kCornerInvalid = {{
+    {"ｘ１ｙ１数値に不正な入力がされました。入力し直してください。"},
+    {"ｘ２ｙ１数値に不正な入力がされました。入力し直してください。"},
+    {"ｘ１ｙ２数値に不正な入力がされました。入力し直してください。"},
+    {"ｘ２ｙ２数値に不正な入力がされました。入力し直してください。"},
+}};
+inline constexpr LocalText kStartInvalid{
+    "開始数値に不正な入力がされました。入力し直してください。"};
+inline constexpr LocalText kEndInvalid{"終了数値に不正な入力がされました。入力し直してください。"};
+inline constexpr LocalText kEndBelowStart{
+    "終了数値が開始数値より小さい値です。入力し直してください。"};
+inline constexpr LocalText kRpmAxisNotSelected{
+    "回転軸がブロック選択されていません。ブロック選択してください。"};
+inline constexpr LocalText kRpmStartBelowNeighbour{
+    "開始数値が左データより小さい値です。入力し直してください。"};
+inline constexpr LocalText kRpmEndAboveNeighbour{
+    "終了数値が右データより大きい値です。入力し直してください。"};
+inline constexpr LocalText kLoadAxisNotSelected{
+    "負荷軸がブロック選択されていません。ブロック選択してください。"};
+inline constexpr LocalText kLoadStartBelowNeighbour{
+    "開始数値が上データより小さい値です。入力し直してください。"};
+inline constexpr LocalText kLoadEndAboveNeighbour{
+    "終了数値が下データより大きい値です。入力し直してください。"};
+
+}  // namespace mapviewtext

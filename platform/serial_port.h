@@ -70,10 +70,10 @@ void SetSerialOpener(SerialOpener opener);
 // exactly so; each stands for a device (ResolvePortName).
 inline constexpr std::array<const char*, 6> kComPortNames = {"COM1", "COM2", "COM3",
                                                              "COM4", "COM5", "COM6"};
-// Whether a stored name may be opened without asking: one of kComPortNames, or
-// a device under /dev/ named plainly (no way out of /dev/, no empty or "."
-// component, no trailing "/"). Whether it is a serial line shows when it is
-// opened.
+// Whether a name read back from the program's settings is taken as a port:
+// one of kComPortNames, or a device under /dev/ named plainly (no way out of
+// /dev/, no empty or "." component, no trailing "/"). Whether it is a serial
+// line shows when it is opened.
 bool IsAcceptedPortName(std::string_view name);
 // The device path a port name stands for ("COM1" → QV_COM1 or the n-th system
 // serial device, USB adapters first); any other name is returned unchanged.

@@ -11,9 +11,9 @@
 
 #include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapCatalogue.h"
 #include "mapview/FmapView.h"
 #include "mapview/MapKinds.h"
-#include "mapview/MapValues.h"
 #include "mapview/PollPause.h"
 #include "mapview/TableLayout.h"
 #include "mapview/ValueDialogs.h"
@@ -186,8 +186,8 @@ std::optional<std::string> AskValue(CFmapView& view, const std::string& preset) 
 void EnterCellValue(CFmapView& view, EntryForm form) {
     CQVCOMDoc* doc = view.GetDocument();
     const CellEntryRule* rule = FindCellEntryRule(view.m_nMapKind);
-    const MapValueRules* values = FindMapValueRules(view.m_nMapKind);
-    if (!doc || !rule || !values || rule->form != form ||
+    const MapInfo* info = KindMapInfo(view.m_nMapKind);
+    if (!doc || !rule || !info || rule->form != form ||
         !IsMapCell(view.m_nCellCol, view.m_nCellRow))
         return;
     const PollPause pause(*doc);
@@ -197,7 +197,7 @@ void EnterCellValue(CFmapView& view, EntryForm form) {
         view.m_nBlockCol = std::clamp(view.m_nBlockCol, 0, kMapSide - 1);
         view.m_nBlockRow = std::clamp(view.m_nBlockRow, 0, kMapSide - 1);
     }
-    MapTable& map = doc->*values->map;
+    MapTable& map = doc->*info->member;
 
     const int shownCell = block ? MapCellIndex(view.m_nBlockCol, view.m_nBlockRow)
                                 : MapCellIndex(view.m_nCellCol, view.m_nCellRow);
@@ -223,7 +223,8 @@ void EnterCellValue(CFmapView& view, EntryForm form) {
         view.m_bSelectActive = 0;
         return;
     }
-    const TypedEntry entry{view.m_nEntryOp, *x, *typed, block, MapMaximum(*values, *doc)};
+    const TypedEntry entry{view.m_nEntryOp, *x, *typed, block,
+                           RawMaximum(*info, doc->m_nUnitModel)};
     const bool online = view.OperatingMode() == ModeOnline;
 
     if (!block) {
@@ -231,7 +232,7 @@ void EnterCellValue(CFmapView& view, EntryForm form) {
         map[static_cast<std::size_t>(cell)] =
             NewRaw(view, form, entry, map[static_cast<std::size_t>(cell)]);
         if (online)
-            (doc->*values->sendCell)(cell);
+            (doc->*info->sendCell)(cell);
         if (!keepsSelection)
             view.m_bSelectActive = 0;
         return;
@@ -246,11 +247,11 @@ void EnterCellValue(CFmapView& view, EntryForm form) {
             map[static_cast<std::size_t>(cell)] =
                 NewRaw(view, form, entry, map[static_cast<std::size_t>(cell)]);
             if (online && !wholeMap)
-                (doc->*values->sendCell)(cell);
+                (doc->*info->sendCell)(cell);
         }
     }
     if (online && wholeMap)
-        (doc->*values->sendMap)();
+        (doc->*info->send)();
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 
 #include "document/PageHistory.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapCatalogue.h"
 #include "mapview/FmapView.h"
-#include "mapview/MapValues.h"
+#include "mapview/MapKinds.h"
 
 namespace {
 
 // The history of the map a kind shows, the map itself and its whole-map
-// sender. A graph kind and its table kind share one map, so MapKind / 2
-// names the history.
+// sender. A graph kind and its table kind share one map and its history.
 struct MapHistoryTarget {
     PageHistory& history;
     MapTable& map;
@@ -27,11 +27,11 @@ struct MapHistoryTarget {
 };
 
 std::optional<MapHistoryTarget> FindHistoryTarget(CQVCOMDoc* doc, int kind) {
-    const MapValueRules* rules = FindMapValueRules(TableKindOf(kind));
-    if (!doc || !rules)
+    const MapInfo* info = KindMapInfo(kind);
+    if (!doc || !info)
         return std::nullopt;
-    return MapHistoryTarget{doc->m_mapHistory[static_cast<std::size_t>(kind / 2)], doc->*rules->map,
-                            rules->sendMap};
+    return MapHistoryTarget{doc->m_mapHistory[static_cast<std::size_t>(info->index)],
+                            doc->*info->member, info->send};
 }
 
 const PageHistory* FindHistory(CQVCOMDoc* doc, int kind) {

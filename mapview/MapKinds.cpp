@@ -1,8 +1,10 @@
 #include "mapview/MapKinds.h"
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapCatalogue.h"
 #include "mapview/MapCodes.h"
 #include "platform/text.h"
+#include "resources/MapTexts.h"
 
 namespace {
 
@@ -11,32 +13,38 @@ using platform::Format;
 // ---- Table captions and cell texts -----------------------------------------
 
 std::string FuelCaption(const BlockVariants&) {
-    return "Cinj";
+    return InCurrentLanguage(maptext::kFuelTableCaption);
 }
 std::string IgnitionCaption(const BlockVariants& codes) {
-    return codes[mapcode::kIgnition] == mapcode::kOffsetIgnition ? "Ign-L" : " Ign";
+    return InCurrentLanguage(codes[mapcode::kIgnition] == mapcode::kOffsetIgnition
+                                 ? maptext::kOffsetIgnitionTableCaption
+                                 : maptext::kIgnitionTableCaption);
 }
 std::string Ignition2Caption(const BlockVariants& codes) {
     switch (codes[mapcode::kIgnition2]) {
         case mapcode::kTrIgnition:
-            return "Ign-T";
+            return InCurrentLanguage(maptext::kTrIgnitionTableCaption);
         case mapcode::kRegularIgnition:
-            return "Ign-R";
+            return InCurrentLanguage(maptext::kRegularIgnitionTableCaption);
         default:
-            return " Ign";
+            return InCurrentLanguage(maptext::kIgnitionTableCaption);
     }
 }
 std::string VvtInCaption(const BlockVariants&) {
-    return "VVTi";
+    return InCurrentLanguage(maptext::kVvtInTableCaption);
 }
 std::string VvtExCaption(const BlockVariants&) {
-    return "VVTe";
+    return InCurrentLanguage(maptext::kVvtExTableCaption);
 }
 std::string InjectionCaption(const BlockVariants& codes) {
-    return codes[mapcode::kInjection] == mapcode::kLoHiInjection ? "T-Lo" : "Tinj";
+    return InCurrentLanguage(codes[mapcode::kInjection] == mapcode::kLoHiInjection
+                                 ? maptext::kInjectionLoTableCaption
+                                 : maptext::kInjectionTableCaption);
 }
 std::string InjectionHiCaption(const BlockVariants& codes) {
-    return codes[mapcode::kInjectionHi] == mapcode::kLoHiInjection ? "T-Hi" : "Tinj";
+    return InCurrentLanguage(codes[mapcode::kInjectionHi] == mapcode::kLoHiInjection
+                                 ? maptext::kInjectionHiTableCaption
+                                 : maptext::kInjectionTableCaption);
 }
 
 // Percent of the base amount: 128 is 100 %, 0 is 50 %.
@@ -71,27 +79,31 @@ const TableKindForm kTableKinds[] = {
 // ---- Graph captions and heights ---------------------------------------------
 
 std::string FuelGraphCaption(const BlockVariants&) {
-    return "燃料マップ";
+    return InCurrentLanguage(maptext::kFuelGraphCaption);
 }
 std::string IgnitionGraphCaption(const BlockVariants& codes) {
-    return codes[mapcode::kIgnition] == mapcode::kOffsetIgnition ? "点火マップ (Ld)" : "点火マップ";
+    return InCurrentLanguage(codes[mapcode::kIgnition] == mapcode::kOffsetIgnition
+                                 ? maptext::kOffsetIgnitionGraphCaption
+                                 : maptext::kIgnitionGraphCaption);
 }
 std::string Ignition2GraphCaption(const BlockVariants& codes) {
-    return codes[mapcode::kIgnition2] == mapcode::kRegularIgnition ? "点火マップ (Rg)"
-                                                                   : "点火マップ (Tr)";
+    return InCurrentLanguage(codes[mapcode::kIgnition2] == mapcode::kRegularIgnition
+                                 ? maptext::kRegularIgnitionGraphCaption
+                                 : maptext::kTrIgnitionGraphCaption);
 }
 std::string VvtInGraphCaption(const BlockVariants&) {
-    return "バルブタイミングマップ";
+    return InCurrentLanguage(maptext::kVvtInGraphCaption);
 }
 std::string VvtExGraphCaption(const BlockVariants&) {
-    return "ＥＸバルブタイミングマップ";
+    return InCurrentLanguage(maptext::kVvtExGraphCaption);
 }
 std::string InjectionGraphCaption(const BlockVariants& codes) {
-    return codes[mapcode::kInjection] == mapcode::kLoHiInjection ? "燃料噴射時間マップ (Lo V/T)"
-                                                                 : "燃料噴射時間マップ";
+    return InCurrentLanguage(codes[mapcode::kInjection] == mapcode::kLoHiInjection
+                                 ? maptext::kInjectionLoGraphCaption
+                                 : maptext::kInjectionGraphCaption);
 }
 std::string InjectionHiGraphCaption(const BlockVariants&) {
-    return "燃料噴射時間マップ (Hi V/T)";
+    return InCurrentLanguage(maptext::kInjectionHiGraphCaption);
 }
 
 // Full height is a fuel factor of 1.5, 55 degrees, 60 degrees or 20 ms.
@@ -105,13 +117,30 @@ const GraphKindForm kGraphKinds[] = {
     {MapKindJetTimeHiGraph, InjectionHiGraphCaption, 0, 5000},
 };
 
-// The maps in MapKind / 2 order (the order of the undo histories).
-constexpr MapTable CQVCOMDoc::*kMapOfPair[] = {
-    &CQVCOMDoc::m_mapFuel,      &CQVCOMDoc::m_mapIgnition,    &CQVCOMDoc::m_mapVvtIn,
-    &CQVCOMDoc::m_mapInjection, &CQVCOMDoc::m_mapIgnition2,   &CQVCOMDoc::m_mapInjectionHi,
-    &CQVCOMDoc::m_mapVvtEx,
+// The graph and the table kind of each map.
+struct MapKindPair {
+    MapHistoryIndex map;
+    MapKind graph;
+    MapKind table;
 };
-static_assert(std::size(kMapOfPair) == kMapHistoryCount);
+
+constexpr MapKindPair kMapKindPairs[] = {
+    {kHistoryFuel, MapKindFuelGraph, MapKindFuelTable},
+    {kHistoryIgnition, MapKindIgnitionGraph, MapKindIgnitionTable},
+    {kHistoryVvtIn, MapKindVvtInGraph, MapKindVvtInTable},
+    {kHistoryInjection, MapKindJetTimeGraph, MapKindJetTimeTable},
+    {kHistoryIgnition2, MapKindIgnition2Graph, MapKindIgnition2Table},
+    {kHistoryInjectionHi, MapKindJetTimeHiGraph, MapKindJetTimeHiTable},
+    {kHistoryVvtEx, MapKindVvtExGraph, MapKindVvtExTable},
+};
+
+const MapKindPair* FindKindPair(int kind) {
+    for (const MapKindPair& pair : kMapKindPairs) {
+        if (pair.graph == kind || pair.table == kind)
+            return &pair;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -123,15 +152,25 @@ bool IsGraphKind(int kind) {
     return FindGraphKind(kind) != nullptr;
 }
 
+const MapInfo* KindMapInfo(int kind) {
+    const MapKindPair* pair = FindKindPair(kind);
+    return pair ? &MapInfoOf(pair->map) : nullptr;
+}
+
+int TableKindOf(int kind) {
+    const MapKindPair* pair = FindKindPair(kind);
+    return pair ? pair->table : kind;
+}
+
 MapTable* KindMap(CQVCOMDoc& doc, int kind) {
-    if (!IsTableKind(kind) && !IsGraphKind(kind))
+    const MapInfo* info = KindMapInfo(kind);
+    if (!info)
         return nullptr;
-    const int pair = kind / 2;
-    if (pair == kHistoryInjectionHi &&
+    if (info->index == kHistoryInjectionHi &&
         doc.m_aVariant[mapcode::kInjectionHi] != mapcode::kLoHiInjection) {
-        return &doc.m_mapInjection;
+        info = &MapInfoOf(kHistoryInjection);
     }
-    return &(doc.*kMapOfPair[pair]);
+    return &(doc.*info->member);
 }
 
 const MapTable* KindMap(const CQVCOMDoc& doc, int kind) {
@@ -139,8 +178,8 @@ const MapTable* KindMap(const CQVCOMDoc& doc, int kind) {
 }
 
 bool IsWordMap(int kind) {
-    const int pair = kind / 2;
-    return pair == kHistoryInjection || pair == kHistoryInjectionHi;
+    const MapInfo* info = KindMapInfo(kind);
+    return info && CellBytes(info->wire) == 2;
 }
 
 const TableKindForm* FindTableKind(int kind) {

@@ -7,10 +7,12 @@
 #include "document/VariantCodes.h"
 
 class CQVCOMDoc;
+struct MapInfo;
 
 // What the map view shows: one of the unit's maps, as a table or as a 3-D
-// graph. Graph and table of a map are neighbours, so MapKind / 2 names the
-// map (and its undo history); the exhaust valve timing swaps the forms.
+// graph. Graph and table of a map are neighbours (the exhaust valve timing
+// has them the other way round); which map a pair shows is the kind pairs'
+// table (KindMapInfo).
 enum MapKind {
     MapKindFuelGraph = 0,
     MapKindFuelTable = 1,
@@ -33,6 +35,13 @@ enum MapKind {
 
 bool IsTableKind(int kind);
 bool IsGraphKind(int kind);
+
+// The catalogue row of the map a graph or table kind edits; null for the
+// reserved kinds.
+const MapInfo* KindMapInfo(int kind);
+// The table kind showing the same map as a kind (a table kind is its own);
+// the reserved kinds are their own.
+int TableKindOf(int kind);
 
 // The document map a kind shows; null for the reserved kinds. The injection
 // Hi kinds show the Hi map only on units that have one ([7] == 40).

@@ -2,14 +2,12 @@
 // range, the text of a raw value and the raw value of a typed one, its axis
 // set, and the senders of the whole map and of its axis set.
 
-#include "mapview/MapValues.h"
-
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapCatalogue.h"
 #include "mapview/AxisSets.h"
 #include "mapview/FmapView.h"
 #include "mapview/MapKinds.h"
@@ -21,30 +19,11 @@ namespace {
 
 using platform::Format;
 
-const MapValueRules kMapValueRules[] = {
-    {MapKindFuelTable, &CQVCOMDoc::m_mapFuel, 255, 255, &CQVCOMDoc::SendFuelMap,
-     &CQVCOMDoc::SendFuelMapCell},
-    {MapKindIgnitionTable, &CQVCOMDoc::m_mapIgnition, 55, 80, &CQVCOMDoc::SendIgnitionMap,
-     &CQVCOMDoc::SendIgnitionMapCell},
-    {MapKindVvtInTable, &CQVCOMDoc::m_mapVvtIn, 60, 60, &CQVCOMDoc::SendVvtInMap,
-     &CQVCOMDoc::SendVvtInMapCell},
-    {MapKindJetTimeTable, &CQVCOMDoc::m_mapInjection, 5000, 12500, &CQVCOMDoc::SendInjectionMap,
-     &CQVCOMDoc::SendInjectionMapCell},
-    {MapKindIgnition2Table, &CQVCOMDoc::m_mapIgnition2, 55, 80, &CQVCOMDoc::SendIgnitionMap2,
-     &CQVCOMDoc::SendIgnitionMap2Cell},
-    {MapKindJetTimeHiTable, &CQVCOMDoc::m_mapInjectionHi, 5000, 12500,
-     &CQVCOMDoc::SendInjectionMapHi, &CQVCOMDoc::SendInjectionMapHiCell},
-    {MapKindVvtExTable, &CQVCOMDoc::m_mapVvtEx, 60, 60, &CQVCOMDoc::SendVvtExMap,
-     &CQVCOMDoc::SendVvtExMapCell},
-};
-
-// Graph kinds and the table kinds of the same maps.
-constexpr int kGraphTablePairs[][2] = {
-    {MapKindFuelGraph, MapKindFuelTable},           {MapKindIgnitionGraph, MapKindIgnitionTable},
-    {MapKindVvtInGraph, MapKindVvtInTable},         {MapKindJetTimeGraph, MapKindJetTimeTable},
-    {MapKindIgnition2Graph, MapKindIgnition2Table}, {MapKindJetTimeHiGraph, MapKindJetTimeHiTable},
-    {MapKindVvtExGraph, MapKindVvtExTable},
-};
+// The map of a table kind; a graph kind has no values of its own to show
+// or enter.
+const MapInfo* TableMapInfo(int kind) {
+    return IsTableKind(kind) ? KindMapInfo(kind) : nullptr;
+}
 
 constexpr int kIgnitionOffsetModel3 = 25;
 
@@ -82,7 +61,7 @@ std::string ShownText(int kind, int raw, bool model3) {
     }
 }
 
-int TypedRaw(int kind, double x, const std::string& text, const MapValueRules& rules, bool model3) {
+int TypedRaw(int kind, double x, const std::string& text, const MapInfo& map, bool model3) {
     switch (kind) {
         case MapKindFuelTable: {
             // The + 2 makes every shown text convert back to its raw value.
@@ -93,19 +72,19 @@ int TypedRaw(int kind, double x, const std::string& text, const MapValueRules& r
         case MapKindIgnitionTable:
         case MapKindIgnition2Table: {
             if (!model3)
-                return TruncateWithin(x, 0, rules.maximum);
+                return TruncateWithin(x, 0, map.maximum);
             double angle = std::trunc(x);
             if (!text.empty() && text.back() == '-')
                 angle = -angle;
-            return TruncateWithin(angle + kIgnitionOffsetModel3, 0, rules.maximumModel3);
+            return TruncateWithin(angle + kIgnitionOffsetModel3, 0, map.maximumModel3);
         }
         case MapKindVvtInTable:
         case MapKindVvtExTable:
-            return TruncateWithin(x, 0, rules.maximum);
+            return TruncateWithin(x, 0, map.maximum);
         default: {
             // The added 0.00001 keeps a value whose float lies just below it
             // (2.3) from falling one step short.
-            const int limit = 4 * (model3 ? rules.maximumModel3 : rules.maximum);
+            const int limit = 4 * (model3 ? map.maximumModel3 : map.maximum);
             return TruncateWithin((x + 0.00001) * 1000, 0, limit) / 4;
         }
     }
@@ -130,56 +109,36 @@ std::string ShortText(int kind, int raw, bool model3) {
 
 }  // namespace
 
-const MapValueRules* FindMapValueRules(int tableKind) {
-    for (const MapValueRules& rules : kMapValueRules) {
-        if (rules.kind == tableKind)
-            return &rules;
-    }
-    return nullptr;
-}
-
-std::uint16_t MapMaximum(const MapValueRules& rules, const CQVCOMDoc& doc) {
-    return IsModel3(doc) ? rules.maximumModel3 : rules.maximum;
-}
-
-int TableKindOf(int kind) {
-    for (const auto& pair : kGraphTablePairs) {
-        if (pair[0] == kind)
-            return pair[1];
-    }
-    return kind;
-}
-
 void CFmapView::GetMapRange(MapTable*& map, std::uint16_t& minimum, std::uint16_t& maximum) {
     CQVCOMDoc* doc = GetDocument();
-    const MapValueRules* rules = FindMapValueRules(m_nMapKind);
-    if (!doc || !rules)
+    const MapInfo* info = TableMapInfo(m_nMapKind);
+    if (!doc || !info)
         return;
-    map = &(doc->*rules->map);
+    map = &(doc->*info->member);
     minimum = 0;
-    maximum = MapMaximum(*rules, *doc);
+    maximum = RawMaximum(*info, doc->m_nUnitModel);
 }
 
 void CFmapView::ConvertMapValue(std::uint16_t& raw, std::string& text, float value, int direction) {
     const CQVCOMDoc* doc = GetDocument();
-    const MapValueRules* rules = FindMapValueRules(m_nMapKind);
-    if (!doc || !rules)
+    const MapInfo* info = TableMapInfo(m_nMapKind);
+    if (!doc || !info)
         return;
     if (direction == 0) {
         text = ShownText(m_nMapKind, raw, IsModel3(*doc));
     } else {
-        raw = static_cast<std::uint16_t>(TypedRaw(m_nMapKind, value, text, *rules, IsModel3(*doc)));
+        raw = static_cast<std::uint16_t>(TypedRaw(m_nMapKind, value, text, *info, IsModel3(*doc)));
     }
 }
 
 void CFmapView::CellValueText(int col, int row, std::string& text) {
     const CQVCOMDoc* doc = GetDocument();
-    const MapValueRules* rules = FindMapValueRules(m_nMapKind);
-    if (!doc || !rules || !IsMapCell(col, row)) {
+    const MapInfo* info = TableMapInfo(m_nMapKind);
+    if (!doc || !info || !IsMapCell(col, row)) {
         text.clear();
         return;
     }
-    const int raw = (doc->*rules->map)[static_cast<std::size_t>(MapCellIndex(col, row))];
+    const int raw = (doc->*info->member)[static_cast<std::size_t>(MapCellIndex(col, row))];
     text = ShortText(m_nMapKind, raw, IsModel3(*doc));
 }
 
@@ -194,8 +153,8 @@ bool CFmapView::GetAxisArrays(std::uint16_t*& axis, short selector) {
 
 void CFmapView::SendCurrentMap() {
     CQVCOMDoc* doc = GetDocument();
-    if (const MapValueRules* rules = FindMapValueRules(m_nMapKind); doc && rules)
-        (doc->*rules->sendMap)();
+    if (const MapInfo* info = TableMapInfo(m_nMapKind); doc && info)
+        (doc->*info->send)();
 }
 
 void CFmapView::SendAxisGrid() {

@@ -8,10 +8,10 @@
 
 #include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapCatalogue.h"
 #include "mapview/FmapView.h"
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
-#include "mapview/MapValues.h"
 #include "mapview/PollPause.h"
 #include "mapview/TableLayout.h"
 #include "mapview/ValueEntry.h"
@@ -107,15 +107,15 @@ void DrawSteppedCell(CFmapView& view, platform::Canvas& dc, int col, int row) {
 
 void StepCells(CFmapView& view, CQVCOMDoc& doc, platform::Canvas& dc, bool up, bool shift) {
     const int tableKind = TableKindOf(view.m_nMapKind);
-    const MapValueRules* values = FindMapValueRules(tableKind);
+    const MapInfo* info = KindMapInfo(view.m_nMapKind);
     const StepRule* step = FindStepRule(tableKind);
-    if (!values || !step || !IsMapCell(view.m_nCellCol, view.m_nCellRow))
+    if (!info || !step || !IsMapCell(view.m_nCellCol, view.m_nCellRow))
         return;
     const bool graph = IsGraphKind(view.m_nMapKind);
     const int size = (graph ? step->graphStep : step->tableStep) * (shift ? 2 : 1);
     const int delta = up ? size : -size;
-    const int maximum = MapMaximum(*values, doc);
-    MapTable& map = doc.*values->map;
+    const int maximum = RawMaximum(*info, doc.m_nUnitModel);
+    MapTable& map = doc.*info->member;
     const bool online = view.OperatingMode() == ModeOnline;
     const auto stepCell = [&](int col, int row) {
         std::uint16_t& raw = map[static_cast<std::size_t>(MapCellIndex(col, row))];
@@ -123,7 +123,7 @@ void StepCells(CFmapView& view, CQVCOMDoc& doc, platform::Canvas& dc, bool up, b
     };
     const auto sendCell = [&](int col, int row) {
         if (online)
-            (doc.*values->sendCell)(MapCellIndex(col, row));
+            (doc.*info->sendCell)(MapCellIndex(col, row));
     };
 
     if (graph) {
@@ -152,7 +152,7 @@ void StepCells(CFmapView& view, CQVCOMDoc& doc, platform::Canvas& dc, bool up, b
             }
         }
         if (online && !oneCell)
-            (doc.*values->sendMap)();
+            (doc.*info->send)();
     }
     if (tableKind == MapKindFuelTable)
         doc.ShowTargetAF(1);

@@ -1,5 +1,6 @@
 #include "platform/serial_port.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -14,15 +15,50 @@ SerialOpener& CustomOpener() {
     return opener;
 }
 
-// 1 to 6 for "COM1".."COM6", the names the program stores.
-std::optional<int> ComNumber(const std::string& name) {
-    if (name.size() == 4 && name.starts_with("COM") && name[3] >= '1' && name[3] <= '6') {
-        return name[3] - '0';
+constexpr std::string_view kDevicePrefix = "/dev/";
+
+// 1 to 6 for "COM1".."COM6".
+std::optional<int> ComNumber(std::string_view name) {
+    const auto found = std::find(kComPortNames.begin(), kComPortNames.end(), name);
+    if (found == kComPortNames.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<int>(found - kComPortNames.begin()) + 1;
+}
+
+bool IsPathCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+           c == '_' || c == '-' || c == '.';
+}
+
+bool IsPlainDevicePath(std::string_view name) {
+    if (!name.starts_with(kDevicePrefix) || name.size() == kDevicePrefix.size() ||
+        !std::all_of(name.begin(), name.end(), IsPathCharacter)) {
+        return false;
+    }
+    std::string_view rest = name.substr(kDevicePrefix.size());
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(slash + 1);
+        if (rest.empty()) {
+            return false;  // a trailing "/" names a directory
+        }
+    }
+    return true;
 }
 
 }  // namespace
+
+bool IsAcceptedPortName(std::string_view name) {
+    return ComNumber(name).has_value() || IsPlainDevicePath(name);
+}
 
 std::string ResolvePortName(const std::string& name) {
     const std::optional<int> number = ComNumber(name);

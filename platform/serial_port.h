@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -64,8 +66,17 @@ std::unique_ptr<SerialPort> OpenSerialPort(const std::string& name, std::string&
 // Tests and backends replace the opener; an empty function restores the real one.
 void SetSerialOpener(SerialOpener opener);
 
+// The port names the program stores and offers, "COM1" to "COM6", spelled
+// exactly so; each stands for a device (ResolvePortName).
+inline constexpr std::array<const char*, 6> kComPortNames = {"COM1", "COM2", "COM3",
+                                                             "COM4", "COM5", "COM6"};
+// Whether a name read back from the program's settings is taken as a port:
+// one of kComPortNames, or a device under /dev/ named plainly (no way out of
+// /dev/, no empty or "." component, no trailing "/"). Whether it is a serial
+// line shows when it is opened.
+bool IsAcceptedPortName(std::string_view name);
 // The device path a port name stands for ("COM1" → QV_COM1 or the n-th system
-// serial device, USB adapters first); a path is returned unchanged.
+// serial device, USB adapters first); any other name is returned unchanged.
 std::string ResolvePortName(const std::string& name);
 // The system's serial devices, USB adapters first.
 std::vector<std::string> SystemSerialDevices();

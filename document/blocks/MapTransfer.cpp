@@ -3,56 +3,42 @@
 
 #include "document/blocks/MapTransfer.h"
 
-#include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "document/AppMessage.h"
-#include "document/link/LinkIo.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapCatalogue.h"
 #include "document/blocks/UnitTransfer.h"
-#include "platform/resources.h"
+#include "document/link/LinkIo.h"
+#include "platform/text.h"
+#include "resources/MapTexts.h"
 
 namespace {
 
-constexpr int kBlockBytes = 100;
-
-// How a map travels: its first block (the others follow it in the catalogue)
-// and its cell write. The cell's value width makes it a byte or a word map.
-struct MapWire {
-    UnitBlock firstBlock;
-    UnitBlock cell;
-
-    int Width() const { return CommandDef(cell).dataBytes; }
-    int CellsPerBlock() const { return kBlockBytes / Width(); }
-    int Blocks() const { return kMapCells / CellsPerBlock(); }
-};
-
-constexpr MapWire kFuelWire{UnitBlock::FuelMap1, UnitBlock::FuelMapCell};
-constexpr MapWire kIgnitionSetA{UnitBlock::IgnitionMap1, UnitBlock::IgnitionMapCell};
-constexpr MapWire kIgnitionSetB{UnitBlock::IgnitionMap2Block1, UnitBlock::IgnitionMap2Cell};
-constexpr MapWire kVvtInWire{UnitBlock::VvtInMap1, UnitBlock::VvtInMapCell};
-constexpr MapWire kVvtExWire{UnitBlock::VvtExMap1, UnitBlock::VvtExMapCell};
-constexpr MapWire kInjectionWire{UnitBlock::InjectionMap1, UnitBlock::InjectionMapCell};
-constexpr MapWire kInjectionHiWire{UnitBlock::InjectionMapHi1, UnitBlock::InjectionMapHiCell};
-
-// A map of the document on one wire set; without a wire nothing travels.
+// A transfer moves a map of the document on the wire of a catalogue row:
+// its own, but for the two ignition maps, which change places with the
+// UnitModel. Without a wire nothing travels.
 struct MapRoute {
-    const MapWire* wire;
+    std::optional<MapHistoryIndex> wire;
     MapHistoryIndex map;
 };
 
-// The two ignition maps change places with the UnitModel.
+constexpr MapRoute OwnRoute(MapHistoryIndex map) {
+    return {map, map};
+}
+
 struct IgnitionRouting {
     int unitModel;  // -1: every model not listed
     MapRoute readMap, readMap2, sendMap, sendMap2, sendCell, sendCell2;
 };
 
-constexpr MapRoute kSetAToMap1{&kIgnitionSetA, kHistoryIgnition};
-constexpr MapRoute kSetAToMap2{&kIgnitionSetA, kHistoryIgnition2};
-constexpr MapRoute kSetBToMap1{&kIgnitionSetB, kHistoryIgnition};
-constexpr MapRoute kSetBToMap2{&kIgnitionSetB, kHistoryIgnition2};
-constexpr MapRoute kNowhere{nullptr, kHistoryIgnition2};
+constexpr MapRoute kSetAToMap1{kHistoryIgnition, kHistoryIgnition};
+constexpr MapRoute kSetAToMap2{kHistoryIgnition, kHistoryIgnition2};
+constexpr MapRoute kSetBToMap1{kHistoryIgnition2, kHistoryIgnition};
+constexpr MapRoute kSetBToMap2{kHistoryIgnition2, kHistoryIgnition2};
+constexpr MapRoute kNowhere{std::nullopt, kHistoryIgnition2};
 
 constexpr IgnitionRouting kIgnitionRoutings[] = {
     {3, kSetAToMap2, kSetBToMap1, kSetBToMap1, kSetAToMap2, kSetBToMap1, kSetAToMap2},
@@ -67,65 +53,32 @@ const IgnitionRouting& RoutingFor(int unitModel) {
     return kIgnitionRoutings[std::size(kIgnitionRoutings) - 1];
 }
 
-// Names in the refusal of an incomplete map.
-constexpr LocalText kMapNames[kMapHistoryCount] = {
-    {"燃料マップ", "Fuel map"},
-    {"点火マップ(1)", "Ignition map (1)"},
-    {"バルブタイミングマップ(1)", "Valve timing map (1)"},
-    {"燃料噴射時間マップ(1)", "Fuel jet time map (1)"},
-    {"点火マップ(2)", "Ignition map (2)"},
-    {"燃料噴射時間マップ(2)", "Fuel jet time map (2)"},
-    {"バルブタイミングマップ(2)", "Valve timing map (2)"},
-};
-
-// The document's map of each MapHistoryIndex.
 MapTable& MapOf(CQVCOMDoc& doc, MapHistoryIndex map) {
-    switch (map) {
-        case kHistoryFuel:
-            return doc.m_mapFuel;
-        case kHistoryIgnition:
-            return doc.m_mapIgnition;
-        case kHistoryVvtIn:
-            return doc.m_mapVvtIn;
-        case kHistoryInjection:
-            return doc.m_mapInjection;
-        case kHistoryIgnition2:
-            return doc.m_mapIgnition2;
-        case kHistoryInjectionHi:
-            return doc.m_mapInjectionHi;
-        case kHistoryVvtEx:
-            return doc.m_mapVvtEx;
-        case kMapHistoryCount:
-            break;
-    }
-    return doc.m_mapFuel;
+    return doc.*MapInfoOf(map).member;
 }
 
-// Failure texts: "失敗。" + name + "(%04d)" with the block number from
-// firstNumber on.
-struct ReadTexts {
-    const char* name;
-    int firstNumber;
-};
-
-void ReadMap(CQVCOMDoc& doc, const MapRoute& route, const ReadTexts& texts) {
+// Reads the blocks of the route's wire into its map; a failed block leaves
+// its cells at zero, says so in the caller's words and marks the map
+// incomplete.
+void ReadMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     MapTable& cells = MapOf(doc, route.map);
     cells.fill(0);
     if (doc.OperatingMode() != ModeOnline)
         return;
-    const MapWire& wire = *route.wire;
-    const int width = wire.Width();
+    const MapWire& wire = MapInfoOf(*route.wire).wire;
+    const int width = CellBytes(wire);
+    const int cellsPerBlock = CellsPerBlock(wire);
     bool complete = true;
-    for (int k = 0; k < wire.Blocks(); ++k) {
+    for (int k = 0; k < BlockCount(wire); ++k) {
         if (ReadMapBlock(doc, MapBlock(wire.firstBlock, k)) != 1) {
-            char text[128];
-            std::snprintf(text, sizeof text, "失敗。%s(%04d)", texts.name, texts.firstNumber + k);
-            ShowAppMessage(text);
+            ShowAppMessage(platform::Format(InCurrentLanguage(maptext::kBlockReadFailure),
+                                            InCurrentLanguage(caller.texts.readName),
+                                            caller.texts.firstBlockNumber + k));
             complete = false;
             continue;
         }
-        const int first = k * wire.CellsPerBlock();
-        for (int i = 0; i < wire.CellsPerBlock(); ++i) {
+        const int first = k * cellsPerBlock;
+        for (int i = 0; i < cellsPerBlock; ++i) {
             const std::uint8_t* at = doc.m_abBlock + i * width;
             cells[static_cast<std::size_t>(first + i)] = width == 2 ? WordAt(at) : at[0];
         }
@@ -133,20 +86,26 @@ void ReadMap(CQVCOMDoc& doc, const MapRoute& route, const ReadTexts& texts) {
     doc.m_abMapIncomplete[route.map] = !complete;
 }
 
-void SendMap(CQVCOMDoc& doc, const MapRoute& route, const char* failureText) {
+void ReadMap(CQVCOMDoc& doc, MapHistoryIndex map) {
+    ReadMap(doc, MapInfoOf(map), OwnRoute(map));
+}
+
+void SendMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     if (doc.m_bSendInhibit != 0)
         return;
     if (doc.m_abMapIncomplete[route.map]) {
-        ShowIncompleteRefusal(kMapNames[route.map]);
+        ShowIncompleteRefusal(MapInfoOf(route.map).name);
         return;
     }
     const MapTable& cells = MapOf(doc, route.map);
-    const MapWire& wire = *route.wire;
-    const int width = wire.Width();
-    for (int k = 0; k < wire.Blocks(); ++k) {
-        const int first = k * wire.CellsPerBlock();
+    const MapWire& wire = MapInfoOf(*route.wire).wire;
+    const int width = CellBytes(wire);
+    const int cellsPerBlock = CellsPerBlock(wire);
+    const char* failureText = InCurrentLanguage(caller.texts.sendFailure);
+    for (int k = 0; k < BlockCount(wire); ++k) {
+        const int first = k * cellsPerBlock;
         std::uint8_t* data = doc.m_abFrame + kFrameDataOffset;
-        for (int i = 0; i < wire.CellsPerBlock(); ++i) {
+        for (int i = 0; i < cellsPerBlock; ++i) {
             const std::uint16_t cell = cells[static_cast<std::size_t>(first + i)];
             if (width == 2) {
                 PutWord(data + i * 2, cell);
@@ -160,13 +119,17 @@ void SendMap(CQVCOMDoc& doc, const MapRoute& route, const char* failureText) {
     }
 }
 
+void SendMap(CQVCOMDoc& doc, MapHistoryIndex map) {
+    SendMap(doc, MapInfoOf(map), OwnRoute(map));
+}
+
 // [command][width + 4][index low][index high][value][checksum]
-void SendCell(CQVCOMDoc& doc, const MapRoute& route, int cell, const char* failureText) {
-    if (doc.m_bSendInhibit != 0 || route.wire == nullptr)
+void SendCell(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route, int cell) {
+    if (doc.m_bSendInhibit != 0 || !route.wire)
         return;
     if (cell < 0 || cell >= kMapCells)
         return;
-    const UnitCommandDef& def = CommandDef(route.wire->cell);
+    const UnitCommandDef& def = CommandDef(MapInfoOf(*route.wire).wire.cell);
     const std::uint16_t value = MapOf(doc, route.map)[static_cast<std::size_t>(cell)];
     std::uint8_t* frame = doc.m_abFrame;
     frame[0] = def.command;
@@ -182,116 +145,102 @@ void SendCell(CQVCOMDoc& doc, const MapRoute& route, int cell, const char* failu
     for (int i = 0; i < checksumAt; ++i)
         sum += frame[i];
     frame[checksumAt] = unitlink::ChecksumOf(sum);
-    SendBuiltFrame(doc, checksumAt + 1, failureText);
+    SendBuiltFrame(doc, checksumAt + 1, InCurrentLanguage(caller.texts.cellFailure));
 }
 
-constexpr const char* kIgnitionBlockError1 =
-    "点火マップブロック送信エラー(1):接続の確認をしてください。";
-constexpr const char* kIgnitionBlockError2 =
-    "点火マップブロック送信エラー(2):接続の確認をしてください。";
+void SendCell(CQVCOMDoc& doc, MapHistoryIndex map, int cell) {
+    SendCell(doc, MapInfoOf(map), OwnRoute(map), cell);
+}
 
 }  // namespace
 
 void ShowIncompleteRefusal(const LocalText& name) {
-    const bool english = platform::CurrentLanguage() == platform::Language::English && name.en;
-    ShowAppMessage(english ? std::string(name.en) +
-                                 " was not read completely from the unit; it is not sent."
-                           : std::string(name.ja) + "の読込が完了していないため送信できません。");
+    ShowAppMessage(std::string(InCurrentLanguage(name)) +
+                   InCurrentLanguage(maptext::kNotReadRefusal));
 }
 
 void CQVCOMDoc::ReadFuelMap() {
-    ReadMap(*this, {&kFuelWire, kHistoryFuel}, {"燃料マップデータ読込", 1});
+    ReadMap(*this, kHistoryFuel);
 }
 
 void CQVCOMDoc::ReadIgnitionMap() {
-    ReadMap(*this, RoutingFor(m_nUnitModel).readMap, {"点火マップデータ読込", 1});
+    ReadMap(*this, MapInfoOf(kHistoryIgnition), RoutingFor(m_nUnitModel).readMap);
 }
 
 void CQVCOMDoc::ReadIgnitionMap2() {
-    ReadMap(*this, RoutingFor(m_nUnitModel).readMap2, {"点火マップデータ読込", 11});
+    ReadMap(*this, MapInfoOf(kHistoryIgnition2), RoutingFor(m_nUnitModel).readMap2);
 }
 
 void CQVCOMDoc::ReadVvtInMap() {
-    ReadMap(*this, {&kVvtInWire, kHistoryVvtIn}, {"ＶＴマップデータ", 1});
+    ReadMap(*this, kHistoryVvtIn);
 }
 
 void CQVCOMDoc::ReadVvtExMap() {
-    ReadMap(*this, {&kVvtExWire, kHistoryVvtEx}, {"ＶＴマップデータ", 11});
+    ReadMap(*this, kHistoryVvtEx);
 }
 
 void CQVCOMDoc::ReadInjectionMap() {
-    ReadMap(*this, {&kInjectionWire, kHistoryInjection}, {"燃料噴射マップデータ読込", 1});
+    ReadMap(*this, kHistoryInjection);
     if (m_aVariant[7] != -1)
         ReadInjectionMapHi();
 }
 
 void CQVCOMDoc::ReadInjectionMapHi() {
-    ReadMap(*this, {&kInjectionHiWire, kHistoryInjectionHi}, {"燃料噴射マップデータ読込", 11});
+    ReadMap(*this, kHistoryInjectionHi);
 }
 
 void CQVCOMDoc::SendFuelMap() {
-    SendMap(*this, {&kFuelWire, kHistoryFuel}, "燃料マップ送信エラー：接続の確認をしてください。");
+    SendMap(*this, kHistoryFuel);
 }
 
 void CQVCOMDoc::SendIgnitionMap() {
-    SendMap(*this, RoutingFor(m_nUnitModel).sendMap, kIgnitionBlockError1);
+    SendMap(*this, MapInfoOf(kHistoryIgnition), RoutingFor(m_nUnitModel).sendMap);
 }
 
 void CQVCOMDoc::SendIgnitionMap2() {
-    SendMap(*this, RoutingFor(m_nUnitModel).sendMap2, kIgnitionBlockError2);
+    SendMap(*this, MapInfoOf(kHistoryIgnition2), RoutingFor(m_nUnitModel).sendMap2);
 }
 
 void CQVCOMDoc::SendVvtInMap() {
-    SendMap(*this, {&kVvtInWire, kHistoryVvtIn},
-            "バルブタイミングマップブロック送信エラー(1)：接続の確認をしてください。");
+    SendMap(*this, kHistoryVvtIn);
 }
 
 void CQVCOMDoc::SendVvtExMap() {
-    SendMap(*this, {&kVvtExWire, kHistoryVvtEx},
-            "バルブタイミングマップブロック送信エラー(2)：接続の確認をしてください。");
+    SendMap(*this, kHistoryVvtEx);
 }
 
 void CQVCOMDoc::SendInjectionMap() {
-    SendMap(*this, {&kInjectionWire, kHistoryInjection},
-            "燃料噴射時間マップブロック送信エラー(1)：接続の確認をしてください。");
+    SendMap(*this, kHistoryInjection);
 }
 
 void CQVCOMDoc::SendInjectionMapHi() {
-    SendMap(*this, {&kInjectionHiWire, kHistoryInjectionHi},
-            "燃料噴射時間マップブロック送信エラー(2)：接続の確認をしてください。");
+    SendMap(*this, kHistoryInjectionHi);
 }
 
 void CQVCOMDoc::SendFuelMapCell(int cell) {
-    SendCell(*this, {&kFuelWire, kHistoryFuel}, cell,
-             "燃料系設定送信エラー：接続の確認をしてください。");
+    SendCell(*this, kHistoryFuel, cell);
 }
 
 void CQVCOMDoc::SendIgnitionMapCell(int cell) {
-    SendCell(*this, RoutingFor(m_nUnitModel).sendCell, cell,
-             "点火マップ送信エラー(1)：接続の確認をしてください。");
+    SendCell(*this, MapInfoOf(kHistoryIgnition), RoutingFor(m_nUnitModel).sendCell, cell);
 }
 
 void CQVCOMDoc::SendIgnitionMap2Cell(int cell) {
-    SendCell(*this, RoutingFor(m_nUnitModel).sendCell2, cell,
-             "点火マップ送信エラー(2)：接続の確認をしてください。");
+    SendCell(*this, MapInfoOf(kHistoryIgnition2), RoutingFor(m_nUnitModel).sendCell2, cell);
 }
 
 void CQVCOMDoc::SendVvtInMapCell(int cell) {
-    SendCell(*this, {&kVvtInWire, kHistoryVvtIn}, cell,
-             "バルブタイミングマップ送信エラー(1)：接続の確認をしてください。");
+    SendCell(*this, kHistoryVvtIn, cell);
 }
 
 void CQVCOMDoc::SendVvtExMapCell(int cell) {
-    SendCell(*this, {&kVvtExWire, kHistoryVvtEx}, cell,
-             "バルブタイミングマップ送信エラー(2)：接続の確認をしてください。");
+    SendCell(*this, kHistoryVvtEx, cell);
 }
 
 void CQVCOMDoc::SendInjectionMapCell(int cell) {
-    SendCell(*this, {&kInjectionWire, kHistoryInjection}, cell,
-             "燃料噴射時間マップ送信エラー(1)：接続の確認をしてください。");
+    SendCell(*this, kHistoryInjection, cell);
 }
 
 void CQVCOMDoc::SendInjectionMapHiCell(int cell) {
-    SendCell(*this, {&kInjectionHiWire, kHistoryInjectionHi}, cell,
-             "燃料噴射時間マップ送信エラー(2)：接続の確認をしてください。");
+    SendCell(*this, kHistoryInjectionHi, cell);
 }

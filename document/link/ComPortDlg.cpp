@@ -4,10 +4,6 @@
 
 #include "platform/serial_port.h"
 
-namespace {
-constexpr const char* kPortNames[] = {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6"};
-}  // namespace
-
 CComPortDlg::CComPortDlg(std::string portName, platform::Window* owner)
     : platform::Dialog(kTemplate, owner), m_strPortName(std::move(portName)) {}
 
@@ -18,10 +14,13 @@ bool CComPortDlg::OnInitDialog() {
         ComboAdd(kPortCombo, name);
         presetListed = presetListed || name == m_strPortName;
     };
-    for (const char* name : kPortNames) add(name);
-    for (const std::string& device : platform::SystemSerialDevices()) add(device);
+    for (const char* name : platform::kComPortNames)
+        add(name);
+    for (const std::string& device : platform::SystemSerialDevices())
+        add(device);
     // A device stored earlier and unplugged since stays choosable.
-    if (!presetListed && !m_strPortName.empty()) add(m_strPortName);
+    if (!presetListed && !m_strPortName.empty())
+        add(m_strPortName);
     return platform::Dialog::OnInitDialog();
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "mapview/MapKinds.h"
-#include "mapview/MapValues.h"
 #include "mapview_fixture.h"
 #include "platform/number.h"
 
@@ -68,13 +67,13 @@ struct ShownCase {
 
 TEST_F(MapValuesTest, ShownTextsOfRawValues) {
     const ShownCase cases[] = {
-        {0, MapKindFuelTable, 0, "0.500"},        {0, MapKindFuelTable, 128, "1.000"},
-        {0, MapKindFuelTable, 255, "1.496"},      {3, MapKindIgnitionTable, 0, "25-"},
-        {3, MapKindIgnitionTable, 20, "5-"},      {3, MapKindIgnition2Table, 25, "0"},
-        {3, MapKindIgnitionTable, 80, "55"},      {0, MapKindIgnitionTable, 5, "05"},
-        {0, MapKindIgnition2Table, 35, "35"},     {0, MapKindIgnitionTable, 7, "07"},
-        {0, MapKindVvtInTable, 7, "  7"},         {0, MapKindVvtExTable, 60, " 60"},
-        {0, MapKindJetTimeTable, 1250, "5.000"},  {3, MapKindJetTimeHiTable, 575, "2.300"},
+        {0, MapKindFuelTable, 0, "0.500"},       {0, MapKindFuelTable, 128, "1.000"},
+        {0, MapKindFuelTable, 255, "1.496"},     {3, MapKindIgnitionTable, 0, "25-"},
+        {3, MapKindIgnitionTable, 20, "5-"},     {3, MapKindIgnition2Table, 25, "0"},
+        {3, MapKindIgnitionTable, 80, "55"},     {0, MapKindIgnitionTable, 5, "05"},
+        {0, MapKindIgnition2Table, 35, "35"},    {0, MapKindIgnitionTable, 7, "07"},
+        {0, MapKindVvtInTable, 7, "  7"},        {0, MapKindVvtExTable, 60, " 60"},
+        {0, MapKindJetTimeTable, 1250, "5.000"}, {3, MapKindJetTimeHiTable, 575, "2.300"},
         {0, MapKindJetTimeTable, 1, "0.004"},
     };
     Open();
@@ -93,25 +92,25 @@ struct TypedCase {
 
 TEST_F(MapValuesTest, RawValuesOfTypedTextsAreLimitedToTheMapsRange) {
     const TypedCase cases[] = {
-        {0, MapKindFuelTable, "0.4", 0},          {0, MapKindFuelTable, "1.2", 179},
-        {0, MapKindFuelTable, "1.497", 255},      {0, MapKindFuelTable, "1.498", 255},
-        {0, MapKindFuelTable, "2", 255},          {0, MapKindFuelTable, "1e30", 255},
-        {0, MapKindFuelTable, "-1e30", 0},        {3, MapKindIgnitionTable, "30", 55},
-        {3, MapKindIgnitionTable, "60", 80},      {3, MapKindIgnition2Table, "30-", 0},
-        {3, MapKindIgnitionTable, "5-", 20},      {3, MapKindIgnitionTable, "-5", 20},
-        {3, MapKindIgnitionTable, "-5-", 30},     {0, MapKindIgnitionTable, "60", 55},
-        {0, MapKindIgnitionTable, "-3", 0},       {0, MapKindIgnition2Table, "07", 7},
-        {0, MapKindVvtInTable, "61", 60},         {0, MapKindVvtExTable, "-1", 0},
-        {0, MapKindJetTimeTable, "20.1", 5000},   {3, MapKindJetTimeTable, "20.1", 5025},
-        {3, MapKindJetTimeHiTable, "99", 12500},  {0, MapKindJetTimeTable, "0.0039", 0},
-        {0, MapKindJetTimeTable, "0.004", 1},     {0, MapKindJetTimeHiTable, "2.3", 575},
-        {0, MapKindJetTimeTable, "5.0", 1250},    {0, MapKindJetTimeTable, "0.7", 175},
+        {0, MapKindFuelTable, "0.4", 0},         {0, MapKindFuelTable, "1.2", 179},
+        {0, MapKindFuelTable, "1.497", 255},     {0, MapKindFuelTable, "1.498", 255},
+        {0, MapKindFuelTable, "2", 255},         {0, MapKindFuelTable, "1e30", 255},
+        {0, MapKindFuelTable, "-1e30", 0},       {3, MapKindIgnitionTable, "30", 55},
+        {3, MapKindIgnitionTable, "60", 80},     {3, MapKindIgnition2Table, "30-", 0},
+        {3, MapKindIgnitionTable, "5-", 20},     {3, MapKindIgnitionTable, "-5", 20},
+        {3, MapKindIgnitionTable, "-5-", 30},    {0, MapKindIgnitionTable, "60", 55},
+        {0, MapKindIgnitionTable, "-3", 0},      {0, MapKindIgnition2Table, "07", 7},
+        {0, MapKindVvtInTable, "61", 60},        {0, MapKindVvtExTable, "-1", 0},
+        {0, MapKindJetTimeTable, "20.1", 5000},  {3, MapKindJetTimeTable, "20.1", 5025},
+        {3, MapKindJetTimeHiTable, "99", 12500}, {0, MapKindJetTimeTable, "0.0039", 0},
+        {0, MapKindJetTimeTable, "0.004", 1},    {0, MapKindJetTimeHiTable, "2.3", 575},
+        {0, MapKindJetTimeTable, "5.0", 1250},   {0, MapKindJetTimeTable, "0.7", 175},
     };
     Open();
     for (const TypedCase& c : cases) {
         doc->m_nUnitModel = c.model;
-        EXPECT_EQ(Typed(c.kind, c.text), c.raw) << "model " << c.model << " kind " << c.kind << " \""
-                                                << c.text << "\"";
+        EXPECT_EQ(Typed(c.kind, c.text), c.raw)
+            << "model " << c.model << " kind " << c.kind << " \"" << c.text << "\"";
     }
 }
 
@@ -124,9 +123,9 @@ struct RoundTrip {
 // Every shown text, typed back, gives the raw value it came from.
 TEST_F(MapValuesTest, EveryRawValueSurvivesItsShownText) {
     const RoundTrip trips[] = {
-        {0, MapKindFuelTable, 255},      {3, MapKindIgnitionTable, 80}, {0, MapKindIgnition2Table, 55},
-        {0, MapKindVvtInTable, 60},      {3, MapKindJetTimeTable, 12500},
-        {0, MapKindJetTimeHiTable, 5000},
+        {0, MapKindFuelTable, 255},      {3, MapKindIgnitionTable, 80},
+        {0, MapKindIgnition2Table, 55},  {0, MapKindVvtInTable, 60},
+        {3, MapKindJetTimeTable, 12500}, {0, MapKindJetTimeHiTable, 5000},
     };
     Open();
     for (const RoundTrip& trip : trips) {
@@ -147,10 +146,10 @@ struct ShortCase {
 
 TEST_F(MapValuesTest, ShortCellTexts) {
     const ShortCase cases[] = {
-        {0, MapKindFuelTable, 0, " 50"},        {0, MapKindFuelTable, 128, "100"},
-        {0, MapKindFuelTable, 255, "149"},      {3, MapKindIgnitionTable, 20, " -5"},
-        {0, MapKindIgnition2Table, 20, " 20"},  {0, MapKindVvtExTable, 9, "  9"},
-        {0, MapKindJetTimeTable, 25, " 01"},    {0, MapKindJetTimeHiTable, 250, " 10"},
+        {0, MapKindFuelTable, 0, " 50"},       {0, MapKindFuelTable, 128, "100"},
+        {0, MapKindFuelTable, 255, "149"},     {3, MapKindIgnitionTable, 20, " -5"},
+        {0, MapKindIgnition2Table, 20, " 20"}, {0, MapKindVvtExTable, 9, "  9"},
+        {0, MapKindJetTimeTable, 25, " 01"},   {0, MapKindJetTimeHiTable, 250, " 10"},
         {0, MapKindJetTimeTable, 1250, " 50"},
     };
     Open();
@@ -176,9 +175,9 @@ TEST_F(MapValuesTest, RangesOfTheTableKinds) {
         int model3;
     };
     const Range ranges[] = {
-        {1, &CQVCOMDoc::m_mapFuel, 255, 255},         {3, &CQVCOMDoc::m_mapIgnition, 55, 80},
-        {5, &CQVCOMDoc::m_mapVvtIn, 60, 60},          {7, &CQVCOMDoc::m_mapInjection, 5000, 12500},
-        {9, &CQVCOMDoc::m_mapIgnition2, 55, 80},      {11, &CQVCOMDoc::m_mapInjectionHi, 5000, 12500},
+        {1, &CQVCOMDoc::m_mapFuel, 255, 255},    {3, &CQVCOMDoc::m_mapIgnition, 55, 80},
+        {5, &CQVCOMDoc::m_mapVvtIn, 60, 60},     {7, &CQVCOMDoc::m_mapInjection, 5000, 12500},
+        {9, &CQVCOMDoc::m_mapIgnition2, 55, 80}, {11, &CQVCOMDoc::m_mapInjectionHi, 5000, 12500},
         {12, &CQVCOMDoc::m_mapVvtEx, 60, 60},
     };
     Open();
@@ -225,14 +224,14 @@ TEST_F(MapValuesTest, SendCurrentMapUsesTheKindsSenderWhateverTheMode) {
         view->m_nMapKind = kind;
         view->SendCurrentMap();
     }
-    EXPECT_EQ(log->sent, (std::vector<std::string>{"fuel", "ignition", "vvtin", "injection", "ignition2",
-                                                   "injectionhi", "vvtex"}));
+    EXPECT_EQ(log->sent, (std::vector<std::string>{"fuel", "ignition", "vvtin", "injection",
+                                                   "ignition2", "injectionhi", "vvtex"}));
 }
 
 struct AxisCase {
-    int ownAxes;   // BlockVariant 24
-    int axesLo;    // BlockVariant 0
-    int axesHi;    // BlockVariant 1
+    int ownAxes;  // BlockVariant 24
+    int axesLo;   // BlockVariant 0
+    int axesHi;   // BlockVariant 1
     int kind;
     const char* set;  // "A", "B", "C" or "" for none
 };
@@ -240,13 +239,13 @@ struct AxisCase {
 // A graph kind uses the axis set of its table kind.
 TEST_F(MapValuesTest, AxisSetOfTheCurrentMap) {
     const AxisCase cases[] = {
-        {-1, 40, 40, MapKindJetTimeTable, "A"},  {-1, -1, -1, MapKindVvtExGraph, "A"},
-        {-1, -1, -1, MapKindTargetAfTable, "A"}, {40, 40, 40, MapKindFuelTable, "A"},
-        {40, 40, 40, MapKindIgnitionGraph, "A"}, {40, 40, 40, MapKindJetTimeTable, "B"},
-        {40, 40, 40, MapKindJetTimeGraph, "B"},  {40, 40, 40, MapKindJetTimeHiTable, "C"},
+        {-1, 40, 40, MapKindJetTimeTable, "A"},   {-1, -1, -1, MapKindVvtExGraph, "A"},
+        {-1, -1, -1, MapKindTargetAfTable, "A"},  {40, 40, 40, MapKindFuelTable, "A"},
+        {40, 40, 40, MapKindIgnitionGraph, "A"},  {40, 40, 40, MapKindJetTimeTable, "B"},
+        {40, 40, 40, MapKindJetTimeGraph, "B"},   {40, 40, 40, MapKindJetTimeHiTable, "C"},
         {40, 40, 40, MapKindJetTimeHiGraph, "C"}, {40, -1, 40, MapKindJetTimeTable, ""},
-        {40, 40, -1, MapKindJetTimeHiGraph, ""}, {40, 40, 40, MapKindVvtInTable, ""},
-        {40, 40, 40, MapKindVvtExGraph, ""},     {40, 40, 40, MapKindIgnition2Table, ""},
+        {40, 40, -1, MapKindJetTimeHiGraph, ""},  {40, 40, 40, MapKindVvtInTable, ""},
+        {40, 40, 40, MapKindVvtExGraph, ""},      {40, 40, 40, MapKindIgnition2Table, ""},
     };
     app.m_nOperatingMode = ModeOnline;
     Open();

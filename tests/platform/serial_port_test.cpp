@@ -91,6 +91,44 @@ TEST(ResolvePortName, LeavesPathsAndOtherNamesAsGiven) {
     }
 }
 
+// What a stored port name may be: a COM name spelled exactly, or a device
+// under /dev/ named plainly.
+TEST(IsAcceptedPortName, TakesComNamesAndPlainDevicePathsOnly) {
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"COM1", true},
+        {"COM6", true},
+        {"/dev/ttyUSB0", true},
+        {"/dev/pts/7", true},
+        {"/dev/serial/by-id/usb-FTDI_FT232R-if00", true},
+        {"/dev/ttyS0.1", true},
+        {"", false},
+        {"COM0", false},
+        {"COM7", false},
+        {"COM12", false},
+        {"com2", false},
+        {"COM1 ", false},
+        {" COM1", false},
+        {"ttyUSB0", false},
+        {"/etc/passwd", false},
+        {"/dev", false},
+        {"/dev/", false},
+        {"/dev/pts/", false},
+        {"/dev//ttyS0", false},
+        {"/dev/./ttyS0", false},
+        {"/dev/../etc/passwd", false},
+        {"/dev/pts/..", false},
+        {"/dev/tty S0", false},
+        {"/dev/ttyS0~", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::IsAcceptedPortName(c.name), c.accepted) << '"' << c.name << '"';
+    }
+}
+
 TEST(OpenSerialPort, RefusesWhatIsNotASerialDevice) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("qvcom-not-a-port-" + std::to_string(getpid()));

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "resources/LocalText.h"
+
+// The texts of the serial link to the unit.
+namespace linktext {
+
+// The option file's port record names no port the program opens unasked; %s
+// is the option file, or kOptionFileName when none was found.
+inline constexpr LocalText kNoPortRecord{
+    "COMポートの初期設定が読み込めません。【%s】\n\nCOM1ポートを使用します。"};
+inline constexpr LocalText kOptionFileName{"qv.ini"};
+
+}  // namespace linktext

@@ -1,9 +1,8 @@
 // What the document does for its views: redraws and the target A/F pane.
 
-#include "app/MainFrm.h"
+#include "document/AppState.h"
 #include "document/QVCOMDoc.h"
 #include "document/TargetAf.h"
-#include "platform/application.h"
 #include "platform/text.h"
 #include "platform/view.h"
 
@@ -11,7 +10,6 @@ namespace {
 
 constexpr char kTargetAfLabel[] = "目標A/F:";
 constexpr char kNoTargetAf[] = "        ";
-constexpr int kTargetAfPane = 1;
 
 bool OnMap(int col, int row) {
     return col >= 0 && col < kMapSide && row >= 0 && row < kMapSide;
@@ -31,12 +29,8 @@ std::string TargetAfText(const MapTable& fuelMap, int selCol, int selRow, int sh
 }
 
 void CQVCOMDoc::ShowTargetAF(int show) {
-    platform::Application* app = platform::AppInstance();
-    auto* frame = app ? dynamic_cast<CMainFrame*>(app->GetMainWindow()) : nullptr;
-    if (!frame)
-        return;
-    frame->m_wndStatusBar.SetPaneText(kTargetAfPane,
-                                      TargetAfText(m_mapFuel, m_nSelCol, m_nSelRow, show));
+    if (AppState* app = TheAppState())
+        app->SetTargetAfPane(TargetAfText(m_mapFuel, m_nSelCol, m_nSelRow, show));
 }
 
 void CQVCOMDoc::RefreshViews() {

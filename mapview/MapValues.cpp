@@ -8,7 +8,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/AxisSets.h"
 #include "mapview/FmapView.h"

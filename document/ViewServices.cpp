@@ -5,10 +5,10 @@
 #include "document/TargetAf.h"
 #include "platform/text.h"
 #include "platform/view.h"
+#include "resources/DocumentTexts.h"
 
 namespace {
 
-constexpr char kTargetAfLabel[] = "目標A/F:";
 constexpr char kNoTargetAf[] = "        ";
 
 bool OnMap(int col, int row) {
@@ -18,14 +18,15 @@ bool OnMap(int col, int row) {
 }  // namespace
 
 std::string TargetAfText(const MapTable& fuelMap, int selCol, int selRow, int show) {
+    const std::string label = InCurrentLanguage(doctext::kTargetAfLabel);
     if (show == 0 || !OnMap(selCol, selRow))
-        return std::string(kTargetAfLabel) + kNoTargetAf;
+        return label + kNoTargetAf;
     const int cell = fuelMap[selCol * kMapSide + selRow];
     // The cell is the fuel amount, 128 standing for 100 % and 0 for 50 %;
     // the target ratio is 14.57 at 100 %.
     const int percent = (cell * 100 + 12800) >> 8;
     const double ratio = 1457.0 / percent;
-    return kTargetAfLabel + platform::Format(ratio < 10 ? " %1.3f" : " %2.2f", ratio);
+    return label + platform::Format(ratio < 10 ? " %1.3f" : " %2.2f", ratio);
 }
 
 void CQVCOMDoc::ShowTargetAF(int show) {

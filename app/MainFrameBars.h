@@ -20,6 +20,7 @@ const MainFrameBar* FindBarOfToggle(int command);
 
 // Status bar panes: the message pane, the target A/F pane, the key locks.
 extern const int kStatusIndicators[6];
+inline constexpr int kTargetAfPane = 1;
 
 // Profile section of the bar layout of an operating mode.
 std::string BarStateSection(int operatingMode);

@@ -1,8 +1,8 @@
 #include "app/MainFrm.h"
 
 #include "app/MainFrameBars.h"
-#include "app/OpenViewCommands.h"
 #include "app/QVCOMApp.h"
+#include "app/ViewCatalogue.h"
 #include "app/WindowPlacementText.h"
 #include "document/QVCOMDoc.h"
 #include "platform/doc_template.h"
@@ -152,7 +152,7 @@ CQVCOMDoc* CMainFrame::ActiveDocument() const {
 
 void CMainFrame::OnOpenView(int id) {
     CQVCOMApp* app = TheApp();
-    const OpenViewCommand* row = FindOpenViewCommand(id);
+    const ViewInfo* row = FindOpenViewCommand(id);
     if (!app || !row)
         return;
     // In the settings-file mode the map view is the document's own view.
@@ -161,7 +161,7 @@ void CMainFrame::OnOpenView(int id) {
 
     platform::MdiChildFrame* child = MDIGetActive();
     platform::Document* document = child ? child->GetActiveDocument() : nullptr;
-    platform::DocTemplate* docTemplate = (app->*row->docTemplate).get();
+    platform::DocTemplate* docTemplate = (app->*row->templateSlot).get();
     platform::MdiChildFrame* frame =
         document && docTemplate ? docTemplate->CreateNewFrame(document) : nullptr;
     if (!frame) {
@@ -174,7 +174,7 @@ void CMainFrame::OnOpenView(int id) {
 
 void CMainFrame::OnUpdateOpenView(platform::CommandUi& ui) {
     const CQVCOMApp* app = TheApp();
-    const OpenViewCommand* row = FindOpenViewCommand(ui.Id());
+    const ViewInfo* row = FindOpenViewCommand(ui.Id());
     const CQVCOMDoc* document = ActiveDocument();
     ui.Enable(app && row && document && row->enabled(*app, *document));
 }

@@ -4,6 +4,7 @@
 #include "app/MainFrm.h"
 #include "app/StartModeDlg.h"
 #include "app/StartModes.h"
+#include "app/ViewCatalogue.h"
 #include "platform/command.h"
 #include "platform/files.h"
 #include "platform/resources.h"
@@ -96,10 +97,8 @@ bool CQVCOMApp::HasCommandHandler(int id) const {
 }
 
 void CQVCOMApp::DeleteViewTemplates() {
-    for (auto* member :
-         {&m_pFmapTemplate, &m_pImapTemplate, &m_pFuelTemplate, &m_pIgniteTemplate, &m_pAirTemplate,
-          &m_pSeqsetTemplate, &m_pSensTemplate, &m_pPRTmTemplate, &m_pATTemplate, &m_pSLTTemplate,
-          &m_pRevTemplate, &m_pIDLRTemplate, &m_pIDLDTemplate, &m_pLoadTemplate}) {
-        member->reset();
+    for (const ViewInfo& row : ViewCatalogue()) {
+        if (row.templateSlot)
+            (this->*row.templateSlot).reset();
     }
 }

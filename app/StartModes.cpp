@@ -1,24 +1,10 @@
 #include "app/StartModes.h"
 
 #include "app/ChildFrame.h"
+#include "app/ViewCatalogue.h"
 #include "document/QVCOMDoc.h"
-#include "mapview/FmapView.h"
-#include "monitor/ImapView.h"
-#include "monitor/QVCOMView.h"
-#include "monitor/SensView.h"
 #include "platform/frame.h"
 #include "resources/CommandIds.h"
-#include "settings/ATView.h"
-#include "settings/AirView.h"
-#include "settings/FuelView.h"
-#include "settings/IDLDView.h"
-#include "settings/IDLRView.h"
-#include "settings/IgniteView.h"
-#include "settings/LoadView.h"
-#include "settings/PRTmView.h"
-#include "settings/RevView.h"
-#include "settings/SLTView.h"
-#include "settings/Seqset.h"
 
 namespace {
 
@@ -26,37 +12,6 @@ const StartMode kStartModes[] = {
     {1021, "Torvik QV ORX\\XQV COMM", 0, ModeOnline},
     {1022, "Torvik QV ORX\\QV LOG", 5, ModeLogFile},
     {1024, "Torvik QV ORX\\QV SETTING", 5, ModeSettingFile},
-};
-
-using TemplateMember = std::unique_ptr<platform::DocTemplate> CQVCOMApp::*;
-
-struct ViewTemplate {
-    TemplateMember member;
-    int resourceId;
-    platform::ViewFactory makeView;
-    bool onlineOnly;
-};
-
-template <class V>
-platform::ViewFactory Make() {
-    return [] { return std::make_unique<V>(); };
-}
-
-const ViewTemplate kViewTemplates[] = {
-    {&CQVCOMApp::m_pImapTemplate, resid::kMonitorTemplate, Make<CImapView>(), true},
-    {&CQVCOMApp::m_pFmapTemplate, resid::kSettingTemplate, Make<CFmapView>(), true},
-    {&CQVCOMApp::m_pFuelTemplate, resid::kSettingTemplate, Make<CFuelView>(), false},
-    {&CQVCOMApp::m_pIgniteTemplate, resid::kSettingTemplate, Make<CIgniteView>(), false},
-    {&CQVCOMApp::m_pAirTemplate, resid::kSettingTemplate, Make<CAirView>(), false},
-    {&CQVCOMApp::m_pSeqsetTemplate, resid::kSettingTemplate, Make<Cseqset>(), false},
-    {&CQVCOMApp::m_pSensTemplate, resid::kSettingTemplate, Make<CSensView>(), false},
-    {&CQVCOMApp::m_pPRTmTemplate, resid::kSettingTemplate, Make<CPRTmView>(), false},
-    {&CQVCOMApp::m_pATTemplate, resid::kSettingTemplate, Make<CATView>(), false},
-    {&CQVCOMApp::m_pSLTTemplate, resid::kSettingTemplate, Make<CSLTView>(), false},
-    {&CQVCOMApp::m_pRevTemplate, resid::kSettingTemplate, Make<CRevView>(), false},
-    {&CQVCOMApp::m_pIDLRTemplate, resid::kSettingTemplate, Make<CIDLRView>(), false},
-    {&CQVCOMApp::m_pIDLDTemplate, resid::kSettingTemplate, Make<CIDLDView>(), false},
-    {&CQVCOMApp::m_pLoadTemplate, resid::kSettingTemplate, Make<CLoadView>(), false},
 };
 
 std::unique_ptr<platform::Document> MakeDocument() {
@@ -81,22 +36,25 @@ const StartMode* FindStartMode(int button) {
     return nullptr;
 }
 
+// The setting-file document shows the map view; the others the monitor frame.
 std::unique_ptr<platform::DocTemplate> MakeRegisteredTemplate(int operatingMode) {
     if (operatingMode == ModeSettingFile) {
-        return std::make_unique<platform::DocTemplate>(resid::kSettingTemplate, MakeDocument,
-                                                       MakePlainFrame, Make<CFmapView>());
+        return std::make_unique<platform::DocTemplate>(
+            resid::kSettingTemplate, MakeDocument, MakePlainFrame,
+            FindViewWithFlag(&AppState::m_bFmapViewOpen)->viewClass.make);
     }
-    return std::make_unique<platform::DocTemplate>(resid::kMonitorTemplate, MakeDocument,
-                                                   MakeMonitorFrame, Make<CQVCOMView>());
+    return std::make_unique<platform::DocTemplate>(
+        resid::kMonitorTemplate, MakeDocument, MakeMonitorFrame,
+        FindViewWithFlag(&AppState::m_bQVCOMViewOpen)->viewClass.make);
 }
 
-void CreateViewTemplates(CQVCOMApp& app, int operatingMode) {
+void CreateViewTemplates(AppState& app, int operatingMode) {
     if (operatingMode == ModeLogFile)
         return;
-    for (const ViewTemplate& row : kViewTemplates) {
-        if (row.onlineOnly && operatingMode != ModeOnline)
+    for (const ViewInfo& row : ViewCatalogue()) {
+        if (!row.templateSlot || (row.onlineOnly && operatingMode != ModeOnline))
             continue;
-        app.*row.member = std::make_unique<platform::DocTemplate>(row.resourceId, MakeDocument,
-                                                                  MakePlainFrame, row.makeView);
+        app.*row.templateSlot = std::make_unique<platform::DocTemplate>(
+            row.templateId, MakeDocument, MakePlainFrame, row.viewClass.make);
     }
 }

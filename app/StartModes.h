@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/QVCOMApp.h"
+#include "document/AppState.h"
 #include "platform/doc_template.h"
 
 // What each button of the start dialog makes of the run.
@@ -19,6 +19,6 @@ const StartMode* FindStartMode(int button);
 // The template File New and File Open use in the mode.
 std::unique_ptr<platform::DocTemplate> MakeRegisteredTemplate(int operatingMode);
 
-// Creates the mode's unregistered view templates in the application's
-// members, in the order the main frame's commands expect them.
-void CreateViewTemplates(CQVCOMApp& app, int operatingMode);
+// Creates the mode's unregistered view templates in their slots of the
+// application state, as the view catalogue gives them.
+void CreateViewTemplates(AppState& app, int operatingMode);

@@ -1,8 +1,8 @@
 #include "document/QVCOMDoc.h"
 
-#include "app/QVCOMApp.h"
+#include "document/AppState.h"
 
-CQVCOMDoc::CQVCOMDoc() : m_pApp(TheApp()) {
+CQVCOMDoc::CQVCOMDoc() : m_pApp(TheAppState()) {
     if (m_pApp != nullptr) {
         m_strOptionFile = m_pApp->m_strOptionFile;
         m_strProgramDir = m_pApp->m_strProgramDir;

@@ -18,7 +18,7 @@
 #include "platform/document.h"
 #include "platform/serial_port.h"
 
-class CQVCOMApp;
+struct AppState;
 
 // Operating modes of a run, chosen in the start dialog.
 inline constexpr int ModeOnline = 0;
@@ -32,7 +32,7 @@ public:
     CQVCOMDoc();
     ~CQVCOMDoc() override;
 
-    CQVCOMApp* App() const { return m_pApp; }
+    AppState* App() const { return m_pApp; }
     int OperatingMode() const;
 
     // ---- Serial link -------------------------------------------------------
@@ -562,5 +562,5 @@ public:
     std::shared_ptr<const EngineCodeTable> m_pEngineCodes;  // see EngineCodes()
 
 private:
-    CQVCOMApp* m_pApp = nullptr;
+    AppState* m_pApp = nullptr;
 };

@@ -1,17 +1,15 @@
 // What the document does for its views: redraws and the target A/F pane.
 
-#include "app/MainFrm.h"
+#include "document/AppState.h"
 #include "document/QVCOMDoc.h"
 #include "document/TargetAf.h"
-#include "platform/application.h"
 #include "platform/text.h"
 #include "platform/view.h"
+#include "resources/DocumentTexts.h"
 
 namespace {
 
-constexpr char kTargetAfLabel[] = "目標A/F:";
 constexpr char kNoTargetAf[] = "        ";
-constexpr int kTargetAfPane = 1;
 
 bool OnMap(int col, int row) {
     return col >= 0 && col < kMapSide && row >= 0 && row < kMapSide;
@@ -20,23 +18,20 @@ bool OnMap(int col, int row) {
 }  // namespace
 
 std::string TargetAfText(const MapTable& fuelMap, int selCol, int selRow, int show) {
+    const std::string label = InCurrentLanguage(doctext::kTargetAfLabel);
     if (show == 0 || !OnMap(selCol, selRow))
-        return std::string(kTargetAfLabel) + kNoTargetAf;
+        return label + kNoTargetAf;
     const int cell = fuelMap[selCol * kMapSide + selRow];
     // The cell is the fuel amount, 128 standing for 100 % and 0 for 50 %;
     // the target ratio is 14.57 at 100 %.
     const int percent = (cell * 100 + 12800) >> 8;
     const double ratio = 1457.0 / percent;
-    return kTargetAfLabel + platform::Format(ratio < 10 ? " %1.3f" : " %2.2f", ratio);
+    return label + platform::Format(ratio < 10 ? " %1.3f" : " %2.2f", ratio);
 }
 
 void CQVCOMDoc::ShowTargetAF(int show) {
-    platform::Application* app = platform::AppInstance();
-    auto* frame = app ? dynamic_cast<CMainFrame*>(app->GetMainWindow()) : nullptr;
-    if (!frame)
-        return;
-    frame->m_wndStatusBar.SetPaneText(kTargetAfPane,
-                                      TargetAfText(m_mapFuel, m_nSelCol, m_nSelRow, show));
+    if (AppState* app = TheAppState())
+        app->SetTargetAfPane(TargetAfText(m_mapFuel, m_nSelCol, m_nSelRow, show));
 }
 
 void CQVCOMDoc::RefreshViews() {

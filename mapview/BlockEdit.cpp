@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/FmapView.h"
 #include "mapview/MapKinds.h"

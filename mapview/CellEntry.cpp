@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapCatalogue.h"
 #include "mapview/FmapView.h"

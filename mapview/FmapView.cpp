@@ -4,7 +4,6 @@
 
 #include "mapview/FmapView.h"
 
-#include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
@@ -24,21 +23,16 @@ constexpr char kNoPrintPages[] = "項目が選択されていません";
 
 }  // namespace
 
-CFmapView::CFmapView() : m_pApp(TheApp()) {
-    if (m_pApp) {
-        m_pApp->m_bFmapViewOpen = 1;
+CFmapView::CFmapView()
+    : ViewOpenFlag(&AppState::m_bFmapViewOpen, SetFrom::Construction), m_pApp(TheAppState()) {
+    if (m_pApp)
         m_pApp->m_bMapTrace = 0;
-    }
 }
 
 CFmapView::~CFmapView() {
     if (CQVCOMDoc* doc = GetDocument()) {
         // No timer may use the link once the view that downloaded is gone.
         doc->m_bPollAllowed = 0;
-    }
-    if (m_pApp)
-        m_pApp->m_bFmapViewOpen = 0;
-    if (CQVCOMDoc* doc = GetDocument()) {
         doc->m_nSaveKind = 1;
         doc->ShowTargetAF(0);
     }
@@ -54,6 +48,11 @@ int CFmapView::OperatingMode() const {
 
 bool CFmapView::TraceOn() const {
     return m_pApp && m_pApp->m_bMapTrace == 1;
+}
+
+bool CFmapView::OnLiveSampleStored() {
+    DrawSensorOverlay();
+    return true;
 }
 
 void CFmapView::OnInitialUpdate() {
@@ -129,8 +128,7 @@ bool CFmapView::MapHistoryDue() const {
 }
 
 void CFmapView::OnDraw(platform::Canvas& dc) {
-    if (m_pApp)
-        m_pApp->m_bFmapViewOpen = 1;
+    MarkViewOpen();
     CQVCOMDoc* doc = GetDocument();
     // A view not yet given its document has nothing to show.
     if (!doc)

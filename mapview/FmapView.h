@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/command.h"
+#include "document/AppState.h"
 #include "document/MapTypes.h"
+#include "document/ViewEvents.h"
+#include "document/ViewOpenFlag.h"
+#include "platform/command.h"
 #include "platform/view.h"
 
-class CQVCOMApp;
 class CQVCOMDoc;
 
 // One position of the live value panel: the channel's short name and the
@@ -27,7 +29,7 @@ struct LivePanelEntry {
 // drawing cycle), MapDownload.cpp, MapKindCommands.cpp, AxisLabels.cpp,
 // TablePainter.cpp, SelectionPainter.cpp, LivePanel.cpp, GraphPainter.cpp,
 // GraphAngleDlg.cpp.
-class CFmapView : public platform::ScrollView {
+class CFmapView : public platform::ScrollView, public ViewEvents, private ViewOpenFlag {
 public:
     CFmapView();
     ~CFmapView() override;
@@ -70,6 +72,8 @@ public:
     virtual void DrawMarkedCell(platform::Canvas& dc);
     // Redraws the live value panel and the live cell from the newest sample.
     virtual void DrawSensorOverlay() {}
+    // A live sample was stored: the sensor overlay shows it.
+    bool OnLiveSampleStored() override;
     // Printing needs a chosen page: false, after saying so, when none is.
     bool CheckPrintPages();
 
@@ -231,7 +235,7 @@ public:
     int m_nCopyCols = 0;
     int m_nCopyRows = 0;
     std::array<std::uint16_t, 400> m_aCopyBuffer{};
-    CQVCOMApp* m_pApp = nullptr;
+    AppState* m_pApp = nullptr;
     std::array<LivePanelEntry, 12> m_aLivePanel{};
     std::array<int, 8> m_anLivePanelWidth{};
     std::uint8_t m_bResetPending = 0;

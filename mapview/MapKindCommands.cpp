@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/FmapView.h"
 #include "mapview/MapCodes.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapCatalogue.h"
 #include "mapview/AxisSets.h"

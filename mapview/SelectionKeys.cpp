@@ -4,7 +4,6 @@
 // and Tab pauses the Ghost Map Trace online. The undo history takes its step
 // after every key.
 
-#include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/FmapView.h"
 #include "mapview/MapKinds.h"

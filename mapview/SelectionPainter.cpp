@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/AxisSets.h"
 #include "mapview/FmapView.h"

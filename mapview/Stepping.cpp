@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapCatalogue.h"
 #include "mapview/FmapView.h"

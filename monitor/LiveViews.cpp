@@ -2,24 +2,24 @@
 // monitor graph and channel list, the map view's live panel and the air-flow
 // view's live hint.
 
-#include "app/QVCOMApp.h"
+#include "document/AppState.h"
 #include "document/QVCOMDoc.h"
-#include "mapview/FmapView.h"
+#include "document/ViewEvents.h"
 #include "monitor/ChannelKinds.h"
-#include "monitor/ImapView.h"
-#include "monitor/QVCOMView.h"
+#include "platform/view.h"
 
 namespace {
 
 constexpr long kLiveHint = 1;  // only the air-flow view acts on it
 
-template <class V>
-V* FirstViewOf(const std::vector<platform::View*>& views) {
+// Hands the event to the views in their order until one takes it.
+template <class Event>
+void OfferToViews(const std::vector<platform::View*>& views, Event event) {
     for (platform::View* view : views) {
-        if (auto* found = dynamic_cast<V*>(view))
-            return found;
+        auto* events = dynamic_cast<ViewEvents*>(view);
+        if (events && event(*events))
+            return;
     }
-    return nullptr;
 }
 
 }  // namespace
@@ -31,9 +31,8 @@ void CQVCOMDoc::RefreshLiveViews() {
         return;
     }
     BuildValueTexts();
-    if (CFmapView* mapView = FirstViewOf<CFmapView>(Views()))
-        mapView->DrawSensorOverlay();
-    const CQVCOMApp* app = App();
+    OfferToViews(Views(), [](ViewEvents& view) { return view.OnLiveSampleStored(); });
+    const AppState* app = App();
     if (app && app->m_bAirViewOpen == 1) {
         m_bAirFlowLiveHint = 1;
         UpdateAllViews(nullptr, kLiveHint);
@@ -58,10 +57,7 @@ void CQVCOMDoc::BuildValueTextsAt(int n) {
 
 void CQVCOMDoc::ShowSample(int n) {
     BuildValueTextsAt(n);
-    if (OperatingMode() == ModeOnline) {
-        if (CQVCOMView* monitorView = FirstViewOf<CQVCOMView>(Views()))
-            monitorView->RefreshLiveGraph();
-    }
-    if (CImapView* channelList = FirstViewOf<CImapView>(Views()))
-        channelList->DrawSampleValues(n);
+    if (OperatingMode() == ModeOnline)
+        OfferToViews(Views(), [](ViewEvents& view) { return view.OnLiveGraphSample(); });
+    OfferToViews(Views(), [n](ViewEvents& view) { return view.OnSampleShown(n); });
 }

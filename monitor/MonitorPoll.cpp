@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/QVCOMApp.h"
+#include "document/AppState.h"
 #include "document/link/LinkIo.h"
 #include "document/QVCOMDoc.h"
 #include "monitor/MonitorRecord.h"
@@ -142,7 +142,7 @@ void CQVCOMDoc::PollMonitor() {
             for (int k = 0; k < kAnalogInputs; ++k)
                 m_awAnalogSample[k][index] = WordAt(reply, layout.analogOffset + 2 * k);
         }
-        const CQVCOMApp* app = App();
+        const AppState* app = App();
         if (app && app->m_bFmapViewOpen == 1)
             RefreshLiveViews();
         if (m_bSampling == 1) {

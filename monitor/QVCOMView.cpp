@@ -1,15 +1,8 @@
 #include "monitor/QVCOMView.h"
 
-#include "app/ViewOpenFlag.h"
 #include "document/QVCOMDoc.h"
 
-CQVCOMView::CQVCOMView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bQVCOMViewOpen, 1);
-}
-
-CQVCOMView::~CQVCOMView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bQVCOMViewOpen, 0);
-}
+CQVCOMView::CQVCOMView() : ViewOpenFlag(&AppState::m_bQVCOMViewOpen, SetFrom::Construction) {}
 
 void CQVCOMView::OnDraw(platform::Canvas&) {}
 
@@ -21,4 +14,17 @@ void CQVCOMView::ResetLiveDrawing() {
     m_nDrawIndex = 0;
     m_anLiveX.fill(0);
     m_anLiveCount.fill(0);
+}
+
+bool CQVCOMView::OnLiveGraphSample() {
+    RefreshLiveGraph();
+    return true;
+}
+
+void CQVCOMView::OnRecordingStarted() {
+    ResetLiveDrawing();
+}
+
+void CQVCOMView::OnRecordingPaused() {
+    ShowPauseMark();
 }

@@ -4,26 +4,32 @@
 #include <cstdint>
 #include <string>
 
+#include "document/ViewEvents.h"
+#include "document/ViewOpenFlag.h"
 #include "platform/view.h"
 
 class CQVCOMDoc;
 
 // The monitor view: live trace and log playback graph (left pane of the monitor frame).
-class CQVCOMView : public platform::ScrollView {
+class CQVCOMView : public platform::ScrollView, public ViewEvents, private ViewOpenFlag {
 public:
     CQVCOMView();
-    ~CQVCOMView() override;
 
     void OnDraw(platform::Canvas& canvas) override;
     CQVCOMDoc* GetDocument() const;
 
     // ---- Live drawing ------------------------------------------------------
-    // Draws the newest recorded sample; the document calls it once per sample.
+    // Draws the newest recorded sample, once per sample (OnLiveGraphSample).
     virtual void RefreshLiveGraph() {}
-    // Redraws the pause mark after the document's Pause.
+    // Redraws the pause mark after the document's Pause (OnRecordingPaused).
     virtual void ShowPauseMark() {}
-    // Recording starts again from the graph's left edge.
+    // Recording starts again from the graph's left edge (OnRecordingStarted).
     void ResetLiveDrawing();
+
+    // The document's events (document/ViewEvents.h).
+    bool OnLiveGraphSample() override;
+    void OnRecordingStarted() override;
+    void OnRecordingPaused() override;
 
     int m_nDrawIndex = 0;  // the next sample to draw
     std::array<int, 8> m_anLiveX{};

@@ -1,7 +1,7 @@
 // Start, Stop and Pause of a live recording, and the test-pattern samples.
 
 #include "document/QVCOMDoc.h"
-#include "monitor/QVCOMView.h"
+#include "document/ViewEvents.h"
 #include "platform/view.h"
 
 namespace {
@@ -9,10 +9,10 @@ namespace {
 constexpr int kTestStep = 10;
 constexpr int kAnalogRange = 1024;  // 10-bit inputs
 
-void ForEachMonitorView(const std::vector<platform::View*>& views, void (CQVCOMView::*action)()) {
+void TellViews(const std::vector<platform::View*>& views, void (ViewEvents::*event)()) {
     for (platform::View* view : views) {
-        if (auto* monitorView = dynamic_cast<CQVCOMView*>(view))
-            (monitorView->*action)();
+        if (auto* events = dynamic_cast<ViewEvents*>(view))
+            (events->*event)();
     }
 }
 
@@ -23,7 +23,7 @@ void CQVCOMDoc::OnMonitorStart(int) {
         return;
     m_nSampleIndex = 0;
     m_nLiveCount = 0;
-    ForEachMonitorView(Views(), &CQVCOMView::ResetLiveDrawing);
+    TellViews(Views(), &ViewEvents::OnRecordingStarted);
     UpdateAllViews(nullptr, 0);
     m_bStartEnabled = 0;
     m_bStopEnabled = 1;
@@ -53,7 +53,7 @@ void CQVCOMDoc::OnMonitorPause(int) {
     if (m_bSampling == 1) {
         m_bPaused = 1;
         m_bSampling = 0;
-        ForEachMonitorView(Views(), &CQVCOMView::ShowPauseMark);
+        TellViews(Views(), &ViewEvents::OnRecordingPaused);
     } else {
         m_bSampling = 1;
         m_bPaused = 0;

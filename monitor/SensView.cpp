@@ -1,11 +1,7 @@
 #include "monitor/SensView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CSensView::~CSensView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bSensViewOpen, 0);
-}
+CSensView::CSensView() : ViewOpenFlag(&AppState::m_bSensViewOpen, SetFrom::Drawing) {}
 
 void CSensView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bSensViewOpen, 1);
+    MarkViewOpen();
 }

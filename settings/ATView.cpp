@@ -1,11 +1,7 @@
 #include "settings/ATView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CATView::~CATView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bATViewOpen, 0);
-}
+CATView::CATView() : ViewOpenFlag(&AppState::m_bATViewOpen, SetFrom::Drawing) {}
 
 void CATView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bATViewOpen, 1);
+    MarkViewOpen();
 }

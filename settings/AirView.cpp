@@ -1,13 +1,5 @@
 #include "settings/AirView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CAirView::CAirView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bAirViewOpen, 1);
-}
-
-CAirView::~CAirView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bAirViewOpen, 0);
-}
+CAirView::CAirView() : ViewOpenFlag(&AppState::m_bAirViewOpen, SetFrom::Construction) {}
 
 void CAirView::OnDraw(platform::Canvas&) {}

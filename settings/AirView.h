@@ -1,12 +1,12 @@
 #pragma once
 
+#include "document/ViewOpenFlag.h"
 #include "platform/view.h"
 
 // The air-flow sensor setting view.
-class CAirView : public platform::ScrollView {
+class CAirView : public platform::ScrollView, private ViewOpenFlag {
 public:
     CAirView();
-    ~CAirView() override;
 
     void OnDraw(platform::Canvas& canvas) override;
 };

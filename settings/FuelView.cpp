@@ -1,11 +1,7 @@
 #include "settings/FuelView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CFuelView::~CFuelView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bFuelViewOpen, 0);
-}
+CFuelView::CFuelView() : ViewOpenFlag(&AppState::m_bFuelViewOpen, SetFrom::Drawing) {}
 
 void CFuelView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bFuelViewOpen, 1);
+    MarkViewOpen();
 }

@@ -1,11 +1,7 @@
 #include "settings/IDLDView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CIDLDView::~CIDLDView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bIDLDViewOpen, 0);
-}
+CIDLDView::CIDLDView() : ViewOpenFlag(&AppState::m_bIDLDViewOpen, SetFrom::Drawing) {}
 
 void CIDLDView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bIDLDViewOpen, 1);
+    MarkViewOpen();
 }

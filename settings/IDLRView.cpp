@@ -1,11 +1,7 @@
 #include "settings/IDLRView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CIDLRView::~CIDLRView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bIDLRViewOpen, 0);
-}
+CIDLRView::CIDLRView() : ViewOpenFlag(&AppState::m_bIDLRViewOpen, SetFrom::Drawing) {}
 
 void CIDLRView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bIDLRViewOpen, 1);
+    MarkViewOpen();
 }

@@ -1,11 +1,7 @@
 #include "settings/IgniteView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CIgniteView::~CIgniteView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bIgniteViewOpen, 0);
-}
+CIgniteView::CIgniteView() : ViewOpenFlag(&AppState::m_bIgniteViewOpen, SetFrom::Drawing) {}
 
 void CIgniteView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bIgniteViewOpen, 1);
+    MarkViewOpen();
 }

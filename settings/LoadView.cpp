@@ -1,11 +1,7 @@
 #include "settings/LoadView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CLoadView::~CLoadView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bLoadViewOpen, 0);
-}
+CLoadView::CLoadView() : ViewOpenFlag(&AppState::m_bLoadViewOpen, SetFrom::Drawing) {}
 
 void CLoadView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bLoadViewOpen, 1);
+    MarkViewOpen();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "document/ViewOpenFlag.h"
 #include "platform/view.h"
 
 // The load setting view.
-class CLoadView : public platform::ScrollView {
+class CLoadView : public platform::ScrollView, private ViewOpenFlag {
 public:
-    ~CLoadView() override;
+    CLoadView();
 
     void OnDraw(platform::Canvas& canvas) override;
 };

@@ -1,11 +1,7 @@
 #include "settings/PRTmView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CPRTmView::~CPRTmView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bPRTmViewOpen, 0);
-}
+CPRTmView::CPRTmView() : ViewOpenFlag(&AppState::m_bPRTmViewOpen, SetFrom::Drawing) {}
 
 void CPRTmView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bPRTmViewOpen, 1);
+    MarkViewOpen();
 }

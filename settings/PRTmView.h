@@ -1,11 +1,12 @@
 #pragma once
 
+#include "document/ViewOpenFlag.h"
 #include "platform/view.h"
 
 // The pressure reading timing setting view.
-class CPRTmView : public platform::ScrollView {
+class CPRTmView : public platform::ScrollView, private ViewOpenFlag {
 public:
-    ~CPRTmView() override;
+    CPRTmView();
 
     void OnDraw(platform::Canvas& canvas) override;
 };

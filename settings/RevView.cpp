@@ -1,11 +1,7 @@
 #include "settings/RevView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CRevView::~CRevView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bRevViewOpen, 0);
-}
+CRevView::CRevView() : ViewOpenFlag(&AppState::m_bRevViewOpen, SetFrom::Drawing) {}
 
 void CRevView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bRevViewOpen, 1);
+    MarkViewOpen();
 }

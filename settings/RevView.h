@@ -1,11 +1,12 @@
 #pragma once
 
+#include "document/ViewOpenFlag.h"
 #include "platform/view.h"
 
 // The rev setting view.
-class CRevView : public platform::ScrollView {
+class CRevView : public platform::ScrollView, private ViewOpenFlag {
 public:
-    ~CRevView() override;
+    CRevView();
 
     void OnDraw(platform::Canvas& canvas) override;
 };

@@ -1,11 +1,7 @@
 #include "settings/SLTView.h"
 
-#include "app/ViewOpenFlag.h"
-
-CSLTView::~CSLTView() {
-    SetViewOpenFlag(&CQVCOMApp::m_bSLTViewOpen, 0);
-}
+CSLTView::CSLTView() : ViewOpenFlag(&AppState::m_bSLTViewOpen, SetFrom::Drawing) {}
 
 void CSLTView::OnDraw(platform::Canvas&) {
-    SetViewOpenFlag(&CQVCOMApp::m_bSLTViewOpen, 1);
+    MarkViewOpen();
 }

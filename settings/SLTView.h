@@ -1,11 +1,12 @@
 #pragma once
 
+#include "document/ViewOpenFlag.h"
 #include "platform/view.h"
 
 // The SLT duty setting view.
-class CSLTView : public platform::ScrollView {
+class CSLTView : public platform::ScrollView, private ViewOpenFlag {
 public:
-    ~CSLTView() override;
+    CSLTView();
 
     void OnDraw(platform::Canvas& canvas) override;
 };

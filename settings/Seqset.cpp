@@ -1,13 +1,5 @@
 #include "settings/Seqset.h"
 
-#include "app/ViewOpenFlag.h"
-
-Cseqset::Cseqset() {
-    SetViewOpenFlag(&CQVCOMApp::m_bSeqsetOpen, 1);
-}
-
-Cseqset::~Cseqset() {
-    SetViewOpenFlag(&CQVCOMApp::m_bSeqsetOpen, 0);
-}
+Cseqset::Cseqset() : ViewOpenFlag(&AppState::m_bSeqsetOpen, SetFrom::Construction) {}
 
 void Cseqset::OnDraw(platform::Canvas&) {}

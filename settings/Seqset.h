@@ -1,12 +1,12 @@
 #pragma once
 
+#include "document/ViewOpenFlag.h"
 #include "platform/view.h"
 
 // The sequential turbo setting view.
-class Cseqset : public platform::ScrollView {
+class Cseqset : public platform::ScrollView, private ViewOpenFlag {
 public:
     Cseqset();
-    ~Cseqset() override;
 
     void OnDraw(platform::Canvas& canvas) override;
 };

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/MainFrm.h"
-#include "app/QVCOMApp.h"
 #include "document/AppMessage.h"
+#include "document/AppState.h"
 #include "document/channels/ChannelTable.h"
 #include "document/link/EngineCodeText.h"
 #include "document/link/EngineRecords.h"
@@ -151,7 +150,7 @@ int CQVCOMDoc::CheckEngineCode(const std::uint8_t* code) {
     m_nUnitModel = entry->m_nUnitModel;
     m_nModelVariant = entry->m_nVariant;
     CopyModelChannels(m_nUnitModel, m_aChannel);
-    if (CQVCOMApp* app = App())
+    if (AppState* app = App())
         CopyModelChannels(m_nUnitModel, app->m_aChannel);
     std::copy(record->begin(), record->end(), m_aVariant.begin());
     UpdateIgnitionMapButtons();
@@ -159,10 +158,9 @@ int CQVCOMDoc::CheckEngineCode(const std::uint8_t* code) {
 }
 
 void CQVCOMDoc::UpdateIgnitionMapButtons() {
-    CQVCOMApp* app = App();
-    auto* frame = app ? dynamic_cast<CMainFrame*>(app->GetMainWindow()) : nullptr;
-    if (frame == nullptr)
+    AppState* app = App();
+    if (app == nullptr)
         return;
     const bool knownModel = m_nUnitModel >= 0 && m_nUnitModel <= 11;
-    frame->ShowIgnitionMapButtons(knownModel ? m_aVariant[kIgnitionButtonsVariant] : 0);
+    app->ShowIgnitionMapButtons(knownModel ? m_aVariant[kIgnitionButtonsVariant] : 0);
 }

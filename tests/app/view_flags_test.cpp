@@ -1,7 +1,9 @@
-#include <functional>
+#include <algorithm>
 #include <memory>
+#include <typeinfo>
 
 #include "app/ChildFrame.h"
+#include "app/ViewCatalogue.h"
 #include "mapview/FmapView.h"
 #include "monitor/ImapView.h"
 #include "monitor/QVCOMView.h"
@@ -25,32 +27,27 @@ namespace {
 
 struct FlagCase {
     const char* name;
-    std::function<std::unique_ptr<platform::View>()> make;
-    int CQVCOMApp::*flag;
+    const std::type_info* viewClass;  // the class that keeps the flag
+    int AppState::*flag;
     bool setByConstructor;
     bool setByDrawing;
 };
 
-template <class V>
-std::unique_ptr<platform::View> Make() {
-    return std::make_unique<V>();
-}
-
 const FlagCase kFlagCases[] = {
-    {"Fuel", Make<CFuelView>, &CQVCOMApp::m_bFuelViewOpen, false, true},
-    {"Ignite", Make<CIgniteView>, &CQVCOMApp::m_bIgniteViewOpen, false, true},
-    {"Air", Make<CAirView>, &CQVCOMApp::m_bAirViewOpen, true, false},
-    {"Fmap", Make<CFmapView>, &CQVCOMApp::m_bFmapViewOpen, true, true},
-    {"Seqset", Make<Cseqset>, &CQVCOMApp::m_bSeqsetOpen, true, false},
-    {"Monitor", Make<CQVCOMView>, &CQVCOMApp::m_bQVCOMViewOpen, true, false},
-    {"PRTm", Make<CPRTmView>, &CQVCOMApp::m_bPRTmViewOpen, false, true},
-    {"Sens", Make<CSensView>, &CQVCOMApp::m_bSensViewOpen, false, true},
-    {"SLT", Make<CSLTView>, &CQVCOMApp::m_bSLTViewOpen, false, true},
-    {"AT", Make<CATView>, &CQVCOMApp::m_bATViewOpen, false, true},
-    {"Rev", Make<CRevView>, &CQVCOMApp::m_bRevViewOpen, false, true},
-    {"IDLR", Make<CIDLRView>, &CQVCOMApp::m_bIDLRViewOpen, false, true},
-    {"IDLD", Make<CIDLDView>, &CQVCOMApp::m_bIDLDViewOpen, false, true},
-    {"Load", Make<CLoadView>, &CQVCOMApp::m_bLoadViewOpen, false, true},
+    {"Fuel", &typeid(CFuelView), &AppState::m_bFuelViewOpen, false, true},
+    {"Ignite", &typeid(CIgniteView), &AppState::m_bIgniteViewOpen, false, true},
+    {"Air", &typeid(CAirView), &AppState::m_bAirViewOpen, true, false},
+    {"Fmap", &typeid(CFmapView), &AppState::m_bFmapViewOpen, true, true},
+    {"Seqset", &typeid(Cseqset), &AppState::m_bSeqsetOpen, true, false},
+    {"Monitor", &typeid(CQVCOMView), &AppState::m_bQVCOMViewOpen, true, false},
+    {"PRTm", &typeid(CPRTmView), &AppState::m_bPRTmViewOpen, false, true},
+    {"Sens", &typeid(CSensView), &AppState::m_bSensViewOpen, false, true},
+    {"SLT", &typeid(CSLTView), &AppState::m_bSLTViewOpen, false, true},
+    {"AT", &typeid(CATView), &AppState::m_bATViewOpen, false, true},
+    {"Rev", &typeid(CRevView), &AppState::m_bRevViewOpen, false, true},
+    {"IDLR", &typeid(CIDLRView), &AppState::m_bIDLRViewOpen, false, true},
+    {"IDLD", &typeid(CIDLDView), &AppState::m_bIDLDViewOpen, false, true},
+    {"Load", &typeid(CLoadView), &AppState::m_bLoadViewOpen, false, true},
 };
 
 class ViewFlagTest : public ::testing::TestWithParam<FlagCase> {
@@ -58,9 +55,13 @@ protected:
     CQVCOMApp app;  // the views find it as the running application
 };
 
+// The view is made as the main frame makes it: by the catalogue row of its flag.
 TEST_P(ViewFlagTest, SetWhileTheViewExists) {
     const FlagCase& c = GetParam();
-    auto view = c.make();
+    const ViewInfo* row = FindViewWithFlag(c.flag);
+    ASSERT_NE(row, nullptr);
+    auto view = row->viewClass.make();
+    ASSERT_EQ(typeid(*view), *c.viewClass);
     EXPECT_EQ(app.*c.flag, c.setByConstructor ? 1 : 0);
 
     platform::headless::RecordingSurface surface;
@@ -81,11 +82,24 @@ TEST_P(ViewFlagTest, SetWhileTheViewExists) {
 INSTANTIATE_TEST_SUITE_P(Views, ViewFlagTest, ::testing::ValuesIn(kFlagCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every flag of the catalogue has its moments stated above.
+TEST(ViewFlagCases, CoverEveryFlagOfTheCatalogue) {
+    for (const ViewInfo& row : ViewCatalogue()) {
+        if (!row.openFlag)
+            continue;
+        EXPECT_TRUE(std::any_of(std::begin(kFlagCases), std::end(kFlagCases),
+                                [&row](const FlagCase& c) { return c.flag == row.openFlag; }))
+            << "command " << row.command;
+    }
+}
+
 TEST(ViewFlagWithoutApp, ViewsLiveWithoutTheApplication) {
-    CFuelView view;
     platform::headless::RecordingSurface surface;
     platform::Canvas canvas(surface);
-    view.OnDraw(canvas);
+    for (const ViewInfo& row : ViewCatalogue()) {
+        auto view = row.viewClass.make();
+        view->OnDraw(canvas);
+    }
     SUCCEED();
 }
 

@@ -79,6 +79,26 @@ TEST_F(LiveViewsTest, ShowSampleOnline) {
     EXPECT_EQ(channelList.samples, std::vector<int>{9});
 }
 
+// A second view of a kind on the same document (a second map view opened
+// online) is left alone: the first of each kind shows the sample.
+TEST_F(LiveViewsTest, OnlyTheFirstViewOfEachKindShowsTheSample) {
+    MapViewDouble secondMap;
+    MonitorViewDouble secondMonitor;
+    ChannelListDouble secondList;
+    for (platform::View* view :
+         std::initializer_list<platform::View*>{&secondMap, &secondMonitor, &secondList})
+        view->Attach(&doc, nullptr);
+    doc.m_nSampleIndex = 4;
+    doc.RefreshLiveViews();
+    doc.ShowSample(9);
+    EXPECT_EQ(mapView.overlays, 1);
+    EXPECT_EQ(monitorView.liveGraphs, 1);
+    EXPECT_EQ(channelList.samples, std::vector<int>{9});
+    EXPECT_EQ(secondMap.overlays, 0);
+    EXPECT_EQ(secondMonitor.liveGraphs, 0);
+    EXPECT_TRUE(secondList.samples.empty());
+}
+
 TEST_F(LiveViewsTest, ShowSampleOfALogLeavesTheLiveGraphAlone) {
     app.m_nOperatingMode = ModeLogFile;
     doc.ShowSample(4);

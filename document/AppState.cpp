@@ -1,0 +1,7 @@
+#include "document/AppState.h"
+
+#include "platform/application.h"
+
+AppState* TheAppState() {
+    return dynamic_cast<AppState*>(platform::AppInstance());
+}

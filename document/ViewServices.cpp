@@ -5,7 +5,7 @@
 #include "document/TargetAf.h"
 #include "platform/text.h"
 #include "platform/view.h"
-#include "resources/DocumentTexts.h"
+#include "resources/DocTexts.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "resources/LocalText.h"
 
-// What the document tells the user about its files, its title and closing.
+// What the document tells the user about its files, its title, closing and
+// the status bar.
 namespace doctext {
 
 // %s: the path of the file.
@@ -21,5 +22,8 @@ inline constexpr LocalText kBadExtension{"拡張子が不正です。"};
 inline constexpr LocalText kNotDownloaded{
     "ユニットからの読込が完了していないため保存できません。",
     "Not every block was read from the unit; the settings are not saved."};
+
+// The status-bar pane of the target air/fuel ratio.
+inline constexpr LocalText kTargetAfLabel{"目標A/F:"};
 
 }  // namespace doctext

@@ -40,6 +40,8 @@ constexpr std::array<std::string_view, 3> kOnPlatformAlone{"platform/qt", "platf
 constexpr std::string_view kTests = "tests";
 constexpr std::string_view kTools = "tools";
 
+// The folders read: program code, test code and tools; build directories and
+// anything else at the root are left alone.
 constexpr std::array<std::string_view, 12> kReadFolders{
     "platform", "resources", "document", "monitor",     "mapview", "settings",
     "scales",   "printing",  "app",      "uninstaller", "tests",   "tools"};

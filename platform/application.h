@@ -84,8 +84,8 @@ public:
     // Owned by the main window; the caption is AppTitle().
     int AppMessageBox(const std::string& text, unsigned style = 0);
 
-    // When ExitInstance asks for it, the program shows its start again
-    // instead of ending (the original relaunched its own executable).
+    // When ExitInstance asks for it, the program shows its start again in the
+    // same process instead of ending, so that the user can pick another mode.
     void RequestRelaunch() { m_relaunch = true; }
     bool RelaunchRequested() const { return m_relaunch; }
 
@@ -109,7 +109,8 @@ private:
     int m_exitCode = 0;  // what the event loop ended with
 };
 
-// The application that exists (the original's AfxGetApp); null when none.
+// The one application object, for code that holds no reference to it; null
+// when none exists.
 Application* AppInstance();
 
 // Runs the program: makes the application, runs InitInstance, the event loop

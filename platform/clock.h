@@ -9,7 +9,7 @@ namespace platform {
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Milliseconds since an arbitrary start; wraps like a 32-bit tick count.
+    // Milliseconds since an arbitrary start; wraps around at 2^32.
     virtual std::uint32_t TickCount() = 0;
     // Whole seconds since an arbitrary start (the coarse clock of the gathering loops).
     virtual std::int64_t WholeSeconds() = 0;

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// Command ids of the framework, by the numbers the program's resources use.
+// Command ids the platform layer knows (files, printing, recent files, windows,
+// help, bars, status indicators), by the numbers the program's resources use.
 namespace cmd {
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;
@@ -37,7 +38,8 @@ inline constexpr int kIndicatorCaps = 59137;
 inline constexpr int kIndicatorNum = 59138;
 inline constexpr int kIndicatorScroll = 59139;
 inline constexpr int kIndicatorKana = 59142;
-// Framework message "ｺﾏﾝﾄﾞの実行に失敗しました。" (string table).
+// The message "ｺﾏﾝﾄﾞの実行に失敗しました。" shown when a command cannot be
+// carried out (string table).
 inline constexpr int kCommandFailedString = 61705;
 }  // namespace cmd
 
@@ -55,7 +57,8 @@ public:
     bool Enabled() const { return m_enabled; }
     int Checked() const { return m_checked; }
     const std::optional<std::string>& Text() const { return m_text; }
-    // A command nobody updates is enabled when somebody handles it (framework rule).
+    // A command nobody updates is enabled exactly when somebody handles it: an
+    // entry without a handler is greyed out, one with a handler needs no update.
     void SetDefault(bool hasHandler) { if (!m_handled) m_enabled = hasHandler; }
 
 private:

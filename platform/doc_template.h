@@ -13,7 +13,8 @@ class Document;
 class MdiChildFrame;
 
 // Binds a resource id (menu, document string) to the factories of a
-// document, its frame and its view (the original's multiple-document template).
+// document, its frame and its view, so that one object opens a whole child
+// window of one kind.
 class DocTemplate {
 public:
     using DocumentFactory = std::function<std::unique_ptr<Document>()>;

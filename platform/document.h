@@ -31,7 +31,7 @@ public:
     bool HasCommandHandler(int id) const override;
     void OnFileClose();
 
-    // Called by the framework when the document is made and when its path is set.
+    // Called by the platform when the document is made and when its path is set.
     virtual void SetTitle(const std::string& title);
     const std::string& GetTitle() const { return m_title; }
     void SetPathName(const std::string& path, bool addToRecent = true);

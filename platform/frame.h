@@ -15,7 +15,8 @@ class View;
 
 using ViewFactory = std::function<std::unique_ptr<View>()>;
 
-// What a frame needs to create its views (the original's create context).
+// What a frame needs to create its views: the document they show, the
+// template that made the frame and the factory of its view.
 struct CreateContext {
     Document* document = nullptr;
     DocTemplate* docTemplate = nullptr;

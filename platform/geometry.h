@@ -14,7 +14,8 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
-// Right and bottom are exclusive, as in the original drawing model.
+// Right and bottom are exclusive: the width is right - left, and two rectangles
+// that share an edge do not overlap.
 struct Rect {
     int left = 0;
     int top = 0;

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// The program's per-user settings under one key (the original's registry key
-// of the mode), organised in sections and entries like an INI file.
+// The program's per-user settings under one key (one key per start mode, so
+// that each mode keeps its own windows and recent files), organised in
+// sections and entries like an INI file.
 class Profile {
 public:
     virtual ~Profile() = default;

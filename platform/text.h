@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// CP932 (Shift_JIS as Windows writes it) to and from UTF-8, for the texts the
+// CP932 (Shift_JIS with its vendor extensions) to and from UTF-8, for the texts the
 // program keeps in files. Conversion fails (nullopt) on bytes or characters
 // the other side cannot hold.
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932);

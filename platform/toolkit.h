@@ -64,7 +64,7 @@ class Toolkit {
 public:
     virtual ~Toolkit() = default;
 
-    // Windows.
+    // Main window, child frames and views.
     virtual std::unique_ptr<MainFramePeer> CreateMainFrame(MdiFrame& frame) = 0;
     virtual std::unique_ptr<ChildFramePeer> CreateChildFrame(MdiFrame& main,
                                                              MdiChildFrame& child) = 0;

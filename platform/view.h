@@ -13,9 +13,9 @@ class FrameWindow;
 class PrintInfo;
 class ViewPeer;
 
-// A canvas on a view's window outside its draw pass (the original's window
-// device context): it draws on the view's backing surface and shows the
-// result when it is released.
+// A canvas on a view's window for drawing outside its draw pass (from mouse,
+// key and timer handlers): it draws on the view's backing surface and shows
+// the result when it is released.
 class WindowCanvas : public Canvas {
 public:
     explicit WindowCanvas(Surface& surface) : Canvas(surface) {}
@@ -60,7 +60,7 @@ public:
     virtual void OnSize(int cx, int cy) { (void)cx; (void)cy; }
     virtual void OnSetFocus() {}
     virtual void OnKillFocus() {}
-    // Printing (the framework's print loop calls these).
+    // Printing (the platform's print loop calls these).
     virtual bool OnPreparePrinting(PrintInfo& info) { (void)info; return true; }
     virtual void OnBeginPrinting(Canvas& canvas, PrintInfo& info) { (void)canvas; (void)info; }
     virtual void OnPrint(Canvas& canvas, PrintInfo& info) { OnDraw(canvas); (void)info; }

@@ -64,8 +64,8 @@ DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent)
 
 void DialogWindow::reject() { m_dialog.OnCancel(); }
 
-// Enter presses the focused push button, else the default button, else OK,
-// as the original's dialog manager does.
+// Enter presses the focused push button, else the default button, else OK:
+// Enter always acts through a button, whose handler decides what happens.
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     if (!IsEnter(*event)) {
         QDialog::keyPressEvent(event);
@@ -123,7 +123,8 @@ void QtDialogPeer::Connect(int id, const Control& control) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         QObject::connect(button, &QAbstractButton::clicked, [notify] { notify(notify::kClicked); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        // Also when the program sets the text, as the original's edit controls tell.
+        // Also when the program sets the text: the edit-change handler sees every
+        // change of the text, whoever made it.
         QObject::connect(edit, &QLineEdit::textChanged, [notify] { notify(notify::kEditChange); });
         new FocusOutWatcher(*edit, [notify] { notify(notify::kKillFocus); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {

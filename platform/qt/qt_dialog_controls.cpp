@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kIconSize = 32;
 
-// (a * b) / c rounded to the nearest, as the original's conversions are.
+// (a * b) / c rounded to the nearest, so that dialog units scale without a
+// systematic shrink.
 int MulDiv(int a, int b, int c) { return (a * b + (a >= 0 ? c / 2 : -c / 2)) / c; }
 
 QPixmap BitmapFor(const ControlTemplate& control, const QSize& fallbackSize, const char* suffix, bool pressed) {

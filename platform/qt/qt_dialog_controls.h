@@ -15,7 +15,8 @@ public:
     explicit DialogUnits(const QFont& font);
     int X(int units) const;
     int Y(int units) const;
-    // Position and size converted each on its own, as the original's templates are.
+    // Position and size converted each on its own (the width is X(width), not
+    // X(right) - X(left)), so a control's size does not depend on where it stands.
     QRect ToPixels(const Rect& rect) const;
 
 private:

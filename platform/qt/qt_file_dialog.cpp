@@ -12,7 +12,7 @@ namespace platform::qt {
 namespace {
 
 // Qt's form of a filter: the description, then the patterns in parentheses,
-// separated by blanks. "*.*" matches every name, as it does on Windows.
+// separated by blanks. "*.*" matches every name, also one without a dot.
 QString QtNameFilter(const FileFilter& filter) {
     QStringList patterns;
     for (const QString& pattern : ToQString(filter.patterns).split(u';', Qt::SkipEmptyParts)) {

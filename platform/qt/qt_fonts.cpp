@@ -16,13 +16,13 @@ namespace {
 // Japanese glyphs come from here whenever the chosen face lacks them.
 const QString kJapaneseSans = QStringLiteral("IPAPGothic");
 
-// A height of 0 takes the cell height of the original's default font.
+// A height of 0 asks for the default font: a 16-pixel cell.
 constexpr int kDefaultCellHeight = 16;
 
 // The program's own face names and the installed families standing for them.
 // The views lay values out in half-width cells of the "あ" cell; IPAPGothic's
 // digits are wider than that (three digits overrun a cell), IPAGothic's are
-// exactly half, as the original faces' digits were.
+// exactly half, so the digits of the program's faces fit their cells.
 const std::map<std::string, QStringList>& MappedFaces() {
     static const std::map<std::string, QStringList> kFaces = {
         {"ＭＳ Ｐゴシック", {"IPAGothic"}},
@@ -61,7 +61,7 @@ int PixelSizeForCell(QFont font, int cellHeight) {
 
 QFont QtFont(const Font& font) {
     QFont result = BaseFont(font.face);
-    // The original's System font is a bold bitmap face at any weight asked.
+    // The face "System" is a bold face: it is bold whatever weight is asked.
     const int weight = font.face == "System" ? 700 : (font.weight > 0 ? font.weight : 400);
     result.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
     result.setItalic(font.italic);

@@ -12,8 +12,9 @@ struct KeyPair {
     Qt::Key qtKey;
 };
 
-// The first pair of a virtual key is the one accelerators use; later pairs
-// are further Qt keys that the same key of the original keyboard layout sends.
+// The first pair of a virtual key is the one accelerators use; later pairs are
+// the other Qt keys that one physical key can send (with Shift or from the
+// keypad: Backtab, Enter, '=', '_', '>').
 constexpr KeyPair kNamedKeys[] = {
     {key::kBack, Qt::Key_Backspace},  {key::kTab, Qt::Key_Tab},
     {key::kTab, Qt::Key_Backtab},     {key::kReturn, Qt::Key_Return},

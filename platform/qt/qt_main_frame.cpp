@@ -159,7 +159,8 @@ void QtMainFramePeer::ChildActivated(QMdiSubWindow* window) {
     });
 }
 
-// Like the original's idle update: not while a modal window is up.
+// Refreshes the bars' command states, but not while a modal window is up:
+// the bars cannot be used then.
 void QtMainFramePeer::UpdateButtons() {
     if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget()) return;
     m_frame.UpdateCommandUi();

@@ -9,8 +9,8 @@ namespace platform::qt {
 
 namespace {
 
-// QSettings reads a backslash in a key back as a slash, so the program's
-// registry-style separators are written as slashes from the start.
+// QSettings reads a backslash in a key back as a slash, so the backslashes
+// of the program's section names are written as slashes from the start.
 QString SettingsKey(const std::string& section, const std::string& entry) {
     QString key = ToQString(section) + QLatin1Char('/') + ToQString(entry);
     return key.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -27,7 +27,7 @@ QPen ToQPen(const Pen& pen) {
     result.setWidth(std::max(1, pen.width));
     result.setCapStyle(Qt::FlatCap);
     result.setJoinStyle(Qt::MiterJoin);
-    // The dash lengths of the original's cosmetic pens, in pen widths.
+    // Each dashed style's pattern of dashes and gaps, in pen widths.
     switch (pen.style) {
     case PenStyle::Dash: result.setDashPattern({18, 6}); break;
     case PenStyle::Dot: result.setDashPattern({3, 3}); break;

@@ -89,7 +89,7 @@ void QtToolkit::SplitterCreated(FrameWindow& frame, Splitter& splitter) {
 
 int QtToolkit::RunDialog(Dialog& dialog) {
     const DialogTemplate* dialogTemplate = Resources().Dialog(dialog.TemplateId());
-    if (!dialogTemplate) return -1;  // as the original does when a template cannot be loaded
+    if (!dialogTemplate) return -1;  // no dialog without its template: the caller sees a failure
     auto owned = std::make_unique<QtDialogPeer>(dialog, *dialogTemplate, ModalParentFor(dialog.Owner()));
     QtDialogPeer& peer = *owned;
     dialog.AttachPeer(std::move(owned));
@@ -132,8 +132,8 @@ int QtToolkit::TrackPopupMenu(Window* owner, const MenuItem& popup, Point screen
     return RunPopupMenu(ModalParentFor(owner), popup, QPoint(screenPoint.x, screenPoint.y));
 }
 
-// The modifiers as the event being handled was sent, as a key-state query
-// of the message being handled reports them.
+// The modifiers as they were when the event being handled was sent, not as
+// they are now, so a handler sees the keys that went with its input.
 bool QtToolkit::IsKeyHeld(int key) const {
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     if (key == key::kShift) return modifiers.testFlag(Qt::ShiftModifier);

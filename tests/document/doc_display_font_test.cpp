@@ -65,7 +65,7 @@ const StoredFontCase kStoredFonts[] = {
      90,
      "ＭＳ Ｐゴシック",
      90},
-    // The face the program's own shipped file would have named on Windows.
+    // A face name the program uses elsewhere, but not installed here.
     {"NotInstalled", TextBytes("System"), 14, kFallbackFontFace, kFallbackFontSize},
     {"NoFace", {}, 120, kFallbackFontFace, kFallbackFontSize},
     {"SizeZero", TextBytes("Arial"), 0, kFallbackFontFace, kFallbackFontSize},

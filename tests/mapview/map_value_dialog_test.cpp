@@ -20,7 +20,7 @@ using platform::ControlKind;
 using platform::Language;
 using platform::Rect;
 
-// A control at (x, y) of w x h dialog units, as the templates are given.
+// A control at (x, y) of w x h dialog units, as the templates hold them.
 struct ControlExpectation {
     ControlKind kind;
     int id;

@@ -80,7 +80,7 @@ struct Responder {
     bool Has(int id) const { return handles.count(id) != 0; }
 };
 
-// A framework class whose command handlers are a Responder's.
+// A platform class whose command handlers are a Responder's.
 template <class Base>
 class Routed : public Base {
 public:

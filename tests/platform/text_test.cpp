@@ -49,7 +49,7 @@ TEST(Cp932, CharactersHaveTheirWindowsCodes) {
         {"ﾟ", "\xDF"},  // last one
         {"漢字", "\x8A\xBF\x8E\x9A"},
         {"：", "\x81\x46"},
-        {"～", "\x81\x60"},  // Windows' full-width tilde, not Shift_JIS's wave dash
+        {"～", "\x81\x60"},  // CP932's full-width tilde, not Shift_JIS's wave dash
         {"①", "\x87\x40"},   // an NEC special character, only in CP932
         {"\\~", "\\~"},      // ASCII stays ASCII: no yen sign, no overline
     };

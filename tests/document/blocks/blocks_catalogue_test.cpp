@@ -11,7 +11,7 @@ namespace {
 
 using B = UnitBlock;
 
-// The catalogue as its tables state it. Conditions in the tables' own words:
+// The catalogue written out again for the tests. Conditions in words:
 // "always", "Vk a b" (code k is a or b), "Vk not a b", "Xk" (extension code
 // k is not -1), "model m", joined by " and "; "never" for a direction the
 // block does not use.
@@ -152,7 +152,7 @@ const Expected kExpected[] = {
     {B::PressureReadTiming, 0x5F, 15, "RW", "V12 91", "V12 91"},
 };
 
-// The tables' condition words, read independently of the catalogue's code.
+// The condition words above, read independently of the catalogue's code.
 bool ConditionHolds(const std::string& condition, const BlockVariants& v, const ExtVariants& x,
                     int model) {
     std::istringstream words(condition);

@@ -5,10 +5,10 @@
 
 #include "document/blocks/UnitCommands.h"
 
-// The setup blocks as the unit's documentation states them, written out for
-// the tests: for every block the image position of each data byte in data
-// order (a word at n takes n and n + 1), and for every layout the blocks its
-// read asks for in order and the positions it leaves at 0.
+// The setup blocks of the unit, written out for the tests apart from the
+// program's tables: for every block the image position of each data byte in
+// data order (a word at n takes n and n + 1), and for every layout the blocks
+// its read asks for in order and the positions it leaves at 0.
 namespace setupref {
 
 using Positions = std::vector<int>;

@@ -137,7 +137,7 @@ TEST_P(SelectionListRealiseTest, TheListShowsItsBoxesInItsLanguage) {
     const Realised realised = Run(dialog);
 
     const bool english = c.language == Language::English && c.english;
-    // Template 300 was given no English caption of its own.
+    // Template 300 has no English caption: it keeps the Japanese one.
     const std::string caption =
         english && c.templateId != 300 ? "TRANSMIT SELECTION" : c.japaneseCaption;
     EXPECT_EQ(realised.title, caption);

@@ -11,7 +11,7 @@
 #include "tests/support/unit_frame.h"
 
 // The frames a settings file's blocks go out in, written out for the tests
-// from the unit's documentation: the command of every frame and where each
+// apart from the program's senders: the command of every frame and where each
 // data byte comes from in the document.
 namespace sendref {
 

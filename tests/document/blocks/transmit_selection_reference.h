@@ -6,9 +6,9 @@
 #include "resources/TransmitSelectionTable.h"
 #include "tests/document/blocks/transmit_reference.h"
 
-// The transmit selection as the unit's documentation describes it: per unit
-// variant a unit of that variant, its two check lists and their boxes in
-// send order with their captions, and what each group sends.
+// The transmit selection, written out for the tests apart from the program's
+// table: per unit variant a unit of that variant, its two check lists and
+// their boxes in send order with their captions, and what each group sends.
 namespace selref {
 
 using G = TransmitGroup;

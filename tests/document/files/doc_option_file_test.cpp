@@ -11,7 +11,7 @@ namespace {
 using Access = platform::BinaryFile::Access;
 
 // Each record of the option file: where the program's layout puts it, and
-// where the file's own table says it is.
+// where the file's format puts it, written out here by hand.
 struct RecordCase {
     const char* name;
     std::uint64_t offset;

@@ -7,9 +7,10 @@
 
 #include "tests/document/files/settings_reference.h"
 
-// The old settings file (.dat) as its tables state it, written out for the
-// tests: the column offsets per unit model, and where each column's bytes
-// land in the document, what a model clears and what it leaves alone.
+// The old settings file (.dat), written out for the tests apart from the
+// program's reader: the column offsets per unit model, and where each
+// column's bytes land in the document, what a model clears and what it leaves
+// alone.
 namespace datref {
 
 using settingsref::DocByte;

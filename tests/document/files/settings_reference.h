@@ -11,10 +11,10 @@
 #include "document/QVCOMDoc.h"
 #include "tests/document/blocks/blocks_setup_reference.h"
 
-// The settings file (.hd1) as its format table states it, written out for
-// the tests: for each unit, where every file byte lands in the document.
-// Block data bytes reach the images by the setup blocks' own reference
-// (blocks_setup_reference.h), never by the program's tables.
+// The settings file (.hd1), written out for the tests apart from the
+// program's reader and writer: for each unit, where every file byte lands in
+// the document. Block data bytes reach the images by the setup blocks' own
+// reference (blocks_setup_reference.h), never by the program's tables.
 namespace settingsref {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -120,8 +120,8 @@ private:
     int m_block = 0;
 };
 
-// The units of the fixtures, each with the codes of Part-table rows that
-// decide its file: the rev layout and the conditional areas.
+// The units of the fixtures, each with the engine code whose record decides
+// its file: the rev layout and the conditional areas.
 struct UnitCase {
     const char* name;
     const char* code;  // of the tests' engine-code table (connect_fixture.h)

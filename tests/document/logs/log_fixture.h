@@ -20,9 +20,9 @@
 #include "platform/message_box.h"
 #include "platform/resources.h"
 
-// Log files built byte by byte from the format tables, little-endian, by
-// code of the tests' own, and a program directory with an engine-code table
-// and the .phy files the readers of analog logs ask for.
+// Log files built byte by byte, little-endian, from offset tables and by code
+// of the tests' own, and a program directory with an engine-code table and
+// the .phy files the readers of analog logs ask for.
 namespace logtest {
 
 using Bytes = std::vector<std::uint8_t>;

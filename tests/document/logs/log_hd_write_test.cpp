@@ -63,7 +63,7 @@ struct WrittenCase {
     std::size_t record;
 };
 
-// File sizes of the format tables: header + record × samples.
+// File sizes of each layout: header + record × samples.
 const WrittenCase kWritten[] = {
     {Kind::Hl1, 0, 180, 30}, {Kind::Hl1, 1, 188, 34}, {Kind::Hl1, 2, 204, 36},
     {Kind::Hl0, 0, 136, 38}, {Kind::Hl0, 1, 144, 42}, {Kind::Hl0, 2, 160, 44},

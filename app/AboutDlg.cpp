@@ -7,11 +7,10 @@
 #include "platform/main_frame.h"
 #include "platform/text.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "resources/ShellTexts.h"
 
 namespace {
-
-constexpr int kProgramLine = 1141;
-constexpr int kUnitLine = 1276;
 
 // The connected unit's version text, when the run is online and the main
 // window shows a document; otherwise empty.
@@ -24,7 +23,7 @@ std::string UnitLine() {
     if (!doc)
         return {};
     const std::string unitId(doc->m_szUnitId, strnlen(doc->m_szUnitId, sizeof doc->m_szUnitId));
-    return platform::Format(" QV Version %s", unitId.c_str());
+    return platform::Format(InCurrentLanguage(shelltext::kUnitVersion), unitId.c_str());
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ CAboutDlg::CAboutDlg(platform::Window* owner) : Dialog(resid::kAboutDialog, owne
 
 bool CAboutDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    SetItemText(kProgramLine, m_strProgramName + m_strVersion);
-    SetItemText(kUnitLine, UnitLine());
+    SetItemText(ctlid::about::kProgramLine, m_strProgramName + m_strVersion);
+    SetItemText(ctlid::about::kUnitLine, UnitLine());
     return true;
 }

@@ -2,24 +2,29 @@
 
 #include "platform/command.h"
 #include "resources/CommandIds.h"
+#include "resources/ShellTexts.h"
 
 namespace {
 
 const MainFrameBar kBars[] = {
     {&CMainFrame::m_wndStandardBar,
      resid::kStandardBar,
-     "標準",
+     shelltext::kStandardBar,
      cmdid::kToggleStandardBar,
      {true, true, true}},
     {&CMainFrame::m_wndLoggingBar,
      resid::kLoggingBar,
-     "ﾛｷﾞﾝｸﾞ",
+     shelltext::kLoggingBar,
      cmdid::kToggleLoggingBar,
      {true, true, false}},
-    {&CMainFrame::m_wndMapBar, resid::kMapBar, "ﾏｯﾌﾟ", cmdid::kToggleMapBar, {true, false, true}},
+    {&CMainFrame::m_wndMapBar,
+     resid::kMapBar,
+     shelltext::kMapBar,
+     cmdid::kToggleMapBar,
+     {true, false, true}},
     {&CMainFrame::m_wndSettingBar,
      resid::kSettingBar,
-     "設定",
+     shelltext::kSettingBar,
      cmdid::kToggleSettingBar,
      {true, false, true}},
 };

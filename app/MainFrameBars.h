@@ -4,12 +4,13 @@
 #include <string>
 
 #include "app/MainFrm.h"
+#include "resources/LocalText.h"
 
 // One toolbar of the main frame and the View-menu command that toggles it.
 struct MainFrameBar {
     platform::ToolBar CMainFrame::*bar;
     int resourceId;
-    const char* caption;
+    LocalText caption;
     int toggleCommand;
     bool inMode[3];  // created in ModeOnline, ModeLogFile, ModeSettingFile
 };

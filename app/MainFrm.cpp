@@ -61,7 +61,7 @@ bool CMainFrame::CreateToolBars() {
         platform::ToolBar& bar = this->*row.bar;
         if (!bar.Create(this, row.resourceId))
             return false;
-        bar.SetWindowText(row.caption);
+        bar.SetWindowText(InCurrentLanguage(row.caption));
         DockControlBar(&bar);
     }
     return true;

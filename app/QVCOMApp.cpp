@@ -10,10 +10,10 @@
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "resources/CommandIds.h"
+#include "resources/ShellTexts.h"
 
 namespace {
 const char kOptionFileName[] = "qv.ini";
-const char kVersion[] = " Version 6.20bb";
 }  // namespace
 
 CQVCOMApp::CQVCOMApp() = default;
@@ -50,7 +50,8 @@ bool CQVCOMApp::InitInstance() {
     if (!m_strProgramDir.empty() && platform::FileIsReadable(optionFile)) {
         m_strOptionFile = optionFile;
     } else {
-        AppMessageBox(platform::Format("初期設定ファイルが開けません。【%s】", kOptionFileName));
+        AppMessageBox(
+            platform::Format(InCurrentLanguage(shelltext::kOptionFileMissing), kOptionFileName));
     }
 
     auto mainFrame = std::make_unique<CMainFrame>();
@@ -79,8 +80,8 @@ int CQVCOMApp::ExitInstance() {
 
 void CQVCOMApp::OnAppAbout() {
     CAboutDlg aboutDialog(GetMainWindow());
-    aboutDialog.m_strProgramName = kEdition;
-    aboutDialog.m_strVersion = kVersion;
+    aboutDialog.m_strProgramName = InCurrentLanguage(shelltext::kEdition);
+    aboutDialog.m_strVersion = InCurrentLanguage(shelltext::kVersion);
     aboutDialog.DoModal();
 }
 

@@ -11,9 +11,6 @@
 // the start directory, and the main window's first show.
 class CQVCOMApp : public platform::Application, public AppState {
 public:
-    // Edition text: the start dialog's title and the About box's program name.
-    static constexpr const char* kEdition = " QV Orx ";
-
     CQVCOMApp();
     ~CQVCOMApp() override;
 

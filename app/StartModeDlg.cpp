@@ -6,6 +6,8 @@
 #include "app/QVCOMApp.h"
 #include "platform/resources.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "resources/ShellTexts.h"
 
 namespace {
 
@@ -14,7 +16,9 @@ struct ModeButton {
     const char* caption;  // names the bitmaps caption + "U" and caption + "D"
 };
 
-const ModeButton kButtons[] = {{1021, "QVCSET"}, {1022, "FIMONI"}, {1024, "FISET"}};
+const ModeButton kButtons[] = {{ctlid::startmode::kOnlineButton, "QVCSET"},
+                               {ctlid::startmode::kLogFileButton, "FIMONI"},
+                               {ctlid::startmode::kSettingFileButton, "FISET"}};
 
 constexpr int kMargin = 15;
 constexpr int kGap = 10;
@@ -38,7 +42,7 @@ bool CStartModeDlg::OnInitDialog() {
         bottom = std::max(bottom, kMargin + size.cy);
     }
     SetClientSize({left - kGap + kMargin, bottom + kMargin});
-    SetWindowText(CQVCOMApp::kEdition);
+    SetWindowText(InCurrentLanguage(shelltext::kEdition));
     CenterOnScreen();
     return true;
 }

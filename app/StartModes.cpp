@@ -5,13 +5,14 @@
 #include "document/QVCOMDoc.h"
 #include "platform/frame.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
 const StartMode kStartModes[] = {
-    {1021, "Torvik QV ORX\\XQV COMM", 0, ModeOnline},
-    {1022, "Torvik QV ORX\\QV LOG", 5, ModeLogFile},
-    {1024, "Torvik QV ORX\\QV SETTING", 5, ModeSettingFile},
+    {ctlid::startmode::kOnlineButton, "Torvik QV ORX\\XQV COMM", 0, ModeOnline},
+    {ctlid::startmode::kLogFileButton, "Torvik QV ORX\\QV LOG", 5, ModeLogFile},
+    {ctlid::startmode::kSettingFileButton, "Torvik QV ORX\\QV SETTING", 5, ModeSettingFile},
 };
 
 std::unique_ptr<platform::Document> MakeDocument() {

@@ -19,6 +19,7 @@
 #include "mapview/ValueEntry.h"
 #include "platform/message_box.h"
 #include "platform/number.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ void EnterCellValue(CFmapView& view, EntryForm form) {
     view.m_nEntryOp = OperatorOf(form, *typed);
     const std::optional<float> x = ReadNumber(form, view.m_nEntryOp, *typed);
     if (!x) {
-        view.MessageBox(kInvalidEntry);
+        view.MessageBox(InCurrentLanguage(mapviewtext::kInvalidEntry));
         view.m_bBlock = 0;
         view.m_bSelectActive = 0;
         return;

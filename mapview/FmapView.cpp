@@ -10,16 +10,14 @@
 #include "mapview/TraceState.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
 
 constexpr int kViewTimer = 1;
 constexpr unsigned kViewTimerMs = 100;
 constexpr long kLiveHint = 1;  // a live update meant for the air-flow view only
-
-constexpr char kTitle[] = "ＭＡＰ　ＳＥＴＴＩＮＧ　ＭＯＤＥ";
-constexpr char kNoTimer[] = "タイマが使えません";
-constexpr char kNoPrintPages[] = "項目が選択されていません";
 
 }  // namespace
 
@@ -89,8 +87,10 @@ std::string CFmapView::FrameCaption() const {
     if (!doc)
         return {};
     if (OperatingMode() != ModeOnline)
-        return "Setting Mode - [" + doc->m_strOpenPath + "]";
-    return "Setting Mode - " + doc->m_strEngineCode;
+        return platform::Format(InCurrentLanguage(mapviewtext::kFileCaption),
+                                doc->m_strOpenPath.c_str());
+    return platform::Format(InCurrentLanguage(mapviewtext::kUnitCaption),
+                            doc->m_strEngineCode.c_str());
 }
 
 platform::Font CFmapView::DisplayFont(int height) const {
@@ -162,7 +162,7 @@ void CFmapView::OnDraw(platform::Canvas& dc) {
 
     m_nFontHeight = doc->m_nFontSize / 10 + 3;
     dc.SelectFont(DisplayFont(m_nFontHeight));
-    dc.TextOut(cx, 2, kTitle);
+    dc.TextOut(cx, 2, InCurrentLanguage(mapviewtext::kViewTitle));
     dc.SelectFont(displayFont);
 
     // A grey shadow under a black rule.
@@ -180,7 +180,8 @@ void CFmapView::OnDraw(platform::Canvas& dc) {
         // The timer does no work of its own; setting it again replaces it.
         doc->m_nTimer = SetTimer(kViewTimer, kViewTimerMs);
         if (doc->m_nTimer == 0) {
-            MessageBox(kNoTimer, {}, platform::mb::kIconExclamation);
+            MessageBox(InCurrentLanguage(mapviewtext::kNoTimer), {},
+                       platform::mb::kIconExclamation);
             dc.SelectFont(previousFont);
             return;
         }
@@ -211,6 +212,6 @@ void CFmapView::DrawMarkedCell(platform::Canvas&) {}
 bool CFmapView::CheckPrintPages() {
     if (m_nPrintPageCount != 0)
         return true;
-    MessageBox(kNoPrintPages);
+    MessageBox(InCurrentLanguage(mapviewtext::kNoPrintPages));
     return false;
 }

@@ -7,9 +7,6 @@
 // What the value entries (CellEntry.cpp, AxisEntry.cpp) and the stepping
 // (Stepping.cpp) of the map view share.
 
-// Left for CellEntry.cpp until it reads mapviewtext::kInvalidEntry.
-inline constexpr char kInvalidEntry[] = "不正な入力がされました。入力し直してください。";
-
 // A typed value (or a product of one) truncated toward zero. Far outside any
 // map's or axis's range it is held at ±10^12, which keeps the 64-bit
 // products that follow (a factor times 4 × 65535) from overflowing; such a

@@ -87,4 +87,18 @@ inline constexpr LocalText kInjectionGraphCaption{"燃料噴射時間マップ"}
 inline constexpr LocalText kInjectionLoGraphCaption{"燃料噴射時間マップ (Lo V/T)"};
 inline constexpr LocalText kInjectionHiGraphCaption{"燃料噴射時間マップ (Hi V/T)"};
 
+// The three axis sets: read failures (%d: the link's result), send failures
+// and names in the refusal of a set not read completely.
+inline constexpr LocalText kAxisSetAReadFailure{"kosi失敗%d"};
+inline constexpr LocalText kAxisSetLoHiReadFailure{"失敗%d"};
+inline constexpr LocalText kAxisSetASendFailure{
+    "マップ格子データ送信エラー：接続の確認をしてください。"};
+inline constexpr LocalText kAxisSetBSendFailure{
+    "マップ格子データ送信エラー(Lo)：接続の確認をしてください。"};
+inline constexpr LocalText kAxisSetCSendFailure{
+    "マップ格子データ送信エラー(Hi)：接続の確認をしてください。"};
+inline constexpr LocalText kAxisSetAName{"マップ格子データ", "Map axes"};
+inline constexpr LocalText kAxisSetBName{"マップ格子データ(Lo)", "Map axes (Lo)"};
+inline constexpr LocalText kAxisSetCName{"マップ格子データ(Hi)", "Map axes (Hi)"};
+
 }  // namespace maptext

@@ -63,4 +63,12 @@ inline constexpr LocalText kLoadStartBelowNeighbour{
 inline constexpr LocalText kLoadEndAboveNeighbour{
     "終了数値が下データより大きい値です。入力し直してください。"};
 
+// The map view: its title, its frame's caption (a %s: the settings file's path
+// or the unit's engine code) and its messages.
+inline constexpr LocalText kViewTitle{"ＭＡＰ　ＳＥＴＴＩＮＧ　ＭＯＤＥ"};
+inline constexpr LocalText kFileCaption{"Setting Mode - [%s]"};
+inline constexpr LocalText kUnitCaption{"Setting Mode - %s"};
+inline constexpr LocalText kNoTimer{"タイマが使えません"};
+inline constexpr LocalText kNoPrintPages{"項目が選択されていません"};
+
 }  // namespace mapviewtext

@@ -3,46 +3,41 @@
 #include <cstdio>
 
 #include "document/AppMessage.h"
-#include "document/blocks/MapTransfer.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapTransfer.h"
 #include "document/blocks/UnitTransfer.h"
+#include "resources/MapTexts.h"
 
 namespace {
 
 struct AxisSet {
     UnitBlock block;
     MapAxes CQVCOMDoc::*axes;
-    std::size_t flag;         // its place in m_abAxesIncomplete
-    const char* readFailure;  // %d: the Transact result
-    const char* sendFailure;
-    LocalText name;  // in the refusal of an unread set
+    std::size_t flag;              // its place in m_abAxesIncomplete
+    const LocalText& readFailure;  // %d: the Transact result
+    const LocalText& sendFailure;
+    const LocalText& name;  // in the refusal of an unread set
 };
 
 constexpr AxisSet kSetA{UnitBlock::MapAxes,
                         &CQVCOMDoc::m_axisA,
                         0,
-                        "kosi失敗%d",
-                        "マップ格子データ送信エラー：接続の確認をしてください。",
-                        {"マップ格子データ", "Map axes"}};
-constexpr AxisSet kSetB{UnitBlock::MapAxesLo,
-                        &CQVCOMDoc::m_axisB,
-                        1,
-                        "失敗%d",
-                        "マップ格子データ送信エラー(Lo)：接続の確認をしてください。",
-                        {"マップ格子データ(Lo)", "Map axes (Lo)"}};
-constexpr AxisSet kSetC{UnitBlock::MapAxesHi,
-                        &CQVCOMDoc::m_axisC,
-                        2,
-                        "失敗%d",
-                        "マップ格子データ送信エラー(Hi)：接続の確認をしてください。",
-                        {"マップ格子データ(Hi)", "Map axes (Hi)"}};
+                        maptext::kAxisSetAReadFailure,
+                        maptext::kAxisSetASendFailure,
+                        maptext::kAxisSetAName};
+constexpr AxisSet kSetB{
+    UnitBlock::MapAxesLo,          &CQVCOMDoc::m_axisB,   1, maptext::kAxisSetLoHiReadFailure,
+    maptext::kAxisSetBSendFailure, maptext::kAxisSetBName};
+constexpr AxisSet kSetC{
+    UnitBlock::MapAxesHi,          &CQVCOMDoc::m_axisC,   2, maptext::kAxisSetLoHiReadFailure,
+    maptext::kAxisSetCSendFailure, maptext::kAxisSetCName};
 
 void ReadAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
     const int result = RequestBlockData(doc, set.block);
     bool& incomplete = doc.m_abAxesIncomplete[set.flag];
     if (result != 1) {
         char text[64];
-        std::snprintf(text, sizeof text, set.readFailure, result);
+        std::snprintf(text, sizeof text, InCurrentLanguage(set.readFailure), result);
         ShowAppMessage(text);
         if (doc.m_hPort)
             doc.m_hPort->Purge();
@@ -70,7 +65,7 @@ void SendAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
         PutWord(data + 2 * i, axes.awLoad[static_cast<std::size_t>(i)]);
         PutWord(data + 2 * (kMapSide + i), axes.awRpm[static_cast<std::size_t>(i)]);
     }
-    SendBuiltFrame(doc, SealFrame(doc, set.block), set.sendFailure);
+    SendBuiltFrame(doc, SealFrame(doc, set.block), InCurrentLanguage(set.sendFailure));
 }
 
 }  // namespace

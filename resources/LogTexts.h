@@ -27,5 +27,12 @@ inline constexpr LocalText kRecordsPosition{"Fatal Error : mamber data read posi
 
 // Text Out.
 inline constexpr LocalText kTextFilter{"ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt||"};
+// The lines of the text file: the heading (%s: the engine code, the log's
+// path), the channel names and one sample (its time, then eight values).
+inline constexpr LocalText kTextOutHeading{"エンジン型式 : %s     %s\r\n\r\n"};
+inline constexpr LocalText kTextOutNames{
+    "　　時間　　, %s , %s , %s , %s , %s , %s , %s , %s \r\n"};
+inline constexpr LocalText kTextOutSample{
+    "%d:%02d:%02d.%02d   ,　%s  ,  %s  ,  %s  ,  %s  ,  %s  ,  %s  ,  %s  ,  %s  \r\n"};
 
 }  // namespace logtext

@@ -6,19 +6,15 @@
 #include <array>
 
 #include "document/AppMessage.h"
-#include "document/logs/LogMessages.h"
 #include "document/QVCOMDoc.h"
 #include "document/files/Savefile.h"
+#include "document/logs/LogMessages.h"
 #include "platform/file_replace.h"
 #include "platform/text.h"
 #include "resources/LogTexts.h"
 
 namespace {
 
-constexpr char kHeadingFormat[] = "エンジン型式 : %s     %s\r\n\r\n";
-constexpr char kNamesFormat[] = "　　時間　　, %s , %s , %s , %s , %s , %s , %s , %s \r\n";
-constexpr char kSampleFormat[] =
-    "%d:%02d:%02d.%02d   ,　%s  ,  %s  ,  %s  ,  %s  ,  %s  ,  %s  ,  %s  ,  %s  \r\n";
 constexpr char kTextExtension[] = ".txt";
 // The dialog appends the extension to a name typed without one.
 constexpr char kDefaultExtension[] = "txt";
@@ -137,25 +133,26 @@ bool WriteTextExport(CQVCOMDoc& doc, const std::string& path) {
     if (!replacement.Begin(path))
         return false;
     TextOutput out(replacement.File());
-    out.Put(platform::Format(kHeadingFormat, doc.m_strEngineCode.c_str(), path.c_str()));
+    out.Put(platform::Format(InCurrentLanguage(logtext::kTextOutHeading),
+                             doc.m_strEngineCode.c_str(), path.c_str()));
 
     const std::array<int, kTraceCount> channels = TraceChannels(doc);
     std::array<std::string, kTraceCount> texts;
     for (int k = 0; k < kTraceCount; ++k)
         texts[k] = channels[k] < 0 ? "" : doc.m_aChannel[channels[k]].m_astrName[0];
-    out.Put(platform::Format(kNamesFormat, texts[0].c_str(), texts[1].c_str(), texts[2].c_str(),
-                             texts[3].c_str(), texts[4].c_str(), texts[5].c_str(), texts[6].c_str(),
-                             texts[7].c_str()));
+    out.Put(platform::Format(InCurrentLanguage(logtext::kTextOutNames), texts[0].c_str(),
+                             texts[1].c_str(), texts[2].c_str(), texts[3].c_str(), texts[4].c_str(),
+                             texts[5].c_str(), texts[6].c_str(), texts[7].c_str()));
 
     const int count = std::clamp(doc.m_nSampleCount, 0, kMaxSamples);
     for (int i = 0; i < count; ++i) {
         for (int k = 0; k < kTraceCount; ++k)
             texts[k] = channels[k] < 0 ? "" : doc.ChannelText(channels[k], i);
         const Elapsed t = ElapsedTime(i, doc.m_strSampling);
-        out.Put(platform::Format(kSampleFormat, t.hours, t.minutes, t.seconds, t.hundredths,
-                                 texts[0].c_str(), texts[1].c_str(), texts[2].c_str(),
-                                 texts[3].c_str(), texts[4].c_str(), texts[5].c_str(),
-                                 texts[6].c_str(), texts[7].c_str()));
+        out.Put(platform::Format(InCurrentLanguage(logtext::kTextOutSample), t.hours, t.minutes,
+                                 t.seconds, t.hundredths, texts[0].c_str(), texts[1].c_str(),
+                                 texts[2].c_str(), texts[3].c_str(), texts[4].c_str(),
+                                 texts[5].c_str(), texts[6].c_str(), texts[7].c_str()));
     }
     return out.Finish() && replacement.Commit();
 }

@@ -1,22 +1,19 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 
-#include "document/BlockImages.h"
-#include "document/channels/ChannelDef.h"
-#include "document/files/EngineCodeTable.h"
-#include "document/MapTypes.h"
-#include "document/MonitorTypes.h"
-#include "document/PageHistory.h"
-#include "document/VariantCodes.h"
-#include "platform/binary_file.h"
+#include "document/LinkState.h"
+#include "document/MapData.h"
+#include "document/MonitorData.h"
+#include "document/SessionState.h"
+#include "document/SetupImages.h"
+#include "document/UnitIdentity.h"
 #include "platform/command.h"
 #include "platform/document.h"
-#include "platform/serial_port.h"
+
+struct EngineCodeEntry;
 
 class CQVCOMApp;
 
@@ -26,8 +23,15 @@ inline constexpr int ModeLogFile = 1;
 inline constexpr int ModeSettingFile = 2;
 
 // The one document of the program: everything known about the unit, the
-// serial link to it, and the operations on both.
-class CQVCOMDoc : public platform::Document {
+// serial link to it, and the operations on both. The data live in one
+// struct per family, so a helper can take only the family it works on.
+class CQVCOMDoc : public platform::Document,
+                  public LinkState,
+                  public UnitIdentity,
+                  public MapData,
+                  public SetupImages,
+                  public MonitorData,
+                  public SessionState {
 public:
     CQVCOMDoc();
     ~CQVCOMDoc() override;
@@ -365,201 +369,6 @@ public:
     // QV transmission (settings-file mode only).
     void OnTransmit(int id);
     void OnUpdateTransmit(platform::CommandUi& ui);
-
-    // ---- Paths and run state -----------------------------------------------
-    std::string m_strOptionFile;
-    std::string m_strProgramDir;
-
-    // ---- Identification and capability codes ------------------------------
-    int m_nUnitModel = -1;
-    int m_nModelVariant = -1;
-    BlockVariants m_aVariant = kNoBlockVariants;
-    ExtVariants m_aExtVariant = ExtVariantTable[0];
-    char m_szUnitId[6] = {};
-    std::string m_strEngineCode;
-
-    // ---- Link ----------------------------------------------------------------
-    int m_bPollAllowed = 0;
-    platform::SerialTimeouts m_timeouts;
-    std::string m_strPortName;
-    platform::LineSettings m_dcb;
-    std::unique_ptr<platform::SerialPort> m_hPort;
-    std::uint32_t m_dwPortError = 0;
-    int m_bPortOpen = 0;
-    std::uint8_t m_abRequest[3] = {};
-    std::uint8_t m_abFrame[117] = {};
-    std::uint8_t m_abBlock[101] = {};
-    bool m_bLinkBusy = false;  // an exchange is in progress; others are refused
-
-    // ---- Small extension blocks, each with its history ---------------------
-    // Byte images: a word takes two positions, low byte first.
-    std::array<std::uint8_t, 3> m_abLowRevLoadLimit{};  // byte at 0, word at 1
-    std::array<std::uint8_t, 4> m_abLoadFuelCut{};      // 2 words
-    std::array<std::uint8_t, 8> m_abPredictedLoad{};    // 4 words
-    std::array<PageHistory, 2> m_loadHistory;
-    IdleD m_IdleD;
-    PageHistory m_idleDHistory;
-    std::uint8_t m_byIdleIgnitionTiming = 0;
-    PageHistory m_idleIgnitionTimingHistory;
-    std::array<std::uint8_t, 12> m_abWaterTempRev{};  // 6 words
-    PageHistory m_waterTempRevHistory;
-    std::array<std::uint8_t, 9> m_abDecelReduction{};  // 3 bytes at 0-2, 3 words at 3, 5, 7
-    std::uint16_t m_wFuelCutRecovery = 0;
-    std::array<PageHistory, 2> m_fuelExtHistory;  // deceleration reduction, fuel-cut recovery
-    std::uint8_t m_byIdleAirLearnTemp = 0;
-    std::array<std::uint16_t, 6> m_awIdleAirInitial{};
-    std::array<std::uint8_t, 4> m_abFanTemperatures{};
-
-    // ---- Paths and run state of the document -------------------------------
-    std::string m_strOpenPath;
-    std::string m_strDataFile;
-    std::string m_strLiveSampling;
-    int m_nSaveKind = 0;
-    int m_bIdentified = 0;
-    int m_nTraceNameState = 0;
-    int m_bDownloadDone = 0;
-    int m_bDataShown = 0;
-    int m_bSendInhibit = 0;
-    std::uint16_t m_wExtInput = 0;
-    int m_bSensorPolling = 0;
-    std::uint8_t m_bPaused = 0;
-    int m_nSaveSamples = 0;
-    int m_nOpenCancelled = 0;
-    int m_nLiveCount = 0;
-    int m_bPollResend = 0;
-    platform::BinaryFile m_fileOption;
-    std::string m_strCardDrive = "A:";
-    std::uint8_t m_byUnitInfo = 0;
-    std::array<int, 10> m_aViewBufLoaded{};
-
-    // ---- Maps --------------------------------------------------------------
-    MapAxes m_axisA;
-    MapAxes m_axisB;
-    MapAxes m_axisC;
-    MapTable m_mapIgnition{};
-    MapTable m_mapIgnition2{};
-    MapTable m_mapFuel{};
-    MapTable m_mapInjection{};
-    MapTable m_mapInjectionHi{};
-    MapTable m_mapVvtIn{};
-    MapTable m_mapVvtEx{};
-    std::array<std::uint8_t, 402> m_abMapFileBuf{};
-
-    // ---- Display font ------------------------------------------------------
-    int m_nFontSize = 0;  // tenths of a point
-    std::string m_strFontFace;
-    int m_nFontWeight = 200;
-    int m_bFontStrikeOut = 0;
-    int m_bFontUnderline = 0;
-    int m_bFontItalic = 0;
-
-    // ---- Map histories, in MapHistoryIndex order ---------------------------
-    std::array<PageHistory, kMapHistoryCount> m_mapHistory;
-
-    // ---- Setting block images, each with its histories ---------------------
-    std::array<std::uint8_t, 20> m_abRevSetting{};  // ten words
-    PageHistory m_revHistory;
-    std::array<std::uint8_t, 212> m_abFuelSetting{};
-    std::uint16_t m_wPrimaryInjMinTime = 0;
-    std::array<PageHistory, 13> m_fuelHistory;
-    std::array<std::uint8_t, 24> m_abShiftMapUp{};  // three rows of 8
-    std::array<std::uint8_t, 24> m_abShiftMapDown{};
-    std::array<std::uint8_t, 12> m_abLockUpFull{};  // two rows of 6
-    std::array<std::uint8_t, 12> m_abLockUpFlex{};
-    std::uint8_t m_byLockUpDisplay = 0;
-    std::uint8_t m_byFullLockUpMode = 0;
-    std::array<PageHistory, 10> m_shiftHistory;
-    std::array<std::uint8_t, 66> m_abIgnitionSetting{};
-    std::array<std::uint8_t, 2> m_abIgnitionExt{};  // fuel-cut recovery retard
-    std::array<PageHistory, 9> m_ignitionHistory;
-    std::array<std::uint16_t, 33> m_awAirFlowAxis{};
-    std::array<std::array<std::uint16_t, 33>, 5> m_awAirFlowData{};
-    std::array<std::string, 5> m_astrAirFlowMemo = [] {
-        std::array<std::string, 5> memos;
-        memos.fill(std::string(30, ' '));
-        return memos;
-    }();
-    std::uint8_t m_byAirFlowSelect = 0;
-    std::array<PageHistory, 6> m_airFlowHistory;
-    std::array<std::uint8_t, 9> m_abSltDuty{};  // 3 bytes at 0-2, 3 words at 3, 5, 7
-    PageHistory m_sltDutyHistory;
-    std::array<std::uint8_t, 15> m_abPressureReadTiming{};  // 5 bytes at 0-4, 5 words at 5-13
-    PageHistory m_pressureReadTimingHistory;
-    std::array<int, 14> m_anKerrolLock{};
-    WarningSetting m_abWarningSetting;
-    O2Feedback m_abO2Feedback;
-    std::array<std::uint8_t, 11> m_abBoostSetting{};
-    std::array<std::uint8_t, 9> m_abSequential{};
-    PressureSensor m_abPressureSensor;
-    int m_abIdleIg = 0;  // the IDLE-IG stop flag
-    std::array<std::uint8_t, 3> m_abFanSetting{};
-
-    // ---- Sample buffers, channel-major -------------------------------------
-    SampleStore<kSampleChannels> m_awSample;
-    SampleStore<kAnalogInputs> m_awAnalogSample;
-
-    // ---- Conversion tables, in PhyTableIndex order -------------------------
-    std::array<PhyTable, kPhyTableCount> m_aPhy{};
-    std::uint8_t m_bExtraAfPhy = 0;  // all five optional A/F tables were loaded
-
-    // ---- Monitor state -----------------------------------------------------
-    std::array<int, kAnalogInputs> m_anAnalogSensor{};
-    int m_bLogHasSettings = 0;
-    int m_nSampleCount = 0;
-    int m_nSampleIndex = 0;
-    int m_bSampling = 0;
-    int m_nBoostUnit = 0;
-    std::uint8_t m_bLiveDataSeen = 0;
-    std::array<std::string, kTraceCount> m_astrTrace;
-    std::array<int, kTraceCount> m_anTrace{};
-    std::string m_strSampling;
-    std::string m_strDisplayRange;
-    std::array<std::string, kMonitorChannels> m_astrValue;
-    std::array<std::string, kAnalogInputs> m_astrAnalogLabel;
-    std::array<std::string, kMonitorChannels> m_astrScaleMax;
-    std::array<std::string, kMonitorChannels> m_astrScaleMin;
-    std::array<std::string, kAnalogInputs> m_astrAnalogMax;
-    std::array<std::string, kAnalogInputs> m_astrAnalogMin;
-    std::array<std::uint16_t, kMonitorChannels> m_awScaleMax{};
-    std::array<std::uint16_t, kMonitorChannels> m_awScaleMin{};
-    std::array<float, kAnalogInputs> m_afAnalogMax{};
-    std::array<float, kAnalogInputs> m_afAnalogMin{};
-    int m_nScaleCount = 0;  // the marked channel of the scale record
-    std::uint16_t m_wRecordLen = 0;
-    int m_nAuxPollId = 0;
-    std::array<std::array<char, 5>, 12> m_aszSensorCode{};
-    std::array<std::array<char, 4>, 24> m_aszSwitchCode{};
-    int m_nPollPhase = 0;
-    int m_nAuxPollPhase = 0;
-    std::array<ChannelDef, kMonitorChannels> m_aChannel{};
-    std::uint8_t m_byExtSettings = 0;
-    std::uint16_t m_wExtraItems = 0;
-    int m_nFileReadEnd = 0;
-    int m_nFileWriteEnd = 0;
-    int m_nExtBase = 0;
-    int m_nLogWritePos = 0;
-    int m_nLogReadPos = 0;
-    int m_bStartEnabled = 0;
-    int m_bStopEnabled = 0;
-    int m_nTimer = 0;
-    int m_nSelCol = 0;
-    int m_nSelRow = 0;
-
-    // ---- Live monitoring state -----------------------------------------------
-    std::array<std::string, kAnalogInputs> m_astrAnalogValue;  // value texts of AN1-AN4
-    std::array<int, 16> m_anTestValue{};  // test-pattern counters of channels 0-15
-    std::array<int, kAnalogInputs> m_anTestAnalog{};
-    int m_bAirFlowLiveHint = 0;  // the air-flow view's next update is a live one
-
-    // ---- Maps and axes not completely read from the unit --------------------
-    std::array<bool, kMapHistoryCount> m_abMapIncomplete{};  // by MapHistoryIndex
-    std::array<bool, 3> m_abAxesIncomplete{};                // axis sets A, B, C
-
-    // ---- Setup and extension block state ------------------------------------
-    int m_bIdleAirFailureShown = 0;  // an idle-air read failed and none has succeeded since
-
-    // ---- Connecting to the unit ---------------------------------------------
-    std::shared_ptr<const EngineCodeTable> m_pEngineCodes;  // see EngineCodes()
 
 private:
     CQVCOMApp* m_pApp = nullptr;

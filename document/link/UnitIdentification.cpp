@@ -8,10 +8,11 @@
 #include "app/MainFrm.h"
 #include "app/QVCOMApp.h"
 #include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
 #include "document/channels/ChannelTable.h"
+#include "document/files/EngineCodeTable.h"
 #include "document/link/EngineCodeText.h"
 #include "document/link/EngineRecords.h"
-#include "document/QVCOMDoc.h"
 #include "platform/text.h"
 
 namespace {

@@ -25,6 +25,8 @@ inline constexpr int ModeSettingFile = 2;
 // The one document of the program: everything known about the unit, the
 // serial link to it, and the operations on both. The data live in one
 // struct per family, so a helper can take only the family it works on.
+// Methods are virtual only where tests put a double in: link and file I/O,
+// view events, and the block reads and sends the map view starts.
 class CQVCOMDoc : public platform::Document,
                   public LinkState,
                   public UnitIdentity,

@@ -6,8 +6,9 @@
 #include <span>
 #include <variant>
 
-#include "document/link/LinkIo.h"
+#include "document/QVCOMDoc.h"
 #include "document/blocks/UnitTransfer.h"
+#include "document/link/LinkIo.h"
 
 namespace {
 
@@ -18,79 +19,79 @@ std::span<T> One(T& value) {
     return std::span<T>(&value, 1);
 }
 
-ImageView ViewOf(CQVCOMDoc& doc, BlockImage image) {
+ImageView ViewOf(SetupImages& images, BlockImage image) {
     using enum BlockImage;
     switch (image) {
         case None:
             break;
         case FuelSetting:
-            return std::span(doc.m_abFuelSetting);
+            return std::span(images.m_abFuelSetting);
         case PrimaryInjMinTime:
-            return One(doc.m_wPrimaryInjMinTime);
+            return One(images.m_wPrimaryInjMinTime);
         case IgnitionSetting:
-            return std::span(doc.m_abIgnitionSetting);
+            return std::span(images.m_abIgnitionSetting);
         case IgnitionExt:
-            return std::span(doc.m_abIgnitionExt);
+            return std::span(images.m_abIgnitionExt);
         case RevSetting:
-            return std::span(doc.m_abRevSetting);
+            return std::span(images.m_abRevSetting);
         case WarningFlags:
-            return std::span(doc.m_abWarningSetting.anFlag);
+            return std::span(images.m_abWarningSetting.anFlag);
         case WarningValues:
-            return std::span(doc.m_abWarningSetting.awValue);
+            return std::span(images.m_abWarningSetting.awValue);
         case WarningTimes:
-            return std::span(doc.m_abWarningSetting.abTime);
+            return std::span(images.m_abWarningSetting.abTime);
         case KerrolLock:
-            return std::span(doc.m_anKerrolLock);
+            return std::span(images.m_anKerrolLock);
         case O2Enable:
-            return One(doc.m_abO2Feedback.nEnable);
+            return One(images.m_abO2Feedback.nEnable);
         case O2Value:
-            return One(doc.m_abO2Feedback.wValue);
+            return One(images.m_abO2Feedback.wValue);
         case BoostSetting:
-            return std::span(doc.m_abBoostSetting);
+            return std::span(images.m_abBoostSetting);
         case Sequential:
-            return std::span(doc.m_abSequential);
+            return std::span(images.m_abSequential);
         case FanSetting:
-            return std::span(doc.m_abFanSetting);
+            return std::span(images.m_abFanSetting);
         case AirFlowAxis:
-            return std::span(doc.m_awAirFlowAxis);
+            return std::span(images.m_awAirFlowAxis);
         case AirFlowData1:
-            return std::span(doc.m_awAirFlowData[0]);
+            return std::span(images.m_awAirFlowData[0]);
         case AirFlowData2:
-            return std::span(doc.m_awAirFlowData[1]);
+            return std::span(images.m_awAirFlowData[1]);
         case AirFlowData3:
-            return std::span(doc.m_awAirFlowData[2]);
+            return std::span(images.m_awAirFlowData[2]);
         case AirFlowData4:
-            return std::span(doc.m_awAirFlowData[3]);
+            return std::span(images.m_awAirFlowData[3]);
         case AirFlowData5:
-            return std::span(doc.m_awAirFlowData[4]);
+            return std::span(images.m_awAirFlowData[4]);
         case AirFlowSelect:
-            return One(doc.m_byAirFlowSelect);
+            return One(images.m_byAirFlowSelect);
         case PressureSensorTable:
-            return std::span(doc.m_abPressureSensor.awTable);
+            return std::span(images.m_abPressureSensor.awTable);
         case PressureSensorSelect:
-            return One(doc.m_abPressureSensor.bySelect);
+            return One(images.m_abPressureSensor.bySelect);
         case IdleIg:
-            return One(doc.m_abIdleIg);
+            return One(images.m_abIdleIg);
         case IdleIgnitionTiming:
-            return One(doc.m_byIdleIgnitionTiming);
+            return One(images.m_byIdleIgnitionTiming);
         case PredictedLoad:
-            return std::span(doc.m_abPredictedLoad);
+            return std::span(images.m_abPredictedLoad);
         case LowRevLoadLimit:
-            return std::span(doc.m_abLowRevLoadLimit);
+            return std::span(images.m_abLowRevLoadLimit);
         case LoadFuelCut:
-            return std::span(doc.m_abLoadFuelCut);
+            return std::span(images.m_abLoadFuelCut);
         case WaterTempRev:
-            return std::span(doc.m_abWaterTempRev);
+            return std::span(images.m_abWaterTempRev);
         case DecelReduction:
-            return std::span(doc.m_abDecelReduction);
+            return std::span(images.m_abDecelReduction);
         case FuelCutRecovery:
-            return One(doc.m_wFuelCutRecovery);
+            return One(images.m_wFuelCutRecovery);
         case IdleAirLearnTemp:
-            return One(doc.m_byIdleAirLearnTemp);
+            return One(images.m_byIdleAirLearnTemp);
         case IdleAirInitial:
-            return std::span(doc.m_awIdleAirInitial);
+            return std::span(images.m_awIdleAirInitial);
         case FanTemperatures:
-            return std::span(doc.m_abFanTemperatures);
+            return std::span(images.m_abFanTemperatures);
     }
     return std::span<std::uint8_t>();
 }
@@ -99,11 +100,11 @@ ImageView ViewOf(CQVCOMDoc& doc, BlockImage image) {
 // index of the value in that view and its width; FitsImages has checked that
 // each lies inside its image.
 template <class Visit>
-void ForEachValue(CQVCOMDoc& doc, std::span<const BlockRun> runs, Visit visit) {
+void ForEachValue(SetupImages& images, std::span<const BlockRun> runs, Visit visit) {
     for (const BlockRun& run : runs) {
         if (run.image == BlockImage::None)
             break;
-        const ImageView view = ViewOf(doc, run.image);
+        const ImageView view = ViewOf(images, run.image);
         const int step = InfoOf(run.image).kind == ImageKind::Bytes ? run.width : 1;
         for (int i = 0; i < run.count; ++i)
             visit(run, view, run.first + i * step);
@@ -134,8 +135,8 @@ void Put(const ImageView& view, int at, int width, std::uint16_t value) {
 
 }  // namespace
 
-void PlaceBlockData(CQVCOMDoc& doc, const BlockLayout& layout, const std::uint8_t* data) {
-    ForEachValue(doc, layout.runs, [&data](const BlockRun& run, const ImageView& view, int at) {
+void PlaceBlockData(SetupImages& images, const BlockLayout& layout, const std::uint8_t* data) {
+    ForEachValue(images, layout.runs, [&data](const BlockRun& run, const ImageView& view, int at) {
         std::uint16_t value = data[0];
         if (run.width == 2)
             value = static_cast<std::uint16_t>(value | data[1] << 8);
@@ -144,8 +145,8 @@ void PlaceBlockData(CQVCOMDoc& doc, const BlockLayout& layout, const std::uint8_
     });
 }
 
-void GatherBlockData(CQVCOMDoc& doc, const BlockLayout& layout, std::uint8_t* data) {
-    ForEachValue(doc, layout.runs, [&data](const BlockRun& run, const ImageView& view, int at) {
+void GatherBlockData(SetupImages& images, const BlockLayout& layout, std::uint8_t* data) {
+    ForEachValue(images, layout.runs, [&data](const BlockRun& run, const ImageView& view, int at) {
         const std::uint16_t value = run.forcedZero ? 0 : Get(view, at, run.width);
         data[0] = static_cast<std::uint8_t>(value);
         if (run.width == 2)
@@ -164,14 +165,14 @@ int BuildBlockFrame(CQVCOMDoc& doc, const BlockLayout& layout) {
 
 }  // namespace
 
-void ClearRuns(CQVCOMDoc& doc, std::span<const BlockRun> runs) {
-    ForEachValue(doc, runs, [](const BlockRun& run, const ImageView& view, int at) {
+void ClearRuns(SetupImages& images, std::span<const BlockRun> runs) {
+    ForEachValue(images, runs, [](const BlockRun& run, const ImageView& view, int at) {
         Put(view, at, run.width, 0);
     });
 }
 
-void ClearBlockValues(CQVCOMDoc& doc, const BlockLayout& layout) {
-    ClearRuns(doc, layout.runs);
+void ClearBlockValues(SetupImages& images, const BlockLayout& layout) {
+    ClearRuns(images, layout.runs);
 }
 
 int ReadSetupBlock(CQVCOMDoc& doc, const BlockLayout& layout) {
@@ -188,10 +189,10 @@ void SendSetupBlock(CQVCOMDoc& doc, const BlockLayout* layout, int flag,
     SendBuiltFrame(doc, BuildBlockFrame(doc, *layout), failure, flag);
 }
 
-void PurgeLink(CQVCOMDoc& doc) {
-    if (!doc.m_hPort)
+void PurgeLink(LinkState& link) {
+    if (!link.m_hPort)
         return;
-    unitlink::LinkLock lock(doc.m_bLinkBusy);
+    unitlink::LinkLock lock(link.m_bLinkBusy);
     if (lock.Acquired())
-        doc.m_hPort->Purge();
+        link.m_hPort->Purge();
 }

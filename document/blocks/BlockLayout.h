@@ -7,8 +7,11 @@
 #include <string>
 #include <tuple>
 
-#include "document/QVCOMDoc.h"
+#include "document/SetupImages.h"
 #include "document/blocks/UnitCommands.h"
+
+class CQVCOMDoc;
+struct LinkState;
 
 // Where the data bytes of each setup and extension block lie in the
 // document's images, one layout per block and layout code. A layout lists,
@@ -72,7 +75,7 @@ constexpr std::size_t kSizeOf = std::tuple_size_v<Array>;
 
 constexpr ImageInfo InfoOf(BlockImage image) {
     using enum BlockImage;
-    using D = CQVCOMDoc;
+    using D = SetupImages;
     switch (image) {
         case None:
             return {ImageKind::Bytes, 0};
@@ -221,12 +224,12 @@ constexpr bool FitsImages(const BlockLayout& layout) {
 
 // The block's data in data order, from the images or into them; data holds
 // DataBytes(layout) bytes. A forced run reads and goes out as zeros.
-void GatherBlockData(CQVCOMDoc& doc, const BlockLayout& layout, std::uint8_t* data);
-void PlaceBlockData(CQVCOMDoc& doc, const BlockLayout& layout, const std::uint8_t* data);
+void GatherBlockData(SetupImages& images, const BlockLayout& layout, std::uint8_t* data);
+void PlaceBlockData(SetupImages& images, const BlockLayout& layout, const std::uint8_t* data);
 
 // Sets every value the runs (up to the first of image None) name to 0.
-void ClearRuns(CQVCOMDoc& doc, std::span<const BlockRun> runs);
-void ClearBlockValues(CQVCOMDoc& doc, const BlockLayout& layout);
+void ClearRuns(SetupImages& images, std::span<const BlockRun> runs);
+void ClearBlockValues(SetupImages& images, const BlockLayout& layout);
 // One short read of the block; on result 1 its data are placed. Returns the
 // result of Request.
 int ReadSetupBlock(CQVCOMDoc& doc, const BlockLayout& layout);
@@ -235,7 +238,7 @@ int ReadSetupBlock(CQVCOMDoc& doc, const BlockLayout& layout);
 void SendSetupBlock(CQVCOMDoc& doc, const BlockLayout* layout, int flag,
                     const std::string& failure);
 // Drops whatever the link still holds in both directions.
-void PurgeLink(CQVCOMDoc& doc);
+void PurgeLink(LinkState& link);
 
 // ---- The layouts -------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // learning values and the fan temperatures.
 
 #include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
 #include "document/blocks/BlockLayout.h"
 #include "resources/BlockTexts.h"
 

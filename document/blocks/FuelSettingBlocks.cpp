@@ -2,6 +2,7 @@
 // lies: BlockLayout.h) and which frame each page and cell sends.
 
 #include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/SetupPages.h"
 #include "document/blocks/SetupReadSteps.h"

@@ -1,6 +1,7 @@
 // The ignition setting pages: the order the read asks for the blocks (where
 // each lies: BlockLayout.h) and which frame each page sends.
 
+#include "document/QVCOMDoc.h"
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/SetupPages.h"
 #include "document/blocks/SetupReadSteps.h"

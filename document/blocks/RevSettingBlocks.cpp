@@ -1,6 +1,7 @@
 // The rev setting: each rev layout moves one block whose words are a
 // permutation of the ten image words.
 
+#include "document/QVCOMDoc.h"
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/SetupReadSteps.h"
 #include "resources/BlockTexts.h"

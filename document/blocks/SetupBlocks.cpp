@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "document/QVCOMDoc.h"
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/SetupReadSteps.h"
 #include "resources/BlockTexts.h"

@@ -1,10 +1,10 @@
 #include "document/blocks/SetupPages.h"
 
-const BlockLayout* FrameForCell(const CQVCOMDoc& doc, std::span<const PageColumn> columns, int page,
-                                int cell) {
+const BlockLayout* FrameForCell(const UnitIdentity& identity, std::span<const PageColumn> columns,
+                                int page, int cell) {
     if (page < 0 || page >= static_cast<int>(kMaxSettingPages))
         return nullptr;
-    const UnitCodes unit{doc.m_aVariant, doc.m_aExtVariant, doc.m_nUnitModel};
+    const UnitCodes unit{identity.m_aVariant, identity.m_aExtVariant, identity.m_nUnitModel};
     for (const PageColumn& column : columns) {
         if (!column.layouts.Holds(unit))
             continue;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <span>
 
+#include "document/UnitIdentity.h"
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/UnitCommands.h"
 
@@ -36,5 +37,5 @@ struct PageColumn {
 
 // The layout of the frame for the cell of the page, nullptr when the unit's
 // layout, the page or the cell has none.
-const BlockLayout* FrameForCell(const CQVCOMDoc& doc, std::span<const PageColumn> columns, int page,
-                                int cell);
+const BlockLayout* FrameForCell(const UnitIdentity& identity, std::span<const PageColumn> columns,
+                                int page, int cell);

@@ -1,6 +1,7 @@
 #include "document/blocks/SetupReadSteps.h"
 
 #include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
 
 const BlockLayout* RunReadSteps(CQVCOMDoc& doc, std::span<const ReadStep> steps) {
     const UnitCodes unit{doc.m_aVariant, doc.m_aExtVariant, doc.m_nUnitModel};

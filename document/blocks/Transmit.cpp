@@ -5,6 +5,7 @@
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/SendDlg.h"
+#include "document/files/EngineCodeTable.h"
 #include "platform/resources.h"
 #include "platform/toolkit.h"
 #include "resources/BlockTexts.h"

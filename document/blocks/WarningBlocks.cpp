@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "document/QVCOMDoc.h"
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/SetupReadSteps.h"
 #include "resources/BlockTexts.h"

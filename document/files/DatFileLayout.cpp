@@ -27,7 +27,7 @@ namespace fuel = fuelblocks;
 namespace ign = ignitionblocks;
 namespace setup = setupblocks;
 namespace warn = warningblocks;
-using D = CQVCOMDoc;
+using M = MapData;
 
 constexpr ModelSet kAll = 0b111;
 constexpr ModelSet Models(std::initializer_list<int> models) {
@@ -37,12 +37,12 @@ constexpr ModelSet Models(std::initializer_list<int> models) {
     return set;
 }
 
-constexpr Field kIgnitionMap[] = {{0, ByteMap{&D::m_mapIgnition}}};
-constexpr Field kInjectionMap[] = {{0, WordMap{&D::m_mapInjection}}};
-constexpr Field kVvtInMap[] = {{0, ByteMap{&D::m_mapVvtIn}}};
-constexpr Field kFuelMap[] = {{0, ByteMap{&D::m_mapFuel}}};
-constexpr Field kLoadAxis[] = {{0, AxisWords{&D::m_axisA, false, kMapSide}}};
-constexpr Field kRpmAxis[] = {{0, AxisWords{&D::m_axisA, true, kMapSide}}};
+constexpr Field kIgnitionMap[] = {{0, ByteMap{&M::m_mapIgnition}}};
+constexpr Field kInjectionMap[] = {{0, WordMap{&M::m_mapInjection}}};
+constexpr Field kVvtInMap[] = {{0, ByteMap{&M::m_mapVvtIn}}};
+constexpr Field kFuelMap[] = {{0, ByteMap{&M::m_mapFuel}}};
+constexpr Field kLoadAxis[] = {{0, AxisWords{&M::m_axisA, false, kMapSide}}};
+constexpr Field kRpmAxis[] = {{0, AxisWords{&M::m_axisA, true, kMapSide}}};
 // Model 0 keeps the rev block as the unit sends it; models 1 and 2 keep its
 // words in the order a settings file keeps those of rev layout 10.
 constexpr Field kRev0[] = {{0, Data(revblocks::kLayout0, 0, 12)}, {0, ClearedRun{RevWord(1, 2)}}};
@@ -108,8 +108,7 @@ constexpr Field kKerrolLock[] = {{0, Data(setup::kKerrol, 0, 10)}};
 constexpr Field kO2Enable[] = {{0, Data(setup::kO2Feedback, 0)}};
 constexpr Field kO2Value[] = {{0, Data(setup::kO2Feedback, 1, 2)}};
 constexpr Field kIdleIg[] = {{0, Data(setup::kIdleIg, 0)}};
-constexpr Field kUnitInfo[] = {
-    {0, ImageBytes{[](D& d) { return std::span<std::uint8_t>(&d.m_byUnitInfo, 1); }, {}, 1, -1}}};
+constexpr Field kUnitInfo[] = {{0, UnitInfoByte{}}};
 constexpr Field kBoost[] = {{0, Data(setup::kBoost, 0, 11)}};
 
 constexpr DatColumn kColumns[] = {

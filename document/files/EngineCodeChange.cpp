@@ -2,12 +2,13 @@
 // the file it opened or saved is marked with it.
 
 #include "document/AppMessage.h"
-#include "document/files/EngineCodeDlg.h"
-#include "document/link/EngineCodeText.h"
-#include "document/link/EngineRecords.h"
 #include "document/QVCOMDoc.h"
+#include "document/files/EngineCodeDlg.h"
+#include "document/files/EngineCodeTable.h"
 #include "document/files/SettingFileMessages.h"
 #include "document/files/SettingFileName.h"
+#include "document/link/EngineCodeText.h"
+#include "document/link/EngineRecords.h"
 #include "platform/binary_file.h"
 #include "platform/message_box.h"
 

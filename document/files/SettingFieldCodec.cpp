@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "document/QVCOMDoc.h"
 #include "document/blocks/UnitTransfer.h"
 
 namespace settingfile {
@@ -80,6 +81,7 @@ struct Putter {
             out[i] = i == field.forcedZero ? 0 : image[ImagePosition(field, i)];
     }
     void operator()(const ExtFlag&) const { out[0] = doc.m_byExtSettings; }
+    void operator()(const UnitInfoByte&) const { out[0] = doc.m_byUnitInfo; }
     void operator()(const IdleDPressures&) const {
         for (int i = 0; i < kIdleDPoints; ++i) {
             const auto bits = std::bit_cast<std::uint32_t>(doc.m_IdleD.afPressure[i]);
@@ -146,6 +148,7 @@ struct Taker {
         doc.m_byExtSettings = in[0] > 1 ? 0 : in[0];
         doc.m_aExtVariant = ExtVariantTable[doc.m_byExtSettings];
     }
+    void operator()(const UnitInfoByte&) const { doc.m_byUnitInfo = in[0]; }
     void operator()(const IdleDPressures&) const {
         for (int i = 0; i < kIdleDPoints; ++i) {
             const std::uint32_t bits = WordAt(&in[4 * i]) | std::uint32_t{WordAt(&in[4 * i + 2])}

@@ -13,7 +13,8 @@ namespace ign = ignitionblocks;
 namespace setup = setupblocks;
 namespace ext = extensionblocks;
 namespace trans = transmissionblocks;
-using D = CQVCOMDoc;
+using M = MapData;
+using S = SetupImages;
 using When = FileCondition;
 
 constexpr int kModel3 = 3;
@@ -21,12 +22,12 @@ constexpr int kRevLayoutIndex = 17;
 
 // SaveMaps / LoadMaps: the engine code at 0 is the opener's.
 constexpr Field kMaps[] = {
-    {8, ByteMap{&D::m_mapIgnition}},
-    {408, WordMap{&D::m_mapInjection}},
-    {1208, ByteMap{&D::m_mapVvtIn}},
-    {1608, ByteMap{&D::m_mapFuel}},
-    {2008, AxisWords{&D::m_axisA, false, kMapSide}},
-    {2048, AxisWords{&D::m_axisA, true, kMapSide}},
+    {8, ByteMap{&M::m_mapIgnition}},
+    {408, WordMap{&M::m_mapInjection}},
+    {1208, ByteMap{&M::m_mapVvtIn}},
+    {1608, ByteMap{&M::m_mapFuel}},
+    {2008, AxisWords{&M::m_axisA, false, kMapSide}},
+    {2048, AxisWords{&M::m_axisA, true, kMapSide}},
 };
 
 constexpr Field kRevSetting[] = {
@@ -118,7 +119,7 @@ constexpr Field kBoostSetting[] = {
 };
 
 constexpr Field kModel3Extras[] = {
-    {2851, ByteMap{&D::m_mapIgnition2}},
+    {2851, ByteMap{&M::m_mapIgnition2}},
     {3251, Data(fuel::kDeadTime2, 0, 12)},
     {3263, Widened(fuel::kSecondaryInjection, 0, 6)},
     {3275, Widened(fuel::kTempCorrection, 0)},
@@ -139,43 +140,43 @@ constexpr Field kModel3Extras[] = {
 
 // Axis sets B and C with their spare words, 80 bytes apart.
 constexpr Field kModel4Extras[] = {
-    {2851, WordMap{&D::m_mapInjectionHi}},
-    {3651, AxisWords{&D::m_axisB, false, kMapSide + 1}, When::Variant(0, 40)},
-    {3731, AxisWords{&D::m_axisB, true, kMapSide + 1}, When::Variant(0, 40)},
-    {3811, AxisWords{&D::m_axisC, false, kMapSide + 1}, When::Variant(1, 40)},
-    {3891, AxisWords{&D::m_axisC, true, kMapSide + 1}, When::Variant(1, 40)},
+    {2851, WordMap{&M::m_mapInjectionHi}},
+    {3651, AxisWords{&M::m_axisB, false, kMapSide + 1}, When::Variant(0, 40)},
+    {3731, AxisWords{&M::m_axisB, true, kMapSide + 1}, When::Variant(0, 40)},
+    {3811, AxisWords{&M::m_axisC, false, kMapSide + 1}, When::Variant(1, 40)},
+    {3891, AxisWords{&M::m_axisC, true, kMapSide + 1}, When::Variant(1, 40)},
 };
 
 constexpr Field kModel5Extras[] = {
-    {4000, ByteMap{&D::m_mapVvtEx}},
+    {4000, ByteMap{&M::m_mapVvtEx}},
 };
 
 constexpr Field kModel8Extras[] = {
-    {2851, ByteMap{&D::m_mapIgnition2}},
+    {2851, ByteMap{&M::m_mapIgnition2}},
 };
 
 constexpr Field kTransmission[] = {
     {2851,
-     ImageBytes{[](D& d) { return std::span<std::uint8_t>(d.m_abPressureReadTiming); },
+     ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abPressureReadTiming); },
                 trans::kPressureReadTimingPositions, 15, -1},
      When::VariantNot(12, -1)},
     {2885,
-     ImageBytes{[](D& d) { return std::span<std::uint8_t>(&d.m_byLockUpDisplay, 1); }, {}, 1, -1},
+     ImageBytes{[](S& d) { return std::span<std::uint8_t>(&d.m_byLockUpDisplay, 1); }, {}, 1, -1},
      When::VariantNot(31, -1)},
     {2886,
-     ImageBytes{[](D& d) { return std::span<std::uint8_t>(&d.m_byFullLockUpMode, 1); }, {}, 1, -1},
+     ImageBytes{[](S& d) { return std::span<std::uint8_t>(&d.m_byFullLockUpMode, 1); }, {}, 1, -1},
      When::VariantNot(31, -1)},
     {2887,
-     ImageBytes{[](D& d) { return std::span<std::uint8_t>(d.m_abSltDuty); },
+     ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abSltDuty); },
                 trans::kSltDutyPositions, 9, trans::kSltDutyForcedData},
      When::VariantNot(32, -1)},
-    {2896, ImageBytes{[](D& d) { return std::span<std::uint8_t>(d.m_abShiftMapUp); }, {}, 24, -1},
+    {2896, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abShiftMapUp); }, {}, 24, -1},
      When::VariantNot(30, -1)},
-    {2920, ImageBytes{[](D& d) { return std::span<std::uint8_t>(d.m_abShiftMapDown); }, {}, 24, -1},
+    {2920, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abShiftMapDown); }, {}, 24, -1},
      When::VariantNot(30, -1)},
-    {2944, ImageBytes{[](D& d) { return std::span<std::uint8_t>(d.m_abLockUpFlex); }, {}, 12, -1},
+    {2944, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abLockUpFlex); }, {}, 12, -1},
      When::VariantNot(30, -1)},
-    {2956, ImageBytes{[](D& d) { return std::span<std::uint8_t>(d.m_abLockUpFull); }, {}, 12, -1},
+    {2956, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abLockUpFull); }, {}, 12, -1},
      When::VariantNot(30, -1)},
 };
 
@@ -216,7 +217,7 @@ constexpr Field kExtensionBlock[] = {
     {4, Data(ext::kLoadFuelCut, 0, 4)},
     {8, Data(ext::kFuelCutRecovery, 0, 2)},
     {10, Data(ext::kDecelReduction, 0, 9)},
-    {19, ImageBytes{[](D& d) { return std::span<std::uint8_t>(d.m_abWaterTempRev); }, {}, 12, -1}},
+    {19, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abWaterTempRev); }, {}, 12, -1}},
     {31, Data(ext::kFanTemperatures, 0, 4)},
     {35, Data(ext::kPredictedLoad, 0, 8)},
     {43, Data(ext::kLowRevLoadLimit, 0, 3)},

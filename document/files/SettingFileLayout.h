@@ -6,10 +6,12 @@
 #include <variant>
 #include <vector>
 
-#include "document/files/AirFlowMemo.h"
-#include "document/blocks/BlockLayout.h"
+#include "document/MapData.h"
 #include "document/MapTypes.h"
+#include "document/SetupImages.h"
 #include "document/VariantCodes.h"
+#include "document/blocks/BlockLayout.h"
+#include "document/files/AirFlowMemo.h"
 
 // The places of a settings file (.hd1) and of an old settings file (.dat):
 // where each value of the document lies in the file. Blocks of the unit are
@@ -43,7 +45,7 @@ struct FileCondition {
     bool Holds(int unitModel, const BlockVariants& variants) const;
 };
 
-using ImageAccess = std::span<std::uint8_t> (*)(CQVCOMDoc&);
+using ImageAccess = std::span<std::uint8_t> (*)(SetupImages&);
 
 // Data bytes first, first + step, ... (count of them) of a block, one file
 // byte each, or each widened to a word whose high byte is 0.
@@ -56,14 +58,14 @@ struct BlockData {
 };
 // A map of byte cells as 400 low bytes, of word cells as 800 bytes.
 struct ByteMap {
-    MapTable CQVCOMDoc::*map;
+    MapTable MapData::*map;
 };
 struct WordMap {
-    MapTable CQVCOMDoc::*map;
+    MapTable MapData::*map;
 };
 // The first words of the load or the rpm axis of an axis set.
 struct AxisWords {
-    MapAxes CQVCOMDoc::*axes;
+    MapAxes MapData::*axes;
     bool rpm;
     std::uint8_t words;
 };
@@ -87,6 +89,8 @@ struct ImageBytes {
 };
 // m_byExtSettings: 0 or 1; on reading a larger value counts as 0.
 struct ExtFlag {};
+// m_byUnitInfo, the information byte the unit gave at identification.
+struct UnitInfoByte {};
 // IDLE-D: five pressures as IEEE floats, five value words.
 struct IdleDPressures {};
 struct IdleDValues {};
@@ -97,8 +101,9 @@ struct ClearedRun {
 // Reading makes every air-flow memo 30 blanks; nothing is in the file.
 struct BlankMemos {};
 
-using FieldSource = std::variant<BlockData, ByteMap, WordMap, AxisWords, RevWords, Memo, ImageBytes,
-                                 ExtFlag, IdleDPressures, IdleDValues, ClearedRun, BlankMemos>;
+using FieldSource =
+    std::variant<BlockData, ByteMap, WordMap, AxisWords, RevWords, Memo, ImageBytes, ExtFlag,
+                 UnitInfoByte, IdleDPressures, IdleDValues, ClearedRun, BlankMemos>;
 
 struct Field {
     int offset;
@@ -127,6 +132,7 @@ constexpr int Width(const FieldSource& source) {
         constexpr int operator()(const Memo&) const { return static_cast<int>(kMemoBytes); }
         constexpr int operator()(const ImageBytes& s) const { return s.count; }
         constexpr int operator()(const ExtFlag&) const { return 1; }
+        constexpr int operator()(const UnitInfoByte&) const { return 1; }
         constexpr int operator()(const IdleDPressures&) const { return 20; }
         constexpr int operator()(const IdleDValues&) const { return 10; }
         constexpr int operator()(const ClearedRun&) const { return 0; }

@@ -5,14 +5,15 @@
 #include <span>
 
 #include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
 #include "document/files/DatFile.h"
 #include "document/files/DatFileLayout.h"
 #include "document/files/EngineCodeDlg.h"
-#include "document/link/EngineCodeText.h"
-#include "document/QVCOMDoc.h"
+#include "document/files/EngineCodeTable.h"
 #include "document/files/SettingFileMessages.h"
 #include "document/files/SettingFileName.h"
 #include "document/files/SettingFileReader.h"
+#include "document/link/EngineCodeText.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
 

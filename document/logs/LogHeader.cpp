@@ -4,8 +4,9 @@
 
 #include <array>
 
+#include "document/MonitorData.h"
+#include "document/UnitIdentity.h"
 #include "document/logs/LogConventions.h"
-#include "document/QVCOMDoc.h"
 
 namespace logfile {
 
@@ -80,10 +81,10 @@ static_assert(HeadersAreContiguous());
 
 }  // namespace
 
-LogLayout LogLayoutOf(const CQVCOMDoc& doc) {
-    if (doc.m_aVariant[kShiftMapVariant] != -1)
+LogLayout LogLayoutOf(const UnitIdentity& identity) {
+    if (identity.m_aVariant[kShiftMapVariant] != -1)
         return LogLayout::Wide;
-    return doc.m_nUnitModel == kModel3 ? LogLayout::BasicModel3 : LogLayout::Basic;
+    return identity.m_nUnitModel == kModel3 ? LogLayout::BasicModel3 : LogLayout::Basic;
 }
 
 const LogHeaderLayout& HeaderLayout(LogKind kind, LogLayout layout) {
@@ -94,33 +95,33 @@ std::size_t ScaleBlockSize(LogLayout layout) {
     return SizeOf(ShapeOf(layout));
 }
 
-void DecodeScaleBlock(LogLayout layout, std::span<const std::uint8_t> block, CQVCOMDoc& doc) {
+void DecodeScaleBlock(LogLayout layout, std::span<const std::uint8_t> block, MonitorData& monitor) {
     const ScaleBlockShape& shape = ShapeOf(layout);
     std::size_t at = 0;
     const auto pair = [&](int channel) {
-        doc.m_awScaleMax[channel] = GetWord(block, at);
-        doc.m_awScaleMin[channel] = GetWord(block, at + 2);
+        monitor.m_awScaleMax[channel] = GetWord(block, at);
+        monitor.m_awScaleMin[channel] = GetWord(block, at + 2);
         at += 4;
     };
     for (int j = 0; j < shape.leading; ++j)
         pair(j);
-    doc.m_nScaleCount = MarkedChannel(GetWord(block, at));
+    monitor.m_nScaleCount = MarkedChannel(GetWord(block, at));
     at += 2;
     for (int j = 0; j < shape.trailing; ++j)
         pair(kTrailingFirstChannel + j);
 }
 
-void EncodeScaleBlock(LogLayout layout, const CQVCOMDoc& doc, std::span<std::uint8_t> block) {
+void EncodeScaleBlock(LogLayout layout, const MonitorData& monitor, std::span<std::uint8_t> block) {
     const ScaleBlockShape& shape = ShapeOf(layout);
     std::size_t at = 0;
     const auto pair = [&](int channel) {
-        PutWord(block, at, doc.m_awScaleMax[channel]);
-        PutWord(block, at + 2, doc.m_awScaleMin[channel]);
+        PutWord(block, at, monitor.m_awScaleMax[channel]);
+        PutWord(block, at + 2, monitor.m_awScaleMin[channel]);
         at += 4;
     };
     for (int j = 0; j < shape.leading; ++j)
         pair(j);
-    PutWord(block, at, static_cast<std::uint16_t>(doc.m_nScaleCount & 0xFFFF));
+    PutWord(block, at, static_cast<std::uint16_t>(monitor.m_nScaleCount & 0xFFFF));
     at += 2;
     for (int j = 0; j < shape.trailing; ++j)
         pair(kTrailingFirstChannel + j);

@@ -6,7 +6,8 @@
 
 #include "document/logs/LogRecords.h"
 
-class CQVCOMDoc;
+struct MonitorData;
+struct UnitIdentity;
 
 namespace logfile {
 
@@ -22,7 +23,7 @@ enum class LogLayout { Basic, BasicModel3, Wide };
 // The layout of the unit's logs, from its capability codes and model (as set
 // from the log's engine code). Readers and writers both use it, so every log
 // the program writes reads back in the layout it was written in.
-LogLayout LogLayoutOf(const CQVCOMDoc& doc);
+LogLayout LogLayoutOf(const UnitIdentity& identity);
 
 // Offsets of a header's blocks; 0 where the kind has no such block.
 struct LogHeaderLayout {
@@ -41,8 +42,8 @@ const LogHeaderLayout& HeaderLayout(LogKind kind, LogLayout layout);
 // the marked-channel word, and for UnitModel 3 the pairs of channels 20-21.
 inline constexpr std::size_t kMaxScaleBlockSize = 106;  // wide
 std::size_t ScaleBlockSize(LogLayout layout);
-void DecodeScaleBlock(LogLayout layout, std::span<const std::uint8_t> block, CQVCOMDoc& doc);
-void EncodeScaleBlock(LogLayout layout, const CQVCOMDoc& doc, std::span<std::uint8_t> block);
+void DecodeScaleBlock(LogLayout layout, std::span<const std::uint8_t> block, MonitorData& monitor);
+void EncodeScaleBlock(LogLayout layout, const MonitorData& monitor, std::span<std::uint8_t> block);
 
 inline constexpr std::size_t kAxisWords = 20;
 inline constexpr std::size_t kAxesSize = 2 * 2 * kAxisWords;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "document/QVCOMDoc.h"
+#include "document/SessionState.h"
 #include "platform/file_size.h"
 
 namespace logfile {
@@ -19,8 +19,8 @@ bool LogInput::Open(const std::string& path) {
 bool LogInput::Read(std::uint64_t offset, std::span<std::uint8_t> buffer) {
     std::fill(buffer.begin(), buffer.end(), 0);
     const std::uint64_t end = std::min<std::uint64_t>(offset + buffer.size(), INT_MAX);
-    if (m_doc.m_nFileReadEnd < 0 || end > static_cast<std::uint64_t>(m_doc.m_nFileReadEnd))
-        m_doc.m_nFileReadEnd = static_cast<int>(end);
+    if (m_session.m_nFileReadEnd < 0 || end > static_cast<std::uint64_t>(m_session.m_nFileReadEnd))
+        m_session.m_nFileReadEnd = static_cast<int>(end);
     std::size_t got = 0;
     if (!m_file.ReadAt(offset, buffer.data(), buffer.size(), got)) {
         m_failed = true;

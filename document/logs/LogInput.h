@@ -6,7 +6,7 @@
 
 #include "platform/binary_file.h"
 
-class CQVCOMDoc;
+struct SessionState;
 
 namespace logfile {
 
@@ -15,7 +15,7 @@ namespace logfile {
 // asked for. A read error (as opposed to the end of the file) is remembered.
 class LogInput {
 public:
-    explicit LogInput(CQVCOMDoc& doc) : m_doc(doc) {}
+    explicit LogInput(SessionState& session) : m_session(session) {}
 
     // False when the path names no regular file or it does not open.
     bool Open(const std::string& path);
@@ -27,7 +27,7 @@ public:
     bool Failed() const { return m_failed; }
 
 private:
-    CQVCOMDoc& m_doc;
+    SessionState& m_session;
     platform::BinaryFile m_file;
     std::uint64_t m_length = 0;
     bool m_failed = false;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "document/MonitorData.h"
 #include "document/logs/LogConventions.h"
-#include "document/QVCOMDoc.h"
 
 namespace logfile {
 
@@ -19,35 +19,35 @@ std::size_t ByteOf(int word) {
 
 }  // namespace
 
-void DecodeRecord(const RecordFormat& format, std::span<const std::uint8_t> record, CQVCOMDoc& doc,
-                  int sample) {
+void DecodeRecord(const RecordFormat& format, std::span<const std::uint8_t> record,
+                  MonitorData& monitor, int sample) {
     const auto at = static_cast<std::size_t>(sample);
     for (int k = 0; k < format.channels; ++k)
-        doc.m_awSample[k][at] = GetWord(record, ByteOf(k));
+        monitor.m_awSample[k][at] = GetWord(record, ByteOf(k));
     if (format.analogWord >= 0) {
         for (int k = 0; k < kAnalogInputs; ++k)
-            doc.m_awAnalogSample[k][at] = GetWord(record, ByteOf(format.analogWord + k));
+            monitor.m_awAnalogSample[k][at] = GetWord(record, ByteOf(format.analogWord + k));
     }
     if (format.channel7Word >= 0) {
         const std::uint8_t first = record[ByteOf(format.channel7Word)];
         const std::uint8_t second = record[ByteOf(format.channel7Word + 1)];
-        doc.m_awSample[kSplitChannel][at] = static_cast<std::uint16_t>(
+        monitor.m_awSample[kSplitChannel][at] = static_cast<std::uint16_t>(
             format.channel7HighFirst ? first << 8 | second : second << 8 | first);
     }
 }
 
-void EncodeRecord(const RecordFormat& format, const CQVCOMDoc& doc, int sample,
+void EncodeRecord(const RecordFormat& format, const MonitorData& monitor, int sample,
                   std::span<std::uint8_t> record) {
     const auto at = static_cast<std::size_t>(sample);
     std::fill(record.begin(), record.end(), 0);
     for (int k = 0; k < format.channels; ++k)
-        PutWord(record, ByteOf(k), doc.m_awSample[k][at]);
+        PutWord(record, ByteOf(k), monitor.m_awSample[k][at]);
     if (format.analogWord >= 0) {
         for (int k = 0; k < kAnalogInputs; ++k)
-            PutWord(record, ByteOf(format.analogWord + k), doc.m_awAnalogSample[k][at]);
+            PutWord(record, ByteOf(format.analogWord + k), monitor.m_awAnalogSample[k][at]);
     }
     if (format.channel7Word >= 0) {
-        const std::uint16_t value = doc.m_awSample[kSplitChannel][at];
+        const std::uint16_t value = monitor.m_awSample[kSplitChannel][at];
         const std::uint8_t high = static_cast<std::uint8_t>(value >> 8);
         const std::uint8_t low = static_cast<std::uint8_t>(value & 0xFF);
         PutWord(record, ByteOf(kSplitChannel), 0);

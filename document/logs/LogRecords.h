@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-class CQVCOMDoc;
+struct MonitorData;
 
 namespace logfile {
 
@@ -35,10 +35,10 @@ struct RecordFormat {
 inline constexpr std::size_t kMaxRecordSize = 48;
 
 // Stores the record's words as sample `sample` of the document's rows.
-void DecodeRecord(const RecordFormat& format, std::span<const std::uint8_t> record, CQVCOMDoc& doc,
-                  int sample);
+void DecodeRecord(const RecordFormat& format, std::span<const std::uint8_t> record,
+                  MonitorData& monitor, int sample);
 // Builds the record of sample `sample`; unused words and bytes are 0.
-void EncodeRecord(const RecordFormat& format, const CQVCOMDoc& doc, int sample,
+void EncodeRecord(const RecordFormat& format, const MonitorData& monitor, int sample,
                   std::span<std::uint8_t> record);
 
 }  // namespace logfile

@@ -321,10 +321,10 @@ TEST_F(SaveTest, ANameInAnotherCaseIsAnotherFile) {
     EXPECT_EQ(SizeOf("trip.hl1"), kHl1Size);
 }
 
-// A writer that fails, as on a full disk; it runs under the wait cursor.
+// Every write fails, as on a full disk; the writer runs under the wait cursor.
 class FailingWriterDoc : public CQVCOMDoc {
 public:
-    bool SaveLogHD1() override {
+    bool WriteFileAt(platform::BinaryFile&, std::uint64_t, std::span<const std::uint8_t>) override {
         waitCursorShown = toolkit->WaitCursorDepth() > 0;
         return false;
     }

@@ -86,8 +86,9 @@ public:
             zeros.push_back(offset + 2 * i + 1);
         }
     }
-    template <class Array>
-    void ByteImage(std::size_t offset, Array CQVCOMDoc::*image, const Positions& positions) {
+    // Owner is the document's data family that holds the image.
+    template <class Array, class Owner>
+    void ByteImage(std::size_t offset, Array Owner::*image, const Positions& positions) {
         NextBlock();
         for (std::size_t i = 0; i < positions.size(); ++i) {
             const auto pos = static_cast<std::size_t>(positions[i]);

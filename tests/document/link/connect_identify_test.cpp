@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "document/channels/ChannelTable.h"
+#include "document/files/EngineCodeTable.h"
 #include "document/link/EngineCodeText.h"
 #include "document/link/EngineRecords.h"
 #include "tests/document/link/connect_fixture.h"

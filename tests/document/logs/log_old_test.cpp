@@ -201,25 +201,17 @@ TEST_F(OldLogTest, WithoutTheUnitInTheTableTheLogIsStillRead) {
     ExpectRecords(1000);
 }
 
-// A document whose old-log unit is of UnitModel 3, as the engine-code lookup
-// would give for such a unit.
-class Model3Doc : public CQVCOMDoc {
-public:
-    int CheckEngineCode(const std::uint8_t* code) override {
-        const int found = CQVCOMDoc::CheckEngineCode(code);
-        m_nUnitModel = 3;
-        return found;
-    }
-};
-
 TEST_F(OldLogTest, AModel3LogTakesChannelSevenFromBytes30And32) {
-    MakeDocument<Model3Doc>();
+    // The first model-0 code, its "_" padding shown as a blank and dropped for
+    // the lookup, is found as the code of a UnitModel 3 unit.
+    std::ofstream(dir / "engine_codes.txt") << "_LOGM03 0 0\nLOGM03 3 0\n";
     OldLogContent content;
     content.records = 500;
     content.model3 = true;
 
     ASSERT_EQ(Load(BuildOldLog(content)), 1);
 
+    ASSERT_EQ(doc->m_nUnitModel, 3);
     ExpectRecords(500);
     EXPECT_EQ(doc->m_awScaleMax[21], OldScaleMax(21));
     EXPECT_EQ(doc->m_awScaleMin[20], OldScaleMin(20));

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "document/QVCOMDoc.h"
 #include "document/files/OptionFile.h"
 #include "document/files/OptionFileLayout.h"
-#include "document/QVCOMDoc.h"
 #include "platform/font_dialog.h"
 
 namespace {

@@ -26,8 +26,7 @@ const Entry kDocumentCommands[] = {
     {cmdid::kOpen, cmdid::kOpen, &CQVCOMDoc::OnFileOpen, nullptr},
     // Enabled unless the active view disables it.
     {cmdid::kSave, cmdid::kSave, &CQVCOMDoc::OnFileSave, nullptr},
-    {cmdid::kQvTransmit, cmdid::kQvTransmit, &CQVCOMDoc::OnTransmit,
-     &CQVCOMDoc::OnUpdateTransmit},
+    {cmdid::kQvTransmit, cmdid::kQvTransmit, &CQVCOMDoc::OnTransmit, &CQVCOMDoc::OnUpdateTransmit},
 };
 
 }  // namespace

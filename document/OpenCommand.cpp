@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "document/files/FileDialogTexts.h"
 #include "document/QVCOMDoc.h"
+#include "document/files/FileDialogTexts.h"
 #include "document/files/RecentFile.h"
 #include "document/files/SettingFileName.h"
 #include "platform/application.h"

@@ -107,7 +107,7 @@ public:
     // 1 when a required table file is missing, else 0.
     int LoadPhyTables();
     virtual void ShowTargetAF(int show);
-    virtual void RefreshViews();
+    void RefreshViews();
     // Channel 0-39 carrying the name, kNoTrace when none does.
     int FindChannelByName(const std::string& name) const;
     // Default scale of analog input 0-3 by its sensor type; 0 outside the table.
@@ -118,11 +118,11 @@ public:
     // One timer tick of the live poll: reads the reply the last tick asked
     // for, stores it and asks for the next one.
     void PollMonitor();
-    virtual void RefreshLiveViews();
+    void RefreshLiveViews();
     void BuildValueTexts();
     void BuildValueTextsAt(int n);
     // Builds the texts of sample n and hands it to the monitor views.
-    virtual void ShowSample(int n);
+    void ShowSample(int n);
     void MakeTestSample(int n);
     // Recording commands (the id is the routed command's).
     void OnMonitorStart(int id = 0);

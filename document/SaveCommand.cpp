@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "document/AppMessage.h"
-#include "document/files/FileDialogTexts.h"
-#include "document/logs/LogMessages.h"
 #include "document/QVCOMDoc.h"
+#include "document/files/FileDialogTexts.h"
 #include "document/files/RecentFile.h"
 #include "document/files/Savefile.h"
 #include "document/files/SettingFileName.h"
+#include "document/logs/LogMessages.h"
 #include "platform/resources.h"
 #include "platform/toolkit.h"
 #include "resources/DocTexts.h"

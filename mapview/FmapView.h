@@ -100,8 +100,8 @@ public:
     void DrawAxisHeading(int col, int row, platform::Canvas& dc, int xoff, int yoff);
     void FillCellRect(platform::Canvas& dc, int xoff, int yoff, int col, int row,
                       platform::Color fill, platform::Color text);
-    void FrameCellRect(platform::Canvas& dc, int left, int top, int right, int bottom,
-                       int penWidth, platform::Color color);
+    void FrameCellRect(platform::Canvas& dc, int left, int top, int right, int bottom, int penWidth,
+                       platform::Color color);
     void DrawCellText(platform::Canvas& dc, int x, int y, const std::string& text,
                       platform::Color background, platform::Color textColor);
     void DrawLine(platform::Canvas& dc, int x1, int y1, int x2, int y2);

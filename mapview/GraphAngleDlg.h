@@ -16,6 +16,6 @@ public:
 
     void DoDataExchange(platform::DataExchange& dx) override;
 
-    int m_nVertical = -1;    // radio index k: k x 15 degrees
+    int m_nVertical = -1;  // radio index k: k x 15 degrees
     int m_nHorizontal = -1;
 };

@@ -92,7 +92,8 @@ void CFmapView::FillCrossSnapshot() {
     }
 }
 
-void CFmapView::DrawGraphColumn(platform::Canvas& dc, int col, bool fromSnapshot, int xoff, int yoff) {
+void CFmapView::DrawGraphColumn(platform::Canvas& dc, int col, bool fromSnapshot, int xoff,
+                                int yoff) {
     const GraphKindForm* form = FindGraphKind(m_nMapKind);
     if (!form || col < 0 || col >= kMapSide)
         return;
@@ -101,7 +102,8 @@ void CFmapView::DrawGraphColumn(platform::Canvas& dc, int col, bool fromSnapshot
     line[0] = p.At(col, 0, 0);
     for (int row = 0; row < kMapSide; ++row) {
         const auto value = static_cast<std::uint16_t>(GraphValue(col, row, fromSnapshot));
-        line[static_cast<std::size_t>(row + 1)] = p.At(col, row, GraphHeight(*form, value, p.heightScale));
+        line[static_cast<std::size_t>(row + 1)] =
+            p.At(col, row, GraphHeight(*form, value, p.heightScale));
     }
     for (platform::Point& point : line)
         point = {point.x - xoff, point.y - yoff};
@@ -117,7 +119,8 @@ void CFmapView::DrawGraphRow(platform::Canvas& dc, int row, bool fromSnapshot, i
     line[0] = p.At(0, row, 0);
     for (int col = 0; col < kMapSide; ++col) {
         const auto value = static_cast<std::uint16_t>(GraphValue(col, row, fromSnapshot));
-        line[static_cast<std::size_t>(col + 1)] = p.At(col, row, GraphHeight(*form, value, p.heightScale));
+        line[static_cast<std::size_t>(col + 1)] =
+            p.At(col, row, GraphHeight(*form, value, p.heightScale));
     }
     for (platform::Point& point : line)
         point = {point.x - xoff, point.y - yoff};
@@ -146,10 +149,12 @@ void CFmapView::DrawGraphSelection(platform::Canvas& dc, int xoff, int yoff) {
     // Raw axis values: the rpm is not shown in tens here.
     const platform::Point rpmEnd = p.RpmAxisEnd();
     dc.TextOut(rpmEnd.x + cx / 2 - xoff, rpmEnd.y + 3 * cy / 2 - yoff,
-               platform::Format("%2d:%5d", m_nCellCol + 1, axes.awRpm[static_cast<std::size_t>(m_nCellCol)]));
+               platform::Format("%2d:%5d", m_nCellCol + 1,
+                                axes.awRpm[static_cast<std::size_t>(m_nCellCol)]));
     const platform::Point loadEnd = p.LoadAxisEnd();
     dc.TextOut(loadEnd.x - 9 * cx / 2 - xoff, loadEnd.y + 3 * cy / 2 - yoff,
-               platform::Format("%2d:%5d", m_nCellRow + 1, axes.awLoad[static_cast<std::size_t>(m_nCellRow)]));
+               platform::Format("%2d:%5d", m_nCellRow + 1,
+                                axes.awLoad[static_cast<std::size_t>(m_nCellRow)]));
 
     // The old cross goes back to the wire-frame's pen.
     DrawGraphColumn(dc, m_nPaintedCol, false, xoff, yoff);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kPanelColumns = 4;
 constexpr int kPanelRows = 3;
-constexpr int kNameBytes = 31;  // a panel text holds 32 bytes with its terminator
+constexpr int kNameBytes = 31;               // a panel text holds 32 bytes with its terminator
 constexpr char kLastPanelChannel[] = "AN1";  // the analog inputs are not shown
 
 }  // namespace
@@ -27,7 +27,8 @@ void CFmapView::MeasureLivePanel(std::array<int, 8>& widths,
     if (!doc)
         return;
     std::size_t count = 0;
-    while (count < doc->m_aChannel.size() && doc->m_aChannel[count].m_astrName[3] != kLastPanelChannel)
+    while (count < doc->m_aChannel.size() &&
+           doc->m_aChannel[count].m_astrName[3] != kLastPanelChannel)
         ++count;
     for (std::size_t i = 0; i < count; ++i) {
         const ChannelDef& channel = doc->m_aChannel[i];

@@ -36,8 +36,10 @@ const MapKindCommand kMapKindCommands[] = {
     {kIgnitionMapGraph, MapKindIgnitionGraph, kAnyUnit, kAnyCode, true},
     {kIgnitionMap2Table, MapKindIgnition2Table, mapcode::kIgnition2, kAnyCode, true},
     {kIgnitionMap2Graph, MapKindIgnition2Graph, mapcode::kIgnition2, kAnyCode, true},
-    {kIgnitionMapRegularTable, MapKindIgnition2Table, mapcode::kIgnition2, mapcode::kRegularIgnition, true},
-    {kIgnitionMapRegularGraph, MapKindIgnition2Graph, mapcode::kIgnition2, mapcode::kRegularIgnition, true},
+    {kIgnitionMapRegularTable, MapKindIgnition2Table, mapcode::kIgnition2,
+     mapcode::kRegularIgnition, true},
+    {kIgnitionMapRegularGraph, MapKindIgnition2Graph, mapcode::kIgnition2,
+     mapcode::kRegularIgnition, true},
     {kVvtInMapTable, MapKindVvtInTable, mapcode::kVvtIn, kAnyCode, true},
     {kVvtInMapGraph, MapKindVvtInGraph, mapcode::kVvtIn, kAnyCode, true},
     {kVvtExMapTable, MapKindVvtExTable, mapcode::kVvtEx, kAnyCode, true},
@@ -83,8 +85,8 @@ const Ignition2MenuText kIgnition2MenuTexts[] = {
 
 // Commands that wait while the Ghost Map Trace runs.
 constexpr int kTraceBlockedCommands[] = {
-    kGraphAngle, kRevSetting, kWarningSetting, kO2Feedback, kKerrolSetting,
-    kGraphSetting, kSave, kScale, platform::cmd::kFilePrint,
+    kGraphAngle, kRevSetting, kWarningSetting,           kO2Feedback, kKerrolSetting, kGraphSetting,
+    kSave,       kScale,      platform::cmd::kFilePrint,
 };
 
 const platform::CommandEntry<CFmapView> kCommands[] = {
@@ -95,8 +97,10 @@ const platform::CommandEntry<CFmapView> kCommands[] = {
     {kCopy, kCopy, &CFmapView::OnEditCopy, &CFmapView::OnUpdateEditCommand},
     {kPaste, kPaste, &CFmapView::OnEditPaste, &CFmapView::OnUpdateEditCommand},
     {kEvenAllotment, kEvenAllotment, &CFmapView::OnEvenAllotment, &CFmapView::OnUpdateEditCommand},
-    {kRpmAxisAllotment, kRpmAxisAllotment, &CFmapView::OnAxisAllotment, &CFmapView::OnUpdateEditCommand},
-    {kLoadAxisAllotment, kLoadAxisAllotment, &CFmapView::OnAxisAllotment, &CFmapView::OnUpdateEditCommand},
+    {kRpmAxisAllotment, kRpmAxisAllotment, &CFmapView::OnAxisAllotment,
+     &CFmapView::OnUpdateEditCommand},
+    {kLoadAxisAllotment, kLoadAxisAllotment, &CFmapView::OnAxisAllotment,
+     &CFmapView::OnUpdateEditCommand},
     {kUndo, kUndo, &CFmapView::OnMapUndo, &CFmapView::OnUpdateMapUndo},
     {kRedo, kRedo, &CFmapView::OnMapRedo, &CFmapView::OnUpdateMapRedo},
     {kReset, kReset, &CFmapView::OnMapReset, &CFmapView::OnUpdateMapReset},

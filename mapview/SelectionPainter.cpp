@@ -77,7 +77,8 @@ void CFmapView::DrawSingleSelection(platform::Canvas& dc, int xoff, int yoff) {
     // Clear the marks of the headings painted last, and the two thick lines
     // beside them.
     const platform::Rect oldLoad = Less(t.LoadHeadingInside(m_nPaintedRow), xoff, yoff);
-    FrameCellRect(dc, oldLoad.left, oldLoad.top, oldLoad.right, oldLoad.bottom, 1, mapcolour::kWhite);
+    FrameCellRect(dc, oldLoad.left, oldLoad.top, oldLoad.right, oldLoad.bottom, 1,
+                  mapcolour::kWhite);
     const platform::Rect oldRpm = Less(t.RpmHeadingInside(m_nPaintedCol), xoff, yoff);
     FrameCellRect(dc, oldRpm.left, oldRpm.top, oldRpm.right, oldRpm.bottom, 1, mapcolour::kWhite);
     DrawLine(dc, t.CellsLeft() - 1 - xoff, t.Top() + h + 1 - yoff, t.CellsLeft() - 1 - xoff,
@@ -104,17 +105,21 @@ void CFmapView::DrawSingleSelection(platform::Canvas& dc, int xoff, int yoff) {
         FillCellRect(dc, xoff, yoff, m_nCellCol, m_nCellRow, fill, text);
     } else if (m_nSelKind == 1) {
         const platform::Rect frame = Less(t.RpmHeadingInside(m_nCellCol), xoff, yoff);
-        FrameCellRect(dc, frame.left, frame.top, frame.right, frame.bottom, 2, mapcolour::kSelection);
+        FrameCellRect(dc, frame.left, frame.top, frame.right, frame.bottom, 2,
+                      mapcolour::kSelection);
         if (hasAxes) {
             const platform::Point at = t.RpmHeadingText(m_nCellCol);
-            DrawCellText(dc, at.x - xoff, at.y - yoff, rpm, mapcolour::kSelection, mapcolour::kWhite);
+            DrawCellText(dc, at.x - xoff, at.y - yoff, rpm, mapcolour::kSelection,
+                         mapcolour::kWhite);
         }
     } else if (m_nSelKind == 2) {
         const platform::Rect frame = Less(t.LoadHeadingInside(m_nCellRow), xoff, yoff);
-        FrameCellRect(dc, frame.left, frame.top, frame.right, frame.bottom, 2, mapcolour::kSelection);
+        FrameCellRect(dc, frame.left, frame.top, frame.right, frame.bottom, 2,
+                      mapcolour::kSelection);
         if (hasAxes) {
             const platform::Point at = t.LoadHeadingText(m_nCellRow);
-            DrawCellText(dc, at.x - xoff, at.y - yoff, load, mapcolour::kSelection, mapcolour::kWhite);
+            DrawCellText(dc, at.x - xoff, at.y - yoff, load, mapcolour::kSelection,
+                         mapcolour::kWhite);
         }
     }
 
@@ -135,12 +140,13 @@ void CFmapView::DrawBlockSelection(platform::Canvas& dc, int xoff, int yoff) {
             const bool inRange = k >= std::min(anchor, corner) && k <= std::max(anchor, corner);
             const platform::Color back = inRange ? mapcolour::kSelection : mapcolour::kWhite;
             const platform::Color fore = inRange ? mapcolour::kWhite : mapcolour::kBlack;
-            const platform::Rect frame = Less(rpmRange ? t.RpmRangeFrame(k) : t.LoadRangeFrame(k), xoff, yoff);
+            const platform::Rect frame =
+                Less(rpmRange ? t.RpmRangeFrame(k) : t.LoadRangeFrame(k), xoff, yoff);
             FrameCellRect(dc, frame.left, frame.top, frame.right, frame.bottom, 2, back);
             if (axes) {
                 const platform::Point at = rpmRange ? t.RpmHeadingText(k) : t.LoadHeadingText(k);
-                DrawCellText(dc, at.x - xoff, at.y - yoff, rpmRange ? RpmText(*axes, k) : LoadText(*axes, k),
-                             back, fore);
+                DrawCellText(dc, at.x - xoff, at.y - yoff,
+                             rpmRange ? RpmText(*axes, k) : LoadText(*axes, k), back, fore);
             }
         }
     } else if (m_nSelKind == 0) {

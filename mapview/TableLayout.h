@@ -35,7 +35,8 @@ struct TableLayout {
 
     // The inside of a cell between its grid lines.
     platform::Rect CellInside(int c, int r) const {
-        return {ColumnLeft(c) + 1, RowTop(r) + 1, ColumnLeft(c) + 2 * cx - 1, RowTop(r) + CellHeight()};
+        return {ColumnLeft(c) + 1, RowTop(r) + 1, ColumnLeft(c) + 2 * cx - 1,
+                RowTop(r) + CellHeight()};
     }
     // The inside of a heading, as a single selection marks it.
     platform::Rect RpmHeadingInside(int c) const {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/channels/AnalogSensorTypes.h"
 #include "document/QVCOMDoc.h"
+#include "document/channels/AnalogSensorTypes.h"
 #include "platform/text.h"
 
 namespace {

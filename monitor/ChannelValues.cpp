@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "document/channels/ChannelTable.h"
 #include "document/QVCOMDoc.h"
+#include "document/channels/ChannelTable.h"
 #include "monitor/ChannelKinds.h"
 #include "platform/text.h"
 
@@ -74,31 +74,31 @@ bool CQVCOMDoc::FormatChannelValue(int i, int n, std::string& text) {
         return false;
     std::string valueText;
     switch (def.m_nKind) {
-    case kInjectorDuty:
-        valueText = WidthFormat(def, InjectorDuty(i, n));
-        break;
-    case kBoostRaw:
-    case kBoostMmAq:
-        m_nBoostUnit = def.m_nKind == kBoostRaw ? BoostFromRaw(value) : BoostFromMmAq(value);
-        valueText = platform::Format(m_nBoostUnit == 0 ? "%2.02f" : "%5.0f", value);
-        break;
-    case kTemperature:
-        valueText = value == kTemperatureOverflow ? "***" : WidthFormat(def, value);
-        break;
-    case kGearFlags: {
-        const double gear = FlagBitNumber(value);
-        valueText = gear == 0 ? "   *" : WidthFormat(def, gear);
-        break;
-    }
-    default:
-        if (IsAnalog(def.m_nKind)) {
-            const int input = def.m_nKind - kAnalog1;
-            if (m_wExtInput == 1 && n >= 0 && n < kSampleSlots)
-                valueText = PhyValueText(m_awAnalogSample[input][n], m_anAnalogSensor[input]);
-        } else {
-            valueText = WidthFormat(def, value);
+        case kInjectorDuty:
+            valueText = WidthFormat(def, InjectorDuty(i, n));
+            break;
+        case kBoostRaw:
+        case kBoostMmAq:
+            m_nBoostUnit = def.m_nKind == kBoostRaw ? BoostFromRaw(value) : BoostFromMmAq(value);
+            valueText = platform::Format(m_nBoostUnit == 0 ? "%2.02f" : "%5.0f", value);
+            break;
+        case kTemperature:
+            valueText = value == kTemperatureOverflow ? "***" : WidthFormat(def, value);
+            break;
+        case kGearFlags: {
+            const double gear = FlagBitNumber(value);
+            valueText = gear == 0 ? "   *" : WidthFormat(def, gear);
+            break;
         }
-        break;
+        default:
+            if (IsAnalog(def.m_nKind)) {
+                const int input = def.m_nKind - kAnalog1;
+                if (m_wExtInput == 1 && n >= 0 && n < kSampleSlots)
+                    valueText = PhyValueText(m_awAnalogSample[input][n], m_anAnalogSensor[input]);
+            } else {
+                valueText = WidthFormat(def, value);
+            }
+            break;
     }
     text = RightAligned(valueText);
     return true;

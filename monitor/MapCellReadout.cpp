@@ -36,7 +36,8 @@ void CQVCOMView::ComputeCellMidpoints() {
     const MapAxes& axes = doc->m_axisA;
     m_byAxesPresent = 0;
     for (std::size_t i = 0; i < m_awRpmMidpoint.size(); ++i) {
-        m_awRpmMidpoint[i] = static_cast<std::uint16_t>((unsigned{axes.awRpm[i]} + axes.awRpm[i + 1]) / 2);
+        m_awRpmMidpoint[i] =
+            static_cast<std::uint16_t>((unsigned{axes.awRpm[i]} + axes.awRpm[i + 1]) / 2);
         m_awLoadMidpoint[i] =
             static_cast<std::uint16_t>((unsigned{axes.awLoad[i]} + axes.awLoad[i + 1]) / 2);
         if (m_awRpmMidpoint[i] != 0 || m_awLoadMidpoint[i] != 0)

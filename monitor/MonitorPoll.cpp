@@ -6,8 +6,8 @@
 #include <array>
 
 #include "document/AppState.h"
-#include "document/link/LinkIo.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/LinkIo.h"
 #include "monitor/MonitorRecord.h"
 
 namespace {
@@ -105,57 +105,57 @@ void CQVCOMDoc::PollMonitor() {
         outcome = ReceiveReply(port, GetMonitorCommand(), length, reply);
     }
     switch (outcome) {
-    case Reply::NotQueued:
-        // The first tick without the reply waits, the second asks again.
-        if (m_bPollResend == 0) {
-            m_bPollResend = 1;
-        } else {
-            m_bPollResend = 0;
-            SendMonitorRequest();
-        }
-        port.Purge();
-        return;
-    case Reply::Garbled:
-    case Reply::Incomplete:
-        m_bPollResend = 1;
-        port.Purge();
-        return;
-    case Reply::ReadFailed:
-        m_bPollResend = 1;
-        return;
-    case Reply::WrongLength:
-        break;
-    case Reply::Complete: {
-        port.Purge();
-        // A full store takes nothing more until Start empties it.
-        if (m_nSampleIndex < 0 || m_nSampleIndex >= kMaxSamples)
+        case Reply::NotQueued:
+            // The first tick without the reply waits, the second asks again.
+            if (m_bPollResend == 0) {
+                m_bPollResend = 1;
+            } else {
+                m_bPollResend = 0;
+                SendMonitorRequest();
+            }
+            port.Purge();
             return;
-        if (!reply.checksumOk) {
+        case Reply::Garbled:
+        case Reply::Incomplete:
+            m_bPollResend = 1;
+            port.Purge();
+            return;
+        case Reply::ReadFailed:
             m_bPollResend = 1;
             return;
-        }
-        const int index = m_nSampleIndex;
-        const MonitorRecordLayout layout = LayoutOfRecord(length, m_wExtInput == 1);
-        for (int k = 0; k < layout.channelWords; ++k)
-            m_awSample[k][index] = WordAt(reply, 2 * k);
-        if (layout.analogOffset >= 0) {
-            for (int k = 0; k < kAnalogInputs; ++k)
-                m_awAnalogSample[k][index] = WordAt(reply, layout.analogOffset + 2 * k);
-        }
-        const AppState* app = App();
-        if (app && app->m_bFmapViewOpen == 1)
-            RefreshLiveViews();
-        if (m_bSampling == 1) {
-            ++m_nSampleIndex;
-            if (m_nSampleIndex == kMaxSamples) {
-                m_bSampling = 0;
-                OnMonitorStop();
+        case Reply::WrongLength:
+            break;
+        case Reply::Complete: {
+            port.Purge();
+            // A full store takes nothing more until Start empties it.
+            if (m_nSampleIndex < 0 || m_nSampleIndex >= kMaxSamples)
+                return;
+            if (!reply.checksumOk) {
+                m_bPollResend = 1;
                 return;
             }
-            m_bPollResend = 0;
+            const int index = m_nSampleIndex;
+            const MonitorRecordLayout layout = LayoutOfRecord(length, m_wExtInput == 1);
+            for (int k = 0; k < layout.channelWords; ++k)
+                m_awSample[k][index] = WordAt(reply, 2 * k);
+            if (layout.analogOffset >= 0) {
+                for (int k = 0; k < kAnalogInputs; ++k)
+                    m_awAnalogSample[k][index] = WordAt(reply, layout.analogOffset + 2 * k);
+            }
+            const AppState* app = App();
+            if (app && app->m_bFmapViewOpen == 1)
+                RefreshLiveViews();
+            if (m_bSampling == 1) {
+                ++m_nSampleIndex;
+                if (m_nSampleIndex == kMaxSamples) {
+                    m_bSampling = 0;
+                    OnMonitorStop();
+                    return;
+                }
+                m_bPollResend = 0;
+            }
+            break;
         }
-        break;
-    }
     }
 
     if (!SendMonitorRequest()) {

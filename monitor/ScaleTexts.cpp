@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "document/channels/AnalogSensorTypes.h"
 #include "document/QVCOMDoc.h"
+#include "document/channels/AnalogSensorTypes.h"
 #include "monitor/ChannelKinds.h"
 #include "monitor/QVCOMView.h"
 #include "platform/text.h"
@@ -14,7 +14,7 @@ using namespace channelkind;
 
 namespace {
 
-constexpr int kLevels = 6;  // labels 0-5, bottom to top
+constexpr int kLevels = 6;                  // labels 0-5, bottom to top
 constexpr double kTemperatureOffset = -30;  // temperature scale words are degrees + 30
 constexpr double kBoostZeroWord = 76;
 constexpr double kBoostPressureTop = 80;  // a scale topping out below stays in mmHg

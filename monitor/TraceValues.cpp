@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/channels/AnalogSensorTypes.h"
 #include "document/QVCOMDoc.h"
+#include "document/channels/AnalogSensorTypes.h"
 #include "monitor/ChannelKinds.h"
 #include "monitor/QVCOMView.h"
 
@@ -70,7 +70,8 @@ float CQVCOMView::TraceValue(int channel, int sample) {
 
     if (IsAnalog(kind)) {
         const int input = kind - kAnalog1;
-        const int raw = sample >= 0 && sample < kSampleSlots ? doc->m_awAnalogSample[input][sample] : 0;
+        const int raw =
+            sample >= 0 && sample < kSampleSlots ? doc->m_awAnalogSample[input][sample] : 0;
         return AnalogPlotValue(raw, doc->m_anAnalogSensor[input], doc->m_afAnalogMax[input],
                                doc->m_afAnalogMin[input]);
     }

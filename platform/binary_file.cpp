@@ -1,8 +1,8 @@
 #include "platform/binary_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace platform {
 
@@ -14,9 +14,15 @@ bool BinaryFile::Open(const std::string& path, Access access) {
     Close();
     int flags = O_CLOEXEC;
     switch (access) {
-    case Access::Read: flags |= O_RDONLY; break;
-    case Access::Write: flags |= O_WRONLY; break;
-    case Access::ReadWrite: flags |= O_RDWR; break;
+        case Access::Read:
+            flags |= O_RDONLY;
+            break;
+        case Access::Write:
+            flags |= O_WRONLY;
+            break;
+        case Access::ReadWrite:
+            flags |= O_RDWR;
+            break;
     }
     // No O_CREAT: a file the user has not put there stays absent.
     do {
@@ -38,10 +44,12 @@ bool BinaryFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t count, s
     while (got < count) {
         const ssize_t n = ::pread(m_fd, bytes + got, count - got, static_cast<off_t>(offset + got));
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
-        if (n == 0) break;  // end of file
+        if (n == 0)
+            break;  // end of file
         got += static_cast<std::size_t>(n);
     }
     return true;
@@ -51,9 +59,11 @@ bool BinaryFile::WriteAt(std::uint64_t offset, const void* data, std::size_t cou
     std::size_t done = 0;
     const auto* bytes = static_cast<const unsigned char*>(data);
     while (done < count) {
-        const ssize_t n = ::pwrite(m_fd, bytes + done, count - done, static_cast<off_t>(offset + done));
+        const ssize_t n =
+            ::pwrite(m_fd, bytes + done, count - done, static_cast<off_t>(offset + done));
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         done += static_cast<std::size_t>(n);

@@ -49,9 +49,18 @@ class CommandUi {
 public:
     explicit CommandUi(int id) : m_id(id) {}
     int Id() const { return m_id; }
-    void Enable(bool enable = true) { m_enabled = enable; m_handled = true; }
-    void SetCheck(int check = 1) { m_checked = check; m_handled = true; }
-    void SetText(std::string text) { m_text = std::move(text); m_handled = true; }
+    void Enable(bool enable = true) {
+        m_enabled = enable;
+        m_handled = true;
+    }
+    void SetCheck(int check = 1) {
+        m_checked = check;
+        m_handled = true;
+    }
+    void SetText(std::string text) {
+        m_text = std::move(text);
+        m_handled = true;
+    }
 
     bool Handled() const { return m_handled; }
     bool Enabled() const { return m_enabled; }
@@ -59,7 +68,10 @@ public:
     const std::optional<std::string>& Text() const { return m_text; }
     // A command nobody updates is enabled exactly when somebody handles it: an
     // entry without a handler is greyed out, one with a handler needs no update.
-    void SetDefault(bool hasHandler) { if (!m_handled) m_enabled = hasHandler; }
+    void SetDefault(bool hasHandler) {
+        if (!m_handled)
+            m_enabled = hasHandler;
+    }
 
 private:
     int m_id;
@@ -118,7 +130,8 @@ bool DispatchUpdate(T& target, const CommandEntry<T> (&table)[N], CommandUi& ui)
 template <class T, std::size_t N>
 bool TableHasHandler(const CommandEntry<T> (&table)[N], int id) {
     for (const auto& e : table) {
-        if (id >= e.first && id <= e.last && e.handler) return true;
+        if (id >= e.first && id <= e.last && e.handler)
+            return true;
     }
     return false;
 }

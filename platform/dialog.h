@@ -31,8 +31,8 @@ private:
 
 // Control notifications.
 namespace notify {
-inline constexpr int kClicked = 0;      // button or check box
-inline constexpr int kSelChange = 1;    // combo or list selection
+inline constexpr int kClicked = 0;    // button or check box
+inline constexpr int kSelChange = 1;  // combo or list selection
 inline constexpr int kEditChange = 0x300;
 inline constexpr int kKillFocus = 0x200;
 }  // namespace notify

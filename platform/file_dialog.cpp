@@ -15,7 +15,8 @@ std::vector<FileFilter> ParseFileFilters(const std::string& filterText) {
         if (descriptionEnd == std::string::npos || descriptionEnd == start)
             break;
         // A last pair without its closing bar still counts.
-        const std::size_t patternsEnd = std::min(filterText.find('|', descriptionEnd + 1), filterText.size());
+        const std::size_t patternsEnd =
+            std::min(filterText.find('|', descriptionEnd + 1), filterText.size());
         FileFilter filter{filterText.substr(start, descriptionEnd - start),
                           filterText.substr(descriptionEnd + 1, patternsEnd - descriptionEnd - 1)};
         if (!filter.patterns.empty())

@@ -276,11 +276,13 @@ bool MdiFrame::RouteHasHandler(int id) const {
 
 std::vector<MenuItem> MdiFrame::ChildWindowItems() const {
     std::vector<MenuItem> items;
-    const int entries = std::min<int>(static_cast<int>(m_children.size()), cmd::kMaxMdiChildEntries);
+    const int entries =
+        std::min<int>(static_cast<int>(m_children.size()), cmd::kMaxMdiChildEntries);
     for (int k = 0; k < entries; ++k) {
         std::string title = m_children[static_cast<std::size_t>(k)]->GetWindowText();
         // A "&" of the title is shown as itself, not as a mnemonic.
-        for (std::size_t at = title.find('&'); at != std::string::npos; at = title.find('&', at + 2))
+        for (std::size_t at = title.find('&'); at != std::string::npos;
+             at = title.find('&', at + 2))
             title.insert(at, 1, '&');
         items.push_back({"&" + std::to_string(k + 1) + " " + title, cmd::kFirstMdiChild + k, {}});
     }

@@ -37,9 +37,9 @@ public:
 // when told that it changed.
 class MainFramePeer : public WindowPeer {
 public:
-    virtual void MenuChanged() = 0;        // the frame's CurrentMenuId() changed
-    virtual void BarsChanged() = 0;        // a bar was added, shown, hidden or changed
-    virtual void StatusChanged() = 0;      // a status pane's text changed
+    virtual void MenuChanged() = 0;    // the frame's CurrentMenuId() changed
+    virtual void BarsChanged() = 0;    // a bar was added, shown, hidden or changed
+    virtual void StatusChanged() = 0;  // a status pane's text changed
     virtual WindowPlacement GetPlacement() const = 0;
     virtual void SetPlacement(const WindowPlacement& placement) = 0;
     virtual void ShowWindow(int showCommand) = 0;
@@ -74,8 +74,8 @@ public:
     // Modal UI. RunDialog realises the template, calls dialog.OnInitDialog()
     // and runs until the dialog ends; returns its result.
     virtual int RunDialog(Dialog& dialog) = 0;
-    virtual int ShowMessageBox(Window* owner, const std::string& text,
-                               const std::string& caption, unsigned style) = 0;
+    virtual int ShowMessageBox(Window* owner, const std::string& text, const std::string& caption,
+                               unsigned style) = 0;
 
     // Event loop.
     virtual void Post(std::function<void()> task) = 0;

@@ -47,24 +47,66 @@ public:
     virtual void OnDraw(Canvas& canvas) = 0;
     virtual void OnActivateView(bool activate, View* activated, View* deactivated);
     virtual void OnTimer(int id) { (void)id; }
-    virtual void OnLButtonDown(unsigned flags, Point point) { (void)flags; (void)point; }
-    virtual void OnLButtonUp(unsigned flags, Point point) { (void)flags; (void)point; }
-    virtual void OnLButtonDblClk(unsigned flags, Point point) { (void)flags; (void)point; }
-    virtual void OnRButtonDown(unsigned flags, Point point) { (void)flags; (void)point; }
-    virtual void OnMouseMove(unsigned flags, Point point) { (void)flags; (void)point; }
+    virtual void OnLButtonDown(unsigned flags, Point point) {
+        (void)flags;
+        (void)point;
+    }
+    virtual void OnLButtonUp(unsigned flags, Point point) {
+        (void)flags;
+        (void)point;
+    }
+    virtual void OnLButtonDblClk(unsigned flags, Point point) {
+        (void)flags;
+        (void)point;
+    }
+    virtual void OnRButtonDown(unsigned flags, Point point) {
+        (void)flags;
+        (void)point;
+    }
+    virtual void OnMouseMove(unsigned flags, Point point) {
+        (void)flags;
+        (void)point;
+    }
     // The user asked for a context menu (right click) at a screen point.
     virtual void OnContextMenu(Point screenPoint) { (void)screenPoint; }
-    virtual void OnKeyDown(int key, int repeat, unsigned flags) { (void)key; (void)repeat; (void)flags; }
-    virtual void OnKeyUp(int key, int repeat, unsigned flags) { (void)key; (void)repeat; (void)flags; }
-    virtual void OnChar(int ch, int repeat, unsigned flags) { (void)ch; (void)repeat; (void)flags; }
-    virtual void OnSize(int cx, int cy) { (void)cx; (void)cy; }
+    virtual void OnKeyDown(int key, int repeat, unsigned flags) {
+        (void)key;
+        (void)repeat;
+        (void)flags;
+    }
+    virtual void OnKeyUp(int key, int repeat, unsigned flags) {
+        (void)key;
+        (void)repeat;
+        (void)flags;
+    }
+    virtual void OnChar(int ch, int repeat, unsigned flags) {
+        (void)ch;
+        (void)repeat;
+        (void)flags;
+    }
+    virtual void OnSize(int cx, int cy) {
+        (void)cx;
+        (void)cy;
+    }
     virtual void OnSetFocus() {}
     virtual void OnKillFocus() {}
     // Printing (the platform's print loop calls these).
-    virtual bool OnPreparePrinting(PrintInfo& info) { (void)info; return true; }
-    virtual void OnBeginPrinting(Canvas& canvas, PrintInfo& info) { (void)canvas; (void)info; }
-    virtual void OnPrint(Canvas& canvas, PrintInfo& info) { OnDraw(canvas); (void)info; }
-    virtual void OnEndPrinting(Canvas& canvas, PrintInfo& info) { (void)canvas; (void)info; }
+    virtual bool OnPreparePrinting(PrintInfo& info) {
+        (void)info;
+        return true;
+    }
+    virtual void OnBeginPrinting(Canvas& canvas, PrintInfo& info) {
+        (void)canvas;
+        (void)info;
+    }
+    virtual void OnPrint(Canvas& canvas, PrintInfo& info) {
+        OnDraw(canvas);
+        (void)info;
+    }
+    virtual void OnEndPrinting(Canvas& canvas, PrintInfo& info) {
+        (void)canvas;
+        (void)info;
+    }
 
     // Deferred drawing.
     void Invalidate();

@@ -30,8 +30,7 @@ public:
     WindowPeer* Peer() const { return m_peer.get(); }
     void AttachPeer(std::unique_ptr<WindowPeer> peer);
     // Message box owned by this window, caption by default the application's title.
-    int MessageBox(const std::string& text, const std::string& caption = {},
-                   unsigned style = 0);
+    int MessageBox(const std::string& text, const std::string& caption = {}, unsigned style = 0);
 
 protected:
     void DestroyPeer() { m_peer.reset(); }

@@ -37,7 +37,7 @@ LanguageTables Build(Language language) {
             built.items.push_back(Localize(popup, language));
     }
     for (const auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
-                              SettingFileDialogs(), AllotDialogs(), ValueDialogs()}) {
+                             SettingFileDialogs(), AllotDialogs(), ValueDialogs()}) {
         for (const LocalDialog& dialog : list) {
             const int id = dialog.japanese.id;
             tables.dialogs[id] =

@@ -2,8 +2,8 @@
 // the pressures in mmHg and a fifth point that means none.
 
 #include "document/AppMessage.h"
-#include "document/blocks/IdleDPressure.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/IdleDPressure.h"
 #include "document/blocks/UnitTransfer.h"
 #include "resources/BlockTexts.h"
 

@@ -1,7 +1,7 @@
 #include "document/blocks/SendGroups.h"
 
-#include "document/blocks/LoadBlocks.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/LoadBlocks.h"
 
 namespace {
 constexpr int kAirFlowItems = 7;

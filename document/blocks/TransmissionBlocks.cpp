@@ -4,8 +4,8 @@
 #include <span>
 
 #include "document/AppMessage.h"
-#include "document/blocks/BlockLayout.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/BlockLayout.h"
 #include "document/blocks/UnitTransfer.h"
 #include "resources/BlockTexts.h"
 

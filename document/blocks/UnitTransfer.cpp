@@ -1,8 +1,8 @@
 #include "document/blocks/UnitTransfer.h"
 
 #include "document/AppMessage.h"
-#include "document/link/LinkIo.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/LinkIo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Lookups on the channel table and the analog inputs' sensor types.
 
-#include "document/channels/AnalogSensorTypes.h"
 #include "document/QVCOMDoc.h"
+#include "document/channels/AnalogSensorTypes.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "document/files/DatFileLayout.h"
 #include "document/QVCOMDoc.h"
+#include "document/files/DatFileLayout.h"
 #include "document/files/SettingFieldCodec.h"
 
 namespace datfile {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/QVCOMDoc.h"
 #include "document/files/OptionFile.h"
 #include "document/files/OptionFileLayout.h"
-#include "document/QVCOMDoc.h"
 #include "platform/number.h"
 
 namespace {

@@ -21,8 +21,6 @@ void ShowSettingMessage(SettingMessage message) {
         InCurrentLanguage(filetext::kSettingMessages[static_cast<std::size_t>(message)]));
 }
 
-
-
 bool ConfirmEngineCodeChange() {
     return ShowAppMessage(InCurrentLanguage(filetext::kChangeQuestion), platform::mb::kYesNo) ==
            platform::kIdYes;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "document/link/LinkIo.h"
+#include "document/QVCOMDoc.h"
 #include "document/files/OptionFile.h"
 #include "document/files/OptionFileLayout.h"
-#include "document/QVCOMDoc.h"
+#include "document/link/LinkIo.h"
 
 namespace {
 

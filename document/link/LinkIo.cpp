@@ -14,7 +14,8 @@ void WaitPast(std::uint32_t referenceTick, std::uint32_t milliseconds) {
     platform::Clock& clock = platform::AppClock();
     for (;;) {
         const std::uint32_t elapsed = clock.TickCount() - referenceTick;
-        if (elapsed > milliseconds) return;
+        if (elapsed > milliseconds)
+            return;
         clock.Wait(milliseconds + 1 - elapsed);
     }
 }
@@ -36,7 +37,8 @@ bool AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads,
         std::uint8_t byte = 0;
         std::size_t got = 0;
         lastReadFailed = !port.Read(&byte, 1, got);
-        if (!lastReadFailed && got == 1 && byte == wanted) return true;
+        if (!lastReadFailed && got == 1 && byte == wanted)
+            return true;
     }
     return false;
 }
@@ -47,14 +49,17 @@ int GatherReply(platform::SerialPort& port, std::uint8_t* dest, int count) {
     int stored = 0;
     while (stored < count && clock.WholeSeconds() - start < kGatherSeconds) {
         std::uint32_t queued = 0;
-        if (!port.QueuedInput(queued)) break;
+        if (!port.QueuedInput(queued))
+            break;
         if (queued == 0) {
             clock.Wait(1);  // poll the queue, not the processor
             continue;
         }
-        const std::size_t wanted = std::min<std::size_t>(queued, static_cast<std::size_t>(count - stored));
+        const std::size_t wanted =
+            std::min<std::size_t>(queued, static_cast<std::size_t>(count - stored));
         std::size_t got = 0;
-        if (!port.Read(dest + stored, wanted, got)) break;
+        if (!port.Read(dest + stored, wanted, got))
+            break;
         stored += static_cast<int>(got);
     }
     return stored;

@@ -22,7 +22,8 @@ class LinkLock {
 public:
     explicit LinkLock(bool& busy) : m_busy(busy), m_acquired(!busy) { m_busy = true; }
     ~LinkLock() {
-        if (m_acquired) m_busy = false;
+        if (m_acquired)
+            m_busy = false;
     }
     LinkLock(const LinkLock&) = delete;
     LinkLock& operator=(const LinkLock&) = delete;
@@ -50,8 +51,7 @@ bool ReadByte(platform::SerialPort& port, std::uint8_t& byte);
 
 // Reads single bytes, at most maxReads, until one equals wanted. When none
 // does, lastReadFailed tells whether the last read failed (rather than timed out).
-bool AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads,
-               bool& lastReadFailed);
+bool AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads, bool& lastReadFailed);
 
 // Stores the bytes that arrive into dest until count are there or the
 // whole-second clock has moved on 3 s (so 2 to 3 s of waiting); a failed

@@ -1,8 +1,8 @@
 // The monitor request and the input flush that the views use around the
 // live poll.
 
-#include "document/link/LinkIo.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/LinkIo.h"
 
 namespace {
 
@@ -19,18 +19,22 @@ std::uint8_t CQVCOMDoc::GetMonitorCommand() const {
 
 int CQVCOMDoc::SendMonitorRequest() {
     // Offline no port is open: the views call this after every key anyway.
-    if (!m_hPort) return 0;
+    if (!m_hPort)
+        return 0;
     unitlink::LinkLock lock(m_bLinkBusy);
-    if (!lock.Acquired()) return 0;
+    if (!lock.Acquired())
+        return 0;
     const std::uint8_t command = GetMonitorCommand();
     const std::uint8_t request[3] = {command, 0x02, unitlink::ChecksumOf(command + 0x02)};
     return unitlink::WriteAll(*m_hPort, request, sizeof request) ? 1 : 0;
 }
 
 void CQVCOMDoc::FlushInput() {
-    if (!m_hPort) return;
+    if (!m_hPort)
+        return;
     unitlink::LinkLock lock(m_bLinkBusy);
-    if (!lock.Acquired()) return;
+    if (!lock.Acquired())
+        return;
     platform::SerialPort& port = *m_hPort;
     if (port.GetTimeouts(m_timeouts)) {
         m_timeouts.readInterval = platform::SerialTimeouts::kNoInterval;

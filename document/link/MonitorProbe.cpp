@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "document/AppMessage.h"
-#include "document/link/LinkIo.h"
-#include "document/channels/MonitorLayouts.h"
 #include "document/QVCOMDoc.h"
+#include "document/channels/MonitorLayouts.h"
+#include "document/link/LinkIo.h"
 #include "document/link/QueuedInputWait.h"
 #include "platform/text.h"
 #include "resources/ConnectTexts.h"

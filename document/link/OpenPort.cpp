@@ -2,20 +2,22 @@
 // line is set to 19200 baud 8E1, and the choice is kept in the option file.
 
 #include "document/AppMessage.h"
-#include "document/link/ComPortDlg.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/ComPortDlg.h"
 #include "resources/ConnectTexts.h"
 
 int CQVCOMDoc::OpenPort(const std::string& portName) {
     CComPortDlg dialog(portName);
-    if (dialog.DoModal() != platform::kIdOk) return 0;
+    if (dialog.DoModal() != platform::kIdOk)
+        return 0;
     m_strPortName = dialog.m_strPortName;
 
     std::string reason;
     std::unique_ptr<platform::SerialPort> port = platform::OpenSerialPort(m_strPortName, reason);
     if (!port) {
         std::string text = InCurrentLanguage(connecttext::kPortUnusable);
-        if (!reason.empty()) text += "\n" + reason;
+        if (!reason.empty())
+            text += "\n" + reason;
         ShowAppMessage(text);
         return 0;
     }

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "document/link/LinkIo.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/LinkIo.h"
 #include "platform/clock.h"
 
 namespace {
@@ -37,13 +37,16 @@ int CQVCOMDoc::Request(int count, int lengthByte) {
 }
 
 int CQVCOMDoc::Transact(int count, int lengthByte) {
-    if (!m_hPort || count < 1 || count > static_cast<int>(sizeof m_abFrame)) return kFailed;
+    if (!m_hPort || count < 1 || count > static_cast<int>(sizeof m_abFrame))
+        return kFailed;
     unitlink::LinkLock lock(m_bLinkBusy);
-    if (!lock.Acquired()) return kFailed;
+    if (!lock.Acquired())
+        return kFailed;
     platform::SerialPort& port = *m_hPort;
     UseTransactTimeouts(m_timeouts);
     // Without our time-outs a read could block for good.
-    if (!port.SetTimeouts(m_timeouts)) return kFailed;
+    if (!port.SetTimeouts(m_timeouts))
+        return kFailed;
 
     platform::Clock& clock = platform::AppClock();
     const std::uint8_t command = m_abRequest[0];
@@ -72,7 +75,8 @@ int CQVCOMDoc::Transact(int count, int lengthByte) {
             continue;
         }
         unsigned sum = command + length;
-        for (int i = 0; i < count - 1; ++i) sum += m_abFrame[i];
+        for (int i = 0; i < count - 1; ++i)
+            sum += m_abFrame[i];
         // A corrupted reply is not asked for again.
         return m_abFrame[count - 1] == unitlink::ChecksumOf(sum) ? kDone : kFailed;
     }
@@ -80,45 +84,59 @@ int CQVCOMDoc::Transact(int count, int lengthByte) {
 }
 
 int CQVCOMDoc::ReadBlock(const std::uint8_t* request) {
-    if (!m_hPort || request == nullptr) return 0;
+    if (!m_hPort || request == nullptr)
+        return 0;
     unitlink::LinkLock lock(m_bLinkBusy);
-    if (!lock.Acquired()) return 0;
+    if (!lock.Acquired())
+        return 0;
     platform::SerialPort& port = *m_hPort;
     UseTransactTimeouts(m_timeouts);
-    if (!port.SetTimeouts(m_timeouts)) return 0;
+    if (!port.SetTimeouts(m_timeouts))
+        return 0;
 
     const std::uint8_t command = request[0];
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         port.Purge();
-        if (!unitlink::WriteAll(port, request, 3)) continue;
+        if (!unitlink::WriteAll(port, request, 3))
+            continue;
         bool lastReadFailed = false;
-        if (!unitlink::AwaitByte(port, command, kBlockEchoReads, lastReadFailed)) continue;
+        if (!unitlink::AwaitByte(port, command, kBlockEchoReads, lastReadFailed))
+            continue;
         std::uint8_t length = 0;
-        if (!unitlink::ReadByte(port, length) || length != kBlockLength) continue;
-        if (unitlink::GatherReply(port, m_abBlock, kBlockBytes) < kBlockBytes) continue;
+        if (!unitlink::ReadByte(port, length) || length != kBlockLength)
+            continue;
+        if (unitlink::GatherReply(port, m_abBlock, kBlockBytes) < kBlockBytes)
+            continue;
         unsigned sum = command + length;
-        for (int i = 0; i < kBlockBytes - 1; ++i) sum += m_abBlock[i];
-        if (m_abBlock[kBlockBytes - 1] == unitlink::ChecksumOf(sum)) return 1;
+        for (int i = 0; i < kBlockBytes - 1; ++i)
+            sum += m_abBlock[i];
+        if (m_abBlock[kBlockBytes - 1] == unitlink::ChecksumOf(sum))
+            return 1;
     }
     return 0;
 }
 
 int CQVCOMDoc::SendFrame(int count, int flag) {
-    if (!m_hPort || count < 1 || count > static_cast<int>(sizeof m_abFrame)) return 0;
+    if (!m_hPort || count < 1 || count > static_cast<int>(sizeof m_abFrame))
+        return 0;
     unitlink::LinkLock lock(m_bLinkBusy);
-    if (!lock.Acquired()) return 0;
+    if (!lock.Acquired())
+        return 0;
     platform::SerialPort& port = *m_hPort;
     UseSendFrameTimeouts(m_timeouts);
-    if (!port.SetTimeouts(m_timeouts)) return 0;
+    if (!port.SetTimeouts(m_timeouts))
+        return 0;
 
     platform::Clock& clock = platform::AppClock();
     std::uint32_t reference = clock.TickCount();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // The flag lets the blocks of one map follow each other without a pause.
-        if (attempt > 0 || flag == 0) unitlink::WaitPast(reference, unitlink::kPacingMs);
+        if (attempt > 0 || flag == 0)
+            unitlink::WaitPast(reference, unitlink::kPacingMs);
         reference = clock.TickCount();
         port.Purge();
-        if (!unitlink::WriteAll(port, m_abFrame, static_cast<std::size_t>(count))) continue;
+        if (!unitlink::WriteAll(port, m_abFrame, static_cast<std::size_t>(count)))
+            continue;
         bool lastReadFailed = false;
         if (!unitlink::AwaitByte(port, unitlink::kAckCommand, kAckSearchReads, lastReadFailed)) {
             continue;

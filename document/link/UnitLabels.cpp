@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "document/link/LinkIo.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/LinkIo.h"
 #include "document/link/QueuedInputWait.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
 #include "document/link/LinkIo.h"
 #include "document/link/PasswordDlg.h"
 #include "document/link/PasswordRules.h"
-#include "document/QVCOMDoc.h"
 #include "document/link/SecureClear.h"
 #include "resources/ConnectTexts.h"
 

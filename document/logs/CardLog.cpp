@@ -6,11 +6,11 @@
 #include <array>
 
 #include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
 #include "document/logs/LogConventions.h"
 #include "document/logs/LogInput.h"
 #include "document/logs/LogMessages.h"
 #include "document/logs/LogRecords.h"
-#include "document/QVCOMDoc.h"
 #include "platform/toolkit.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
 #include "document/logs/LogConventions.h"
 #include "document/logs/LogHeader.h"
 #include "document/logs/LogInput.h"
 #include "document/logs/LogMessages.h"
-#include "document/QVCOMDoc.h"
 #include "platform/toolkit.h"
 
 namespace {

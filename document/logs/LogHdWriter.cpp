@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "document/QVCOMDoc.h"
 #include "document/logs/LogConventions.h"
 #include "document/logs/LogHeader.h"
 #include "document/logs/LogOutput.h"
-#include "document/QVCOMDoc.h"
 #include "platform/file_replace.h"
 
 namespace {

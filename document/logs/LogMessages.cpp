@@ -20,6 +20,4 @@ void ShowLogMessage(LogMessage message) {
     ShowAppMessage(InCurrentLanguage(logtext::kLogMessages[static_cast<std::size_t>(message)]));
 }
 
-
-
 }  // namespace logfile

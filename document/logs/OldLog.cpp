@@ -5,13 +5,13 @@
 #include <array>
 
 #include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
 #include "document/files/EngineCodeTable.h"
 #include "document/logs/LogConventions.h"
 #include "document/logs/LogHeader.h"
 #include "document/logs/LogInput.h"
 #include "document/logs/LogMessages.h"
 #include "document/logs/LogRecords.h"
-#include "document/QVCOMDoc.h"
 #include "platform/toolkit.h"
 
 namespace {

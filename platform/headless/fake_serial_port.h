@@ -15,13 +15,14 @@ namespace platform::headless {
 
 // A serial port on a virtual clock. What the program writes leaves at once
 // (no transmission time) and goes to the peer; the peer (or the test)
-// schedules bytes that arrive at virtual times. A read that lacks bytes moves the clock on to the next arrival or to
-// its time-out, whichever comes first, exactly as a blocking read would spend
+// schedules bytes that arrive at virtual times. A read that lacks bytes moves the clock on to the
+// next arrival or to its time-out, whichever comes first, exactly as a blocking read would spend
 // the time. Purge drops what has arrived, as a driver does; bytes scheduled
 // for later are still on the wire and arrive afterwards.
 class FakeSerialPort : public SerialPort {
 public:
-    using Peer = std::function<void(FakeSerialPort& port, const std::vector<std::uint8_t>& written)>;
+    using Peer =
+        std::function<void(FakeSerialPort& port, const std::vector<std::uint8_t>& written)>;
 
     struct WriteRecord {
         std::uint64_t atMs = 0;  // virtual time of the write

@@ -5,21 +5,23 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "platform/view.h"
 #include "platform/qt/qt_text.h"
+#include "platform/view.h"
 
 namespace platform::qt {
 
 ChildWindow::ChildWindow(MdiChildFrame& frame) : m_frame(&frame) {
     // The system menu's own shortcuts (Ctrl+F4, Ctrl+W) would shadow the program's accelerators.
     if (QMenu* menu = systemMenu()) {
-        for (QAction* action : menu->actions()) action->setShortcuts(QList<QKeySequence>());
+        for (QAction* action : menu->actions())
+            action->setShortcuts(QList<QKeySequence>());
     }
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (m_frame) m_frame->OnClose();
+    if (m_frame)
+        m_frame->OnClose();
 }
 
 QtChildFramePeer::QtChildFramePeer(MdiChildFrame& frame, QMdiArea& area)
@@ -31,17 +33,22 @@ QtChildFramePeer::QtChildFramePeer(MdiChildFrame& frame, QMdiArea& area)
     m_window->hide();
 }
 
-QtChildFramePeer::~QtChildFramePeer() { ReleaseLater(m_window.data()); }
+QtChildFramePeer::~QtChildFramePeer() {
+    ReleaseLater(m_window.data());
+}
 
 void QtChildFramePeer::SetTitle(const std::string& title) {
-    if (m_window) m_window->setWindowTitle(ToQString(title));
+    if (m_window)
+        m_window->setWindowTitle(ToQString(title));
 }
 
 void QtChildFramePeer::Show(bool show) {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     if (show && !m_sized && m_area) {
         // Before the main window is up the area has no size of its own yet.
-        const QSize area = m_area->isVisible() ? m_area->viewport()->size() : m_area->window()->size();
+        const QSize area =
+            m_area->isVisible() ? m_area->viewport()->size() : m_area->window()->size();
         m_window->resize(area * 3 / 4);
         m_sized = true;
     }
@@ -49,12 +56,14 @@ void QtChildFramePeer::Show(bool show) {
 }
 
 Rect QtChildFramePeer::ClientRect() const {
-    if (!m_client) return {};
+    if (!m_client)
+        return {};
     return {0, 0, m_client->width(), m_client->height()};
 }
 
 void QtChildFramePeer::ClientChanged() {
-    if (!m_client) return;
+    if (!m_client)
+        return;
     QLayout* layout = m_client->layout();
     QWidget* content = nullptr;
     if (m_splitter && m_splitter->IsCreated()) {
@@ -64,9 +73,12 @@ void QtChildFramePeer::ClientChanged() {
     }
     QPointer<QSplitter> previous = m_splitterWidget;
     m_splitterWidget = qobject_cast<QSplitter*>(content);
-    while (QLayoutItem* item = layout->takeAt(0)) delete item;
-    if (content) layout->addWidget(content);
-    if (previous && previous != m_splitterWidget) previous->deleteLater();
+    while (QLayoutItem* item = layout->takeAt(0))
+        delete item;
+    if (content)
+        layout->addWidget(content);
+    if (previous && previous != m_splitterWidget)
+        previous->deleteLater();
 }
 
 QSplitter* QtChildFramePeer::BuildSplitter() const {
@@ -82,14 +94,18 @@ QSplitter* QtChildFramePeer::BuildSplitter() const {
                 widths.append(splitter.InitialPaneSize(row, column).cx);
             }
         }
-        for (int i = 0; i + 1 < columns->count(); ++i) columns->setStretchFactor(i, 0);
-        if (columns->count() > 0) columns->setStretchFactor(columns->count() - 1, 1);
+        for (int i = 0; i + 1 < columns->count(); ++i)
+            columns->setStretchFactor(i, 0);
+        if (columns->count() > 0)
+            columns->setStretchFactor(columns->count() - 1, 1);
         columns->setSizes(widths);
         rows->addWidget(columns);
         heights.append(splitter.InitialPaneSize(row, 0).cy);
     }
-    for (int i = 0; i + 1 < rows->count(); ++i) rows->setStretchFactor(i, 0);
-    if (rows->count() > 0) rows->setStretchFactor(rows->count() - 1, 1);
+    for (int i = 0; i + 1 < rows->count(); ++i)
+        rows->setStretchFactor(i, 0);
+    if (rows->count() > 0)
+        rows->setStretchFactor(rows->count() - 1, 1);
     rows->setSizes(heights);
     return rows;
 }

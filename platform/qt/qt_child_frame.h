@@ -6,8 +6,8 @@
 #include <QSplitter>
 
 #include "platform/frame.h"
-#include "platform/toolkit.h"
 #include "platform/qt/qt_widget_peer.h"
+#include "platform/toolkit.h"
 
 namespace platform::qt {
 

@@ -36,7 +36,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) m_onFocusOut();
+        if (event->type() == QEvent::FocusOut)
+            m_onFocusOut();
         return false;
     }
 
@@ -62,7 +63,9 @@ DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent)
     setModal(true);
 }
 
-void DialogWindow::reject() { m_dialog.OnCancel(); }
+void DialogWindow::reject() {
+    m_dialog.OnCancel();
+}
 
 // Enter presses the focused push button, else the default button, else OK:
 // Enter always acts through a button, whose handler decides what happens.
@@ -77,7 +80,8 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     }
     for (QPushButton* button : findChildren<QPushButton*>()) {
         if (button->isDefault() && button->isVisible()) {
-            if (button->isEnabled()) button->click();
+            if (button->isEnabled())
+                button->click();
             return;
         }
     }
@@ -85,7 +89,9 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 QtDialogPeer::QtDialogPeer(Dialog& dialog, const DialogTemplate& dialogTemplate, QWidget* parent)
-    : m_dialog(dialog), m_templateId(dialogTemplate.id), m_window(std::make_unique<DialogWindow>(dialog, parent)) {
+    : m_dialog(dialog),
+      m_templateId(dialogTemplate.id),
+      m_window(std::make_unique<DialogWindow>(dialog, parent)) {
     Realise(dialogTemplate);
 }
 
@@ -99,25 +105,32 @@ void QtDialogPeer::Realise(const DialogTemplate& dialogTemplate) {
     const QFont font = QtDialogFont(dialogTemplate.fontFace, dialogTemplate.fontPointSize);
     m_window->setFont(font);
     const DialogUnits units(font);
-    m_window->setFixedSize(units.X(dialogTemplate.rect.Width()), units.Y(dialogTemplate.rect.Height()));
+    m_window->setFixedSize(units.X(dialogTemplate.rect.Width()),
+                           units.Y(dialogTemplate.rect.Height()));
     // Radio buttons are exclusive within a run that starts at a group start.
     QButtonGroup* radios = nullptr;
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        if (control.groupStart) radios = nullptr;
+        if (control.groupStart)
+            radios = nullptr;
         QWidget* widget = MakeControl(control, units, *m_window);
         if (control.kind == ControlKind::RadioButton) {
-            if (!radios) radios = new QButtonGroup(m_window.get());
+            if (!radios)
+                radios = new QButtonGroup(m_window.get());
             radios->addButton(static_cast<QAbstractButton*>(widget));
         }
-        if (control.id == -1) continue;
-        const auto [entry, added] = m_controls.emplace(control.id, Control{control.kind, widget, control.text});
-        if (added) Connect(control.id, entry->second);
+        if (control.id == -1)
+            continue;
+        const auto [entry, added] =
+            m_controls.emplace(control.id, Control{control.kind, widget, control.text});
+        if (added)
+            Connect(control.id, entry->second);
     }
 }
 
 void QtDialogPeer::Connect(int id, const Control& control) {
     const auto notify = [this, id](int code) {
-        if (!m_ended) m_dialog.OnControl(id, code);
+        if (!m_ended)
+            m_dialog.OnControl(id, code);
     };
     QWidget* widget = control.widget;
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -130,18 +143,21 @@ void QtDialogPeer::Connect(int id, const Control& control) {
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         QObject::connect(combo, &QComboBox::activated, [notify] { notify(notify::kSelChange); });
         if (QLineEdit* comboEdit = combo->lineEdit()) {
-            QObject::connect(comboEdit, &QLineEdit::textEdited, [notify] { notify(notify::kEditChange); });
+            QObject::connect(comboEdit, &QLineEdit::textEdited,
+                             [notify] { notify(notify::kEditChange); });
         }
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         QObject::connect(list, &QListWidget::currentRowChanged, [this, notify] {
-            if (!m_quiet) notify(notify::kSelChange);
+            if (!m_quiet)
+                notify(notify::kSelChange);
         });
     }
 }
 
 const QtDialogPeer::Control* QtDialogPeer::Find(int id) const {
     const auto found = m_controls.find(id);
-    if (found != m_controls.end()) return &found->second;
+    if (found != m_controls.end())
+        return &found->second;
     qWarning("dialog %d has no control %d", m_templateId, id);
     return nullptr;
 }
@@ -152,13 +168,15 @@ QWidget* QtDialogPeer::Item(int id) const {
 }
 
 int QtDialogPeer::Run() {
-    if (!m_ended) m_window->exec();
+    if (!m_ended)
+        m_window->exec();
     return m_ended ? m_result : kIdCancel;
 }
 
 int QtDialogPeer::Answer(int buttonId) {
     const auto found = m_controls.find(buttonId);
-    auto* button = found != m_controls.end() ? qobject_cast<QAbstractButton*>(found->second.widget) : nullptr;
+    auto* button =
+        found != m_controls.end() ? qobject_cast<QAbstractButton*>(found->second.widget) : nullptr;
     if (!m_ended) {
         if (button) {
             button->click();
@@ -166,21 +184,31 @@ int QtDialogPeer::Answer(int buttonId) {
             m_dialog.OnControl(buttonId, notify::kClicked);
         }
     }
-    if (!m_ended) m_dialog.OnCancel();
+    if (!m_ended)
+        m_dialog.OnCancel();
     return m_ended ? m_result : kIdCancel;
 }
 
-void QtDialogPeer::SetTitle(const std::string& title) { m_window->setWindowTitle(ToQString(title)); }
+void QtDialogPeer::SetTitle(const std::string& title) {
+    m_window->setWindowTitle(ToQString(title));
+}
 
-void QtDialogPeer::Show(bool show) { m_window->setVisible(show); }
+void QtDialogPeer::Show(bool show) {
+    m_window->setVisible(show);
+}
 
-Rect QtDialogPeer::ClientRect() const { return {0, 0, m_window->width(), m_window->height()}; }
+Rect QtDialogPeer::ClientRect() const {
+    return {0, 0, m_window->width(), m_window->height()};
+}
 
 std::string QtDialogPeer::GetItemText(int id) const {
     const Control* control = Find(id);
-    if (!control) return {};
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control->widget)) return ToUtf8(edit->text());
-    if (const auto* combo = qobject_cast<const QComboBox*>(control->widget)) return ToUtf8(combo->currentText());
+    if (!control)
+        return {};
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control->widget))
+        return ToUtf8(edit->text());
+    if (const auto* combo = qobject_cast<const QComboBox*>(control->widget))
+        return ToUtf8(combo->currentText());
     return control->text;
 }
 
@@ -205,7 +233,8 @@ void QtDialogPeer::SetItemText(int id, const std::string& text) {
             m_quiet = false;
         }
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (control.kind == ControlKind::Static) label->setText(WithoutMnemonics(qtText));
+        if (control.kind == ControlKind::Static)
+            label->setText(WithoutMnemonics(qtText));
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(qtText);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -214,7 +243,8 @@ void QtDialogPeer::SetItemText(int id, const std::string& text) {
 }
 
 void QtDialogPeer::EnableItem(int id, bool enable) {
-    if (QWidget* widget = Item(id)) widget->setEnabled(enable);
+    if (QWidget* widget = Item(id))
+        widget->setEnabled(enable);
 }
 
 bool QtDialogPeer::IsItemEnabled(int id) const {
@@ -223,7 +253,8 @@ bool QtDialogPeer::IsItemEnabled(int id) const {
 }
 
 void QtDialogPeer::ShowItem(int id, bool show) {
-    if (QWidget* widget = Item(id)) widget->setVisible(show);
+    if (QWidget* widget = Item(id))
+        widget->setVisible(show);
 }
 
 bool QtDialogPeer::IsItemVisible(int id) const {
@@ -237,13 +268,16 @@ Rect QtDialogPeer::GetItemRect(int id) const {
 }
 
 void QtDialogPeer::MoveItem(int id, const Rect& rect) {
-    if (QWidget* widget = Item(id)) widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    if (QWidget* widget = Item(id))
+        widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
 int QtDialogPeer::GetCheck(int id) const {
     const QWidget* widget = Item(id);
     if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
-        return box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
+        return box->checkState() == Qt::Checked            ? 1
+               : box->checkState() == Qt::PartiallyChecked ? 2
+                                                           : 0;
     }
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
     return button && button->isChecked() ? 1 : 0;
@@ -252,22 +286,28 @@ int QtDialogPeer::GetCheck(int id) const {
 void QtDialogPeer::SetCheck(int id, int check) {
     QWidget* widget = Item(id);
     if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-        if (check == 2) box->setTristate(true);
+        if (check == 2)
+            box->setTristate(true);
         box->setCheckState(check == 2 ? Qt::PartiallyChecked : check ? Qt::Checked : Qt::Unchecked);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
+               button && button->isCheckable()) {
         // An exclusive group refuses to clear its checked button; the program may clear it.
         QButtonGroup* group = button->group();
-        if (group) group->setExclusive(false);
+        if (group)
+            group->setExclusive(false);
         button->setChecked(check != 0);
-        if (group) group->setExclusive(true);
+        if (group)
+            group->setExclusive(true);
     }
 }
 
 void QtDialogPeer::ComboReset(int id) {
     QWidget* widget = Item(id);
     m_quiet = true;
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->clear();
-    if (auto* list = qobject_cast<QListWidget*>(widget)) list->clear();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        combo->clear();
+    if (auto* list = qobject_cast<QListWidget*>(widget))
+        list->clear();
     m_quiet = false;
 }
 
@@ -282,23 +322,28 @@ void QtDialogPeer::ComboAdd(int id, const std::string& text) {
         combo->addItem(ToQString(text));
         if (combo->currentIndex() != selected) {
             combo->setCurrentIndex(selected);
-            if (combo->isEditable()) combo->setEditText(editText);
+            if (combo->isEditable())
+                combo->setEditText(editText);
         }
     }
-    if (auto* list = qobject_cast<QListWidget*>(widget)) list->addItem(ToQString(text));
+    if (auto* list = qobject_cast<QListWidget*>(widget))
+        list->addItem(ToQString(text));
     m_quiet = false;
 }
 
 int QtDialogPeer::ComboCount(int id) const {
     const QWidget* widget = Item(id);
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->count();
-    if (const auto* list = qobject_cast<const QListWidget*>(widget)) return list->count();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->count();
+    if (const auto* list = qobject_cast<const QListWidget*>(widget))
+        return list->count();
     return 0;
 }
 
 std::string QtDialogPeer::ComboItem(int id, int index) const {
     const QWidget* widget = Item(id);
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return ToUtf8(combo->itemText(index));
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return ToUtf8(combo->itemText(index));
     if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
         const QListWidgetItem* item = list->item(index);
         return item ? ToUtf8(item->text()) : std::string{};
@@ -308,29 +353,37 @@ std::string QtDialogPeer::ComboItem(int id, int index) const {
 
 int QtDialogPeer::ComboGetSel(int id) const {
     const QWidget* widget = Item(id);
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentIndex();
-    if (const auto* list = qobject_cast<const QListWidget*>(widget)) return list->currentRow();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentIndex();
+    if (const auto* list = qobject_cast<const QListWidget*>(widget))
+        return list->currentRow();
     return -1;
 }
 
 void QtDialogPeer::ComboSetSel(int id, int index) {
     QWidget* widget = Item(id);
     m_quiet = true;
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setCurrentIndex(index);
-    if (auto* list = qobject_cast<QListWidget*>(widget)) list->setCurrentRow(index);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        combo->setCurrentIndex(index);
+    if (auto* list = qobject_cast<QListWidget*>(widget))
+        list->setCurrentRow(index);
     m_quiet = false;
 }
 
 void QtDialogPeer::SetFocusItem(int id) {
-    if (QWidget* widget = Item(id)) widget->setFocus(Qt::OtherFocusReason);
+    if (QWidget* widget = Item(id))
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
-void QtDialogPeer::SetClientSize(Size size) { m_window->setFixedSize(size.cx, size.cy); }
+void QtDialogPeer::SetClientSize(Size size) {
+    m_window->setFixedSize(size.cx, size.cy);
+}
 
 void QtDialogPeer::CenterOnScreen() {
     const QWidget* parent = m_window->parentWidget();
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen)
+        return;
     const QRect area = screen->availableGeometry();
     m_window->move(area.center() - QPoint(m_window->width() / 2, m_window->height() / 2));
 }

@@ -8,8 +8,8 @@
 
 #include "platform/dialog.h"
 #include "platform/message_box.h"
-#include "platform/resources.h"
 #include "platform/qt/qt_widget_peer.h"
+#include "platform/resources.h"
 
 namespace platform::qt {
 

@@ -22,52 +22,64 @@ constexpr int kIconSize = 32;
 
 // (a * b) / c rounded to the nearest, so that dialog units scale without a
 // systematic shrink.
-int MulDiv(int a, int b, int c) { return (a * b + (a >= 0 ? c / 2 : -c / 2)) / c; }
+int MulDiv(int a, int b, int c) {
+    return (a * b + (a >= 0 ? c / 2 : -c / 2)) / c;
+}
 
-QPixmap BitmapFor(const ControlTemplate& control, const QSize& fallbackSize, const char* suffix, bool pressed) {
-    if (const BitmapResource* bitmap = Resources().Bitmap(control.text + suffix)) return BitmapImage(*bitmap);
-    return BitmapImage({control.text + suffix, {fallbackSize.width(), fallbackSize.height()}, control.text, pressed});
+QPixmap BitmapFor(const ControlTemplate& control, const QSize& fallbackSize, const char* suffix,
+                  bool pressed) {
+    if (const BitmapResource* bitmap = Resources().Bitmap(control.text + suffix))
+        return BitmapImage(*bitmap);
+    return BitmapImage({control.text + suffix,
+                        {fallbackSize.width(), fallbackSize.height()},
+                        control.text,
+                        pressed});
 }
 
 QWidget* MakeWidget(const ControlTemplate& control, const QRect& place, QWidget& dialog) {
     const QString text = ToQString(control.text);
     switch (control.kind) {
-    case ControlKind::PushButton:
-    case ControlKind::DefPushButton: {
-        auto* button = new QPushButton(text, &dialog);
-        button->setDefault(control.kind == ControlKind::DefPushButton);
-        return button;
-    }
-    case ControlKind::BitmapButton:
-        return new BitmapButton(BitmapFor(control, place.size(), "U", false),
-                                BitmapFor(control, place.size(), "D", true), &dialog);
-    case ControlKind::CheckBox: return new QCheckBox(text, &dialog);
-    case ControlKind::RadioButton: return new QRadioButton(text, &dialog);
-    case ControlKind::GroupBox: return new QGroupBox(text, &dialog);
-    case ControlKind::Static: {
-        auto* label = new QLabel(WithoutMnemonics(text), &dialog);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
-        return label;
-    }
-    case ControlKind::Edit: {
-        auto* edit = new QLineEdit(text, &dialog);
-        if (control.password) edit->setEchoMode(QLineEdit::Password);
-        return edit;
-    }
-    case ControlKind::ComboBox:
-    case ControlKind::DropDownList: {
-        auto* combo = new QComboBox(&dialog);
-        combo->setEditable(control.kind == ControlKind::ComboBox);
-        combo->setInsertPolicy(QComboBox::NoInsert);  // typed text is not an item
-        return combo;
-    }
-    case ControlKind::ListBox: return new QListWidget(&dialog);
-    case ControlKind::Icon: {
-        auto* icon = new QLabel(&dialog);
-        icon->setPixmap(ProgramIcon(kIconSize));
-        return icon;
-    }
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton: {
+            auto* button = new QPushButton(text, &dialog);
+            button->setDefault(control.kind == ControlKind::DefPushButton);
+            return button;
+        }
+        case ControlKind::BitmapButton:
+            return new BitmapButton(BitmapFor(control, place.size(), "U", false),
+                                    BitmapFor(control, place.size(), "D", true), &dialog);
+        case ControlKind::CheckBox:
+            return new QCheckBox(text, &dialog);
+        case ControlKind::RadioButton:
+            return new QRadioButton(text, &dialog);
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, &dialog);
+        case ControlKind::Static: {
+            auto* label = new QLabel(WithoutMnemonics(text), &dialog);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+            return label;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, &dialog);
+            if (control.password)
+                edit->setEchoMode(QLineEdit::Password);
+            return edit;
+        }
+        case ControlKind::ComboBox:
+        case ControlKind::DropDownList: {
+            auto* combo = new QComboBox(&dialog);
+            combo->setEditable(control.kind == ControlKind::ComboBox);
+            combo->setInsertPolicy(QComboBox::NoInsert);  // typed text is not an item
+            return combo;
+        }
+        case ControlKind::ListBox:
+            return new QListWidget(&dialog);
+        case ControlKind::Icon: {
+            auto* icon = new QLabel(&dialog);
+            icon->setPixmap(ProgramIcon(kIconSize));
+            return icon;
+        }
     }
     return new QWidget(&dialog);
 }
@@ -76,13 +88,18 @@ QWidget* MakeWidget(const ControlTemplate& control, const QRect& place, QWidget&
 
 DialogUnits::DialogUnits(const QFont& font) {
     const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseX = (letters / 26 + 1) / 2;
     m_baseY = metrics.height();
 }
 
-int DialogUnits::X(int units) const { return MulDiv(units, m_baseX, 4); }
-int DialogUnits::Y(int units) const { return MulDiv(units, m_baseY, 8); }
+int DialogUnits::X(int units) const {
+    return MulDiv(units, m_baseX, 4);
+}
+int DialogUnits::Y(int units) const {
+    return MulDiv(units, m_baseY, 8);
+}
 
 QRect DialogUnits::ToPixels(const Rect& rect) const {
     return QRect(X(rect.left), Y(rect.top), X(rect.Width()), Y(rect.Height()));
@@ -92,24 +109,31 @@ QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, Q
     const QRect place = units.ToPixels(control.rect);
     QWidget* widget = MakeWidget(control, place, dialog);
     switch (control.kind) {
-    // A combo box's template height includes its dropped list.
-    case ControlKind::ComboBox:
-    case ControlKind::DropDownList:
-        widget->setGeometry(QRect(place.topLeft(), QSize(place.width(), widget->sizeHint().height())));
-        break;
-    case ControlKind::BitmapButton:
-    case ControlKind::Icon: widget->setGeometry(QRect(place.topLeft(), widget->sizeHint())); break;
-    default: widget->setGeometry(place); break;
+        // A combo box's template height includes its dropped list.
+        case ControlKind::ComboBox:
+        case ControlKind::DropDownList:
+            widget->setGeometry(
+                QRect(place.topLeft(), QSize(place.width(), widget->sizeHint().height())));
+            break;
+        case ControlKind::BitmapButton:
+        case ControlKind::Icon:
+            widget->setGeometry(QRect(place.topLeft(), widget->sizeHint()));
+            break;
+        default:
+            widget->setGeometry(place);
+            break;
     }
     widget->setEnabled(!control.disabled);
-    if (control.hidden) widget->hide();
+    if (control.hidden)
+        widget->hide();
     return widget;
 }
 
 QString WithoutMnemonics(const QString& text) {
     QString plain;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;  // "&&" keeps one '&'
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;  // "&&" keeps one '&'
         plain.append(text[i]);
     }
     return plain;

@@ -35,9 +35,11 @@ protected:
     void done(int result) override {
         if (result == Accepted) {
             const QStringList files = selectedFiles();
-            if (files.isEmpty()) return;
+            if (files.isEmpty())
+                return;
             const std::string path = ToUtf8(files.first());
-            if (m_accept && !m_accept(path)) return;
+            if (m_accept && !m_accept(path))
+                return;
             m_path = path;
         }
         QFileDialog::done(result);
@@ -54,7 +56,8 @@ int ChosenFilterIndex(const QFileDialog& dialog, const QStringList& nameFilters,
                       const FileDialogRequest& request) {
     const QString chosen = dialog.selectedNameFilter();
     for (qsizetype i = 0; i < nameFilters.size(); ++i) {
-        if (chosen == nameFilters.at(i) || chosen == ToQString(request.filters[i].description).simplified())
+        if (chosen == nameFilters.at(i) ||
+            chosen == ToQString(request.filters[i].description).simplified())
             return static_cast<int>(i) + 1;
     }
     return EffectiveFilterIndex(request);
@@ -66,22 +69,28 @@ bool RunQtFileDialog(QWidget* parent, FileDialogRequest& request) {
     ProgramFileDialog dialog(parent, request.accept);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.overwritePrompt)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!request.title.empty()) dialog.setWindowTitle(ToQString(request.title));
+    if (!request.title.empty())
+        dialog.setWindowTitle(ToQString(request.title));
 
     QStringList nameFilters;
-    for (const FileFilter& filter : request.filters) nameFilters.append(QtNameFilter(filter));
+    for (const FileFilter& filter : request.filters)
+        nameFilters.append(QtNameFilter(filter));
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
         dialog.selectNameFilter(nameFilters.at(EffectiveFilterIndex(request) - 1));
     }
     dialog.setDefaultSuffix(ToQString(BareExtension(request.defaultExtension)));
-    if (!request.initialDirectory.empty()) dialog.setDirectory(ToQString(request.initialDirectory));
-    if (!request.initialName.empty()) dialog.selectFile(ToQString(request.initialName));
+    if (!request.initialDirectory.empty())
+        dialog.setDirectory(ToQString(request.initialDirectory));
+    if (!request.initialName.empty())
+        dialog.selectFile(ToQString(request.initialName));
 
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     request.path = dialog.ChosenPath();
     request.filterIndex = ChosenFilterIndex(dialog, nameFilters, request);
     return true;

@@ -25,20 +25,19 @@ constexpr int kDefaultCellHeight = 16;
 // exactly half, so the digits of the program's faces fit their cells.
 const std::map<std::string, QStringList>& MappedFaces() {
     static const std::map<std::string, QStringList> kFaces = {
-        {"ＭＳ Ｐゴシック", {"IPAGothic"}},
-        {"ＭＳ ゴシック", {"IPAGothic"}},
-        {"ＭＳ Ｐ明朝", {"IPAPMincho"}},
-        {"ＭＳ 明朝", {"IPAMincho"}},
-        {"System", {"IPAGothic"}},
-        {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+        {"ＭＳ Ｐゴシック", {"IPAGothic"}}, {"ＭＳ ゴシック", {"IPAGothic"}},
+        {"ＭＳ Ｐ明朝", {"IPAPMincho"}},    {"ＭＳ 明朝", {"IPAMincho"}},
+        {"System", {"IPAGothic"}},          {"Arial", {"Liberation Sans", "DejaVu Sans"}},
     };
     return kFaces;
 }
 
 QStringList Families(const std::string& face) {
     const auto found = MappedFaces().find(face);
-    QStringList families = found != MappedFaces().end() ? found->second : QStringList{ToQString(face)};
-    if (!families.contains(kJapaneseSans)) families.append(kJapaneseSans);
+    QStringList families =
+        found != MappedFaces().end() ? found->second : QStringList{ToQString(face)};
+    if (!families.contains(kJapaneseSans))
+        families.append(kJapaneseSans);
     return families;
 }
 
@@ -53,7 +52,8 @@ QFont BaseFont(const std::string& face) {
 int PixelSizeForCell(QFont font, int cellHeight) {
     font.setPixelSize(cellHeight);
     const int measured = QFontMetrics(font).height();
-    if (measured <= cellHeight) return cellHeight;
+    if (measured <= cellHeight)
+        return cellHeight;
     return std::max(1, cellHeight * cellHeight / measured);
 }
 
@@ -70,7 +70,8 @@ QFont QtFont(const Font& font) {
     if (font.height < 0) {
         result.setPixelSize(-font.height);
     } else {
-        result.setPixelSize(PixelSizeForCell(result, font.height > 0 ? font.height : kDefaultCellHeight));
+        result.setPixelSize(
+            PixelSizeForCell(result, font.height > 0 ? font.height : kDefaultCellHeight));
     }
     return result;
 }

@@ -16,18 +16,30 @@ struct KeyPair {
 // the other Qt keys that one physical key can send (with Shift or from the
 // keypad: Backtab, Enter, '=', '_', '>').
 constexpr KeyPair kNamedKeys[] = {
-    {key::kBack, Qt::Key_Backspace},  {key::kTab, Qt::Key_Tab},
-    {key::kTab, Qt::Key_Backtab},     {key::kReturn, Qt::Key_Return},
-    {key::kReturn, Qt::Key_Enter},    {key::kShift, Qt::Key_Shift},
-    {key::kControl, Qt::Key_Control}, {key::kEscape, Qt::Key_Escape},
-    {key::kSpace, Qt::Key_Space},     {key::kPrior, Qt::Key_PageUp},
-    {key::kNext, Qt::Key_PageDown},   {key::kEnd, Qt::Key_End},
-    {key::kHome, Qt::Key_Home},       {key::kLeft, Qt::Key_Left},
-    {key::kUp, Qt::Key_Up},           {key::kRight, Qt::Key_Right},
-    {key::kDown, Qt::Key_Down},       {key::kInsert, Qt::Key_Insert},
-    {key::kDelete, Qt::Key_Delete},   {key::kOemPlus, Qt::Key_Plus},
-    {key::kOemPlus, Qt::Key_Equal},   {key::kOemMinus, Qt::Key_Minus},
-    {key::kOemMinus, Qt::Key_Underscore}, {key::kOemPeriod, Qt::Key_Period},
+    {key::kBack, Qt::Key_Backspace},
+    {key::kTab, Qt::Key_Tab},
+    {key::kTab, Qt::Key_Backtab},
+    {key::kReturn, Qt::Key_Return},
+    {key::kReturn, Qt::Key_Enter},
+    {key::kShift, Qt::Key_Shift},
+    {key::kControl, Qt::Key_Control},
+    {key::kEscape, Qt::Key_Escape},
+    {key::kSpace, Qt::Key_Space},
+    {key::kPrior, Qt::Key_PageUp},
+    {key::kNext, Qt::Key_PageDown},
+    {key::kEnd, Qt::Key_End},
+    {key::kHome, Qt::Key_Home},
+    {key::kLeft, Qt::Key_Left},
+    {key::kUp, Qt::Key_Up},
+    {key::kRight, Qt::Key_Right},
+    {key::kDown, Qt::Key_Down},
+    {key::kInsert, Qt::Key_Insert},
+    {key::kDelete, Qt::Key_Delete},
+    {key::kOemPlus, Qt::Key_Plus},
+    {key::kOemPlus, Qt::Key_Equal},
+    {key::kOemMinus, Qt::Key_Minus},
+    {key::kOemMinus, Qt::Key_Underscore},
+    {key::kOemPeriod, Qt::Key_Period},
     {key::kOemPeriod, Qt::Key_Greater},
 };
 
@@ -42,7 +54,8 @@ constexpr int kFunctionKeys = 12;
 
 int Find(const auto& table, int qtKey) {
     for (const KeyPair& pair : table) {
-        if (pair.qtKey == qtKey) return pair.virtualKey;
+        if (pair.qtKey == qtKey)
+            return pair.virtualKey;
     }
     return 0;
 }
@@ -51,20 +64,28 @@ int Find(const auto& table, int qtKey) {
 
 int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::KeypadModifier) {
-        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return key::kNumpad0 + (qtKey - Qt::Key_0);
-        if (const int found = Find(kKeypadKeys, qtKey)) return found;
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+            return key::kNumpad0 + (qtKey - Qt::Key_0);
+        if (const int found = Find(kKeypadKeys, qtKey))
+            return found;
     }
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
-    if (qtKey >= Qt::Key_F1 && qtKey < Qt::Key_F1 + kFunctionKeys) return key::kF1 + (qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return 'A' + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return '0' + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey < Qt::Key_F1 + kFunctionKeys)
+        return key::kF1 + (qtKey - Qt::Key_F1);
     return Find(kNamedKeys, qtKey);
 }
 
 QKeyCombination QtKeyFromVirtual(int virtualKey, unsigned modifiers) {
     Qt::KeyboardModifiers qtModifiers;
-    if (modifiers & kModShift) qtModifiers |= Qt::ShiftModifier;
-    if (modifiers & kModCtrl) qtModifiers |= Qt::ControlModifier;
-    if (modifiers & kModAlt) qtModifiers |= Qt::AltModifier;
+    if (modifiers & kModShift)
+        qtModifiers |= Qt::ShiftModifier;
+    if (modifiers & kModCtrl)
+        qtModifiers |= Qt::ControlModifier;
+    if (modifiers & kModAlt)
+        qtModifiers |= Qt::AltModifier;
 
     Qt::Key qtKey = Qt::Key_unknown;
     if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) {
@@ -83,7 +104,8 @@ QKeyCombination QtKeyFromVirtual(int virtualKey, unsigned modifiers) {
             }
         }
         for (const KeyPair& pair : kNamedKeys) {
-            if (qtKey == Qt::Key_unknown && pair.virtualKey == virtualKey) qtKey = pair.qtKey;
+            if (qtKey == Qt::Key_unknown && pair.virtualKey == virtualKey)
+                qtKey = pair.qtKey;
         }
     }
     return QKeyCombination(qtModifiers, qtKey);
@@ -91,10 +113,14 @@ QKeyCombination QtKeyFromVirtual(int virtualKey, unsigned modifiers) {
 
 unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     unsigned flags = 0;
-    if (buttons & Qt::LeftButton) flags |= mouse::kLeftButton;
-    if (buttons & Qt::RightButton) flags |= mouse::kRightButton;
-    if (modifiers & Qt::ShiftModifier) flags |= mouse::kShift;
-    if (modifiers & Qt::ControlModifier) flags |= mouse::kControl;
+    if (buttons & Qt::LeftButton)
+        flags |= mouse::kLeftButton;
+    if (buttons & Qt::RightButton)
+        flags |= mouse::kRightButton;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= mouse::kShift;
+    if (modifiers & Qt::ControlModifier)
+        flags |= mouse::kControl;
     return flags;
 }
 

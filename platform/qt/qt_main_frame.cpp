@@ -28,7 +28,8 @@ MainWindow::MainWindow(MdiFrame& frame) : m_frame(&frame), m_area(new QMdiArea) 
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (m_frame) m_frame->OnClose();
+    if (m_frame)
+        m_frame->OnClose();
 }
 
 QtMainFramePeer::QtMainFramePeer(MdiFrame& frame)
@@ -45,41 +46,53 @@ QtMainFramePeer::QtMainFramePeer(MdiFrame& frame)
     m_idleUpdate.start(kIdleUpdateMs);
 }
 
-QtMainFramePeer::~QtMainFramePeer() { ReleaseLater(m_window.data()); }
+QtMainFramePeer::~QtMainFramePeer() {
+    ReleaseLater(m_window.data());
+}
 
 void QtMainFramePeer::SetTitle(const std::string& title) {
-    if (m_window) m_window->setWindowTitle(ToQString(title));
+    if (m_window)
+        m_window->setWindowTitle(ToQString(title));
 }
 
 void QtMainFramePeer::Show(bool show) {
-    if (m_window) m_window->setVisible(show);
+    if (m_window)
+        m_window->setVisible(show);
 }
 
 Rect QtMainFramePeer::ClientRect() const {
-    if (!m_window) return {};
+    if (!m_window)
+        return {};
     return {0, 0, m_window->width(), m_window->height()};
 }
 
-void QtMainFramePeer::MenuChanged() { m_menus.Build(Resources().Menu(m_frame.CurrentMenuId())); }
+void QtMainFramePeer::MenuChanged() {
+    m_menus.Build(Resources().Menu(m_frame.CurrentMenuId()));
+}
 
 void QtMainFramePeer::BarsChanged() {
     m_toolBars.Sync();
     m_status.Sync();
 }
 
-void QtMainFramePeer::StatusChanged() { m_status.Sync(); }
+void QtMainFramePeer::StatusChanged() {
+    m_status.Sync();
+}
 
 WindowPlacement QtMainFramePeer::GetPlacement() const {
     WindowPlacement placement;
-    if (!m_window) return placement;
+    if (!m_window)
+        return placement;
     const Qt::WindowStates state = m_window->windowState();
     QRect normal = m_window->normalGeometry();
-    if (!normal.isValid()) normal = m_window->geometry();
+    if (!normal.isValid())
+        normal = m_window->geometry();
     placement.normalRect = {normal.left(), normal.top(), normal.left() + normal.width(),
                             normal.top() + normal.height()};
     if (state & Qt::WindowMinimized) {
         placement.showCommand = kShowMinimized;
-        if (state & Qt::WindowMaximized) placement.flags = WindowPlacement::kRestoreToMaximized;
+        if (state & Qt::WindowMaximized)
+            placement.flags = WindowPlacement::kRestoreToMaximized;
     } else if (state & Qt::WindowMaximized) {
         placement.showCommand = kShowMaximized;
     } else {
@@ -89,7 +102,8 @@ WindowPlacement QtMainFramePeer::GetPlacement() const {
 }
 
 void QtMainFramePeer::SetPlacement(const WindowPlacement& placement) {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     QRect normal(placement.normalRect.left, placement.normalRect.top, placement.normalRect.Width(),
                  placement.normalRect.Height());
     if (normal.isValid()) {
@@ -101,29 +115,40 @@ void QtMainFramePeer::SetPlacement(const WindowPlacement& placement) {
         m_window->setGeometry(normal);
     }
     Qt::WindowStates state = Qt::WindowNoState;
-    if (placement.showCommand == kShowMaximized) state = Qt::WindowMaximized;
+    if (placement.showCommand == kShowMaximized)
+        state = Qt::WindowMaximized;
     if (placement.showCommand == kShowMinimized) {
         state = Qt::WindowMinimized;
-        if (placement.flags & WindowPlacement::kRestoreToMaximized) state |= Qt::WindowMaximized;
+        if (placement.flags & WindowPlacement::kRestoreToMaximized)
+            state |= Qt::WindowMaximized;
     }
     m_window->setWindowState(state);
 }
 
 void QtMainFramePeer::ShowWindow(int showCommand) {
-    if (!m_window) return;
-    switch (showCommand) {
-    case kShowHide: m_window->hide(); return;
-    case kShowMinimized: m_window->showMinimized(); return;
-    case kShowMaximized: m_window->showMaximized(); return;
-    case kShowNormal:
-        // A window shown for the first time keeps the state its placement gave it.
-        if (m_window->isVisible()) {
-            m_window->showNormal();
-        } else {
-            m_window->show();
-        }
+    if (!m_window)
         return;
-    default: m_window->show(); return;
+    switch (showCommand) {
+        case kShowHide:
+            m_window->hide();
+            return;
+        case kShowMinimized:
+            m_window->showMinimized();
+            return;
+        case kShowMaximized:
+            m_window->showMaximized();
+            return;
+        case kShowNormal:
+            // A window shown for the first time keeps the state its placement gave it.
+            if (m_window->isVisible()) {
+                m_window->showNormal();
+            } else {
+                m_window->show();
+            }
+            return;
+        default:
+            m_window->show();
+            return;
     }
 }
 
@@ -132,37 +157,45 @@ std::string QtMainFramePeer::SaveDockLayout() const {
 }
 
 void QtMainFramePeer::RestoreDockLayout(const std::string& layout) {
-    if (m_window) m_window->restoreState(QByteArray::fromBase64(QByteArray::fromStdString(layout)));
+    if (m_window)
+        m_window->restoreState(QByteArray::fromBase64(QByteArray::fromStdString(layout)));
 }
 
 void QtMainFramePeer::ActivateChild(MdiChildFrame& child) {
     const auto* peer = dynamic_cast<QtChildFramePeer*>(child.Peer());
-    if (m_window && peer && peer->SubWindow()) m_window->MdiArea().setActiveSubWindow(peer->SubWindow());
+    if (m_window && peer && peer->SubWindow())
+        m_window->MdiArea().setActiveSubWindow(peer->SubWindow());
 }
 
 void QtMainFramePeer::ArrangeChildren(int command) {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     // Minimised children are kept in a row by the MDI area itself, so
     // arranging icons needs nothing more.
-    if (command == cmd::kWindowCascade) m_window->MdiArea().cascadeSubWindows();
-    if (command == cmd::kWindowTileHorz) m_window->MdiArea().tileSubWindows();
+    if (command == cmd::kWindowCascade)
+        m_window->MdiArea().cascadeSubWindows();
+    if (command == cmd::kWindowTileHorz)
+        m_window->MdiArea().tileSubWindows();
 }
 
 // Told later, not from inside the MDI area's activation: the activation may
 // come from a child that the program is destroying right now.
 void QtMainFramePeer::ChildActivated(QMdiSubWindow* window) {
     auto* child = dynamic_cast<ChildWindow*>(window);
-    if (!child) return;
+    if (!child)
+        return;
     QTimer::singleShot(0, &m_receiver, [this, child = QPointer<ChildWindow>(child)] {
         MdiChildFrame* frame = child ? child->Frame() : nullptr;
-        if (frame && m_frame.MDIGetActive() != frame) m_frame.ActivateChild(frame);
+        if (frame && m_frame.MDIGetActive() != frame)
+            m_frame.ActivateChild(frame);
     });
 }
 
 // Refreshes the bars' command states, but not while a modal window is up:
 // the bars cannot be used then.
 void QtMainFramePeer::UpdateButtons() {
-    if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget()) return;
+    if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget())
+        return;
     m_frame.UpdateCommandUi();
 }
 

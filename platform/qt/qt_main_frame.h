@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/toolkit.h"
 #include "platform/qt/qt_accelerators.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_status_bar.h"
 #include "platform/qt/qt_tool_bars.h"
 #include "platform/qt/qt_widget_peer.h"
+#include "platform/toolkit.h"
 
 namespace platform::qt {
 

@@ -11,24 +11,29 @@ MenuBar::MenuBar(MdiFrame& frame, QMenuBar& bar) : m_frame(frame), m_bar(&bar) {
 
 // Old menus go later: the command that changed the menu may have come from one.
 void MenuBar::Build(const MenuResource* menu) {
-    if (!m_bar) return;
+    if (!m_bar)
+        return;
     m_bar->clear();
     for (const QPointer<QMenu>& old : m_menus) {
-        if (old) old->deleteLater();
+        if (old)
+            old->deleteLater();
     }
     m_menus.clear();
-    if (!menu) return;
+    if (!menu)
+        return;
     for (const MenuItem& popup : menu->items) {
         auto* qtMenu = new QMenu(ToQString(popup.text), m_bar);
         const std::vector<MenuItem> children = popup.children;
-        connect(qtMenu, &QMenu::aboutToShow, this, [this, qtMenu, children] { Fill(*qtMenu, children); });
+        connect(qtMenu, &QMenu::aboutToShow, this,
+                [this, qtMenu, children] { Fill(*qtMenu, children); });
         m_bar->addMenu(qtMenu);
         m_menus.emplace_back(qtMenu);
     }
 }
 
 void MenuBar::Fill(QMenu& menu, const std::vector<MenuItem>& items) {
-    for (QMenu* submenu : menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) submenu->deleteLater();
+    for (QMenu* submenu : menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        submenu->deleteLater();
     menu.clear();
     for (const MenuItem& item : items) {
         if (item.IsSeparator()) {
@@ -48,9 +53,12 @@ void MenuBar::Fill(QMenu& menu, const std::vector<MenuItem>& items) {
     const bool windowMenu = std::any_of(items.begin(), items.end(), [](const MenuItem& item) {
         return item.command == cmd::kWindowCascade;
     });
-    const std::vector<MenuItem> children = windowMenu ? m_frame.ChildWindowItems() : std::vector<MenuItem>{};
-    if (!children.empty()) menu.addSeparator();
-    for (const MenuItem& child : children) AddCommand(menu, child);
+    const std::vector<MenuItem> children =
+        windowMenu ? m_frame.ChildWindowItems() : std::vector<MenuItem>{};
+    if (!children.empty())
+        menu.addSeparator();
+    for (const MenuItem& child : children)
+        AddCommand(menu, child);
 }
 
 void MenuBar::AddCommand(QMenu& menu, const MenuItem& item) {
@@ -61,7 +69,8 @@ void MenuBar::AddCommand(QMenu& menu, const MenuItem& item) {
     action->setCheckable(ui.Checked() != 0);
     action->setChecked(ui.Checked() != 0);
     action->setStatusTip(ToQString(CommandPrompt(command)));
-    connect(action, &QAction::triggered, this, [this, command] { m_frame.ExecuteCommand(command); });
+    connect(action, &QAction::triggered, this,
+            [this, command] { m_frame.ExecuteCommand(command); });
 }
 
 // The application names each entry ("&1 path", ...); an empty list shows
@@ -75,7 +84,8 @@ void MenuBar::AddRecentFiles(QMenu& menu, const MenuItem& placeholder) {
     }
     const int count = std::min<int>(static_cast<int>(recent->Entries().size()),
                                     cmd::kFileMruLast - cmd::kFileMru1 + 1);
-    for (int i = 0; i < count; ++i) AddCommand(menu, MenuItem{placeholder.text, cmd::kFileMru1 + i, {}});
+    for (int i = 0; i < count; ++i)
+        AddCommand(menu, MenuItem{placeholder.text, cmd::kFileMru1 + i, {}});
 }
 
 }  // namespace platform::qt

@@ -24,21 +24,31 @@ struct Choice {
 
 std::vector<Choice> Choices(unsigned style) {
     switch (style & kButtonSetMask) {
-    case mb::kOkCancel: return {{QMessageBox::Ok, kIdOk}, {QMessageBox::Cancel, kIdCancel}};
-    case mb::kYesNoCancel:
-        return {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}, {QMessageBox::Cancel, kIdCancel}};
-    case mb::kYesNo: return {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}};
-    default: return {{QMessageBox::Ok, kIdOk}};
+        case mb::kOkCancel:
+            return {{QMessageBox::Ok, kIdOk}, {QMessageBox::Cancel, kIdCancel}};
+        case mb::kYesNoCancel:
+            return {{QMessageBox::Yes, kIdYes},
+                    {QMessageBox::No, kIdNo},
+                    {QMessageBox::Cancel, kIdCancel}};
+        case mb::kYesNo:
+            return {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}};
+        default:
+            return {{QMessageBox::Ok, kIdOk}};
     }
 }
 
 QMessageBox::Icon IconOf(unsigned style) {
     switch (style & kIconMask) {
-    case mb::kIconStop: return QMessageBox::Critical;
-    case mb::kIconQuestion: return QMessageBox::Question;
-    case mb::kIconExclamation: return QMessageBox::Warning;
-    case mb::kIconInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+        case mb::kIconStop:
+            return QMessageBox::Critical;
+        case mb::kIconQuestion:
+            return QMessageBox::Question;
+        case mb::kIconExclamation:
+            return QMessageBox::Warning;
+        case mb::kIconInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -47,19 +57,24 @@ QMessageBox::Icon IconOf(unsigned style) {
 int RunMessageBox(QWidget* parent, const std::string& text, const std::string& caption,
                   unsigned style) {
     const std::vector<Choice> choices = Choices(style);
-    QMessageBox box(IconOf(style), ToQString(caption), ToQString(text), QMessageBox::NoButton, parent);
+    QMessageBox box(IconOf(style), ToQString(caption), ToQString(text), QMessageBox::NoButton,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> buttons;
-    for (const Choice& choice : choices) buttons.push_back(box.addButton(choice.button));
-    const auto defaultIndex = std::min<std::size_t>((style & kDefaultButtonMask) >> 8, buttons.size() - 1);
+    for (const Choice& choice : choices)
+        buttons.push_back(box.addButton(choice.button));
+    const auto defaultIndex =
+        std::min<std::size_t>((style & kDefaultButtonMask) >> 8, buttons.size() - 1);
     box.setDefaultButton(buttons[defaultIndex]);
     // Escape answers Cancel, or OK when that is the only button.
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (choices[i].id == kIdCancel || choices.size() == 1) box.setEscapeButton(buttons[i]);
+        if (choices[i].id == kIdCancel || choices.size() == 1)
+            box.setEscapeButton(buttons[i]);
     }
     box.exec();
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (box.clickedButton() == buttons[i]) return choices[i].id;
+        if (box.clickedButton() == buttons[i])
+            return choices[i].id;
     }
     return choices.size() == 1 ? kIdOk : kIdCancel;
 }

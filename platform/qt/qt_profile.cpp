@@ -18,20 +18,25 @@ QString SettingsKey(const std::string& section, const std::string& entry) {
 
 }  // namespace
 
-IniProfile::IniProfile(const std::string& key) : m_settings(FilePathForKey(key), QSettings::IniFormat) {}
+IniProfile::IniProfile(const std::string& key)
+    : m_settings(FilePathForKey(key), QSettings::IniFormat) {}
 
 QString IniProfile::FilePathForKey(const std::string& key) {
-    const QString directory = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString directory =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QString file = ToQString(key);
-    return directory + QLatin1Char('/') + file.replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral(".ini");
+    return directory + QLatin1Char('/') + file.replace(QLatin1Char('\\'), QLatin1Char('/')) +
+           QStringLiteral(".ini");
 }
 
 std::string IniProfile::GetString(const std::string& section, const std::string& entry,
                                   const std::string& fallback) const {
     const QVariant value = m_settings.value(SettingsKey(section, entry));
-    if (!value.isValid()) return fallback;
+    if (!value.isValid())
+        return fallback;
     // An unquoted value with commas (a file edited by hand) reads as a list.
-    if (value.typeId() == QMetaType::QStringList) return ToUtf8(value.toStringList().join(QLatin1Char(',')));
+    if (value.typeId() == QMetaType::QStringList)
+        return ToUtf8(value.toStringList().join(QLatin1Char(',')));
     return ToUtf8(value.toString());
 }
 

@@ -20,24 +20,30 @@ constexpr int kPanePadding = 8;
 
 }  // namespace
 
-StatusPanes::StatusPanes(MdiFrame& frame, QMainWindow& window) : m_frame(frame), m_window(&window) {}
+StatusPanes::StatusPanes(MdiFrame& frame, QMainWindow& window)
+    : m_frame(frame), m_window(&window) {}
 
 void StatusPanes::Sync() {
     const StatusBar* bar = m_frame.GetStatusBar();
-    if (!m_window || !bar || !bar->IsCreated()) return;
-    if (static_cast<int>(m_panes.size()) != bar->PaneCount()) MakePanes(*bar);
+    if (!m_window || !bar || !bar->IsCreated())
+        return;
+    if (static_cast<int>(m_panes.size()) != bar->PaneCount())
+        MakePanes(*bar);
     for (int i = 0; i < bar->PaneCount(); ++i) {
         QLabel* pane = m_panes[static_cast<std::size_t>(i)];
-        if (pane && !IsLockIndicator(bar->PaneId(i))) pane->setText(ToQString(bar->GetPaneText(i)));
+        if (pane && !IsLockIndicator(bar->PaneId(i)))
+            pane->setText(ToQString(bar->GetPaneText(i)));
     }
     QStatusBar* statusBar = m_window->statusBar();
-    if (statusBar->isHidden() == bar->IsVisible()) statusBar->setVisible(bar->IsVisible());
+    if (statusBar->isHidden() == bar->IsVisible())
+        statusBar->setVisible(bar->IsVisible());
 }
 
 void StatusPanes::MakePanes(const StatusBar& bar) {
     QStatusBar* statusBar = m_window->statusBar();
     for (const QPointer<QLabel>& pane : m_panes) {
-        if (pane) pane->deleteLater();
+        if (pane)
+            pane->deleteLater();
     }
     m_panes.clear();
     for (int i = 0; i < bar.PaneCount(); ++i) {
@@ -47,8 +53,9 @@ void StatusPanes::MakePanes(const StatusBar& bar) {
         } else {
             pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             pane->setAlignment(Qt::AlignCenter);
-            pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(ToQString(bar.GetPaneText(i))) +
-                                  kPanePadding);
+            pane->setMinimumWidth(
+                pane->fontMetrics().horizontalAdvance(ToQString(bar.GetPaneText(i))) +
+                kPanePadding);
             statusBar->addPermanentWidget(pane);
         }
         m_panes.emplace_back(pane);

@@ -12,9 +12,13 @@ namespace platform::qt {
 
 namespace {
 
-QColor ToQColor(Color color) { return QColor(color.r, color.g, color.b); }
+QColor ToQColor(Color color) {
+    return QColor(color.r, color.g, color.b);
+}
 
-QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+QRect ToQRect(const Rect& rect) {
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
 
 // The outline rectangle of a shape: the pen draws inside right and bottom.
 QRect OutlineRect(const Rect& rect) {
@@ -22,17 +26,25 @@ QRect OutlineRect(const Rect& rect) {
 }
 
 QPen ToQPen(const Pen& pen) {
-    if (pen.style == PenStyle::Null) return QPen(Qt::NoPen);
+    if (pen.style == PenStyle::Null)
+        return QPen(Qt::NoPen);
     QPen result(ToQColor(pen.color));
     result.setWidth(std::max(1, pen.width));
     result.setCapStyle(Qt::FlatCap);
     result.setJoinStyle(Qt::MiterJoin);
     // Each dashed style's pattern of dashes and gaps, in pen widths.
     switch (pen.style) {
-    case PenStyle::Dash: result.setDashPattern({18, 6}); break;
-    case PenStyle::Dot: result.setDashPattern({3, 3}); break;
-    case PenStyle::DashDot: result.setDashPattern({9, 6, 3, 6}); break;
-    default: break;
+        case PenStyle::Dash:
+            result.setDashPattern({18, 6});
+            break;
+        case PenStyle::Dot:
+            result.setDashPattern({3, 3});
+            break;
+        case PenStyle::DashDot:
+            result.setDashPattern({9, 6, 3, 6});
+            break;
+        default:
+            break;
     }
     return result;
 }
@@ -44,7 +56,9 @@ QtSurface::QtSurface(QSize size, QWidget* display)
     m_image.fill(Qt::white);
 }
 
-QtSurface::~QtSurface() { EndPainting(); }
+QtSurface::~QtSurface() {
+    EndPainting();
+}
 
 const QImage& QtSurface::Image() {
     EndPainting();
@@ -52,7 +66,8 @@ const QImage& QtSurface::Image() {
 }
 
 void QtSurface::Resize(QSize size) {
-    if (size == m_image.size()) return;
+    if (size == m_image.size())
+        return;
     EndPainting();
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(Qt::white);
@@ -63,28 +78,34 @@ void QtSurface::Resize(QSize size) {
     m_image = std::move(resized);
 }
 
-Size QtSurface::PixelSize() const { return {m_image.width(), m_image.height()}; }
+Size QtSurface::PixelSize() const {
+    return {m_image.width(), m_image.height()};
+}
 
 QPainter* QtSurface::Painter() {
-    if (m_image.isNull()) return nullptr;
-    if (!m_painter.isActive()) m_painter.begin(&m_image);
+    if (m_image.isNull())
+        return nullptr;
+    if (!m_painter.isActive())
+        m_painter.begin(&m_image);
     return &m_painter;
 }
 
 QPainter* QtSurface::PainterFor(const DrawState& state) {
     QPainter* painter = Painter();
-    if (!painter) return nullptr;
+    if (!painter)
+        return nullptr;
     painter->setPen(ToQPen(state.pen));
     painter->setBrush(state.brush.null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(state.brush.color)));
     // An opaque background also fills the gaps of dashed lines.
-    painter->setBackgroundMode(state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
-                                                                              : Qt::TransparentMode);
+    painter->setBackgroundMode(
+        state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     painter->setBackground(ToQColor(state.backgroundColor));
     return painter;
 }
 
 void QtSurface::EndPainting() {
-    if (m_painter.isActive()) m_painter.end();
+    if (m_painter.isActive())
+        m_painter.end();
 }
 
 const QFont& QtSurface::MappedFont(const Font& font) {
@@ -97,13 +118,15 @@ const QFont& QtSurface::MappedFont(const Font& font) {
 
 void QtSurface::DrawText(const DrawState& state, Point topLeft, std::string_view utf8) {
     QPainter* painter = Painter();
-    if (!painter) return;
+    if (!painter)
+        return;
     const QFont& font = MappedFont(state.font);
     const QFontMetrics metrics(font);
     const QString text = ToQString(utf8);
     if (state.backgroundMode == BackgroundMode::Opaque) {
-        painter->fillRect(QRect(topLeft.x, topLeft.y, metrics.horizontalAdvance(text), metrics.height()),
-                          ToQColor(state.backgroundColor));
+        painter->fillRect(
+            QRect(topLeft.x, topLeft.y, metrics.horizontalAdvance(text), metrics.height()),
+            ToQColor(state.backgroundColor));
     }
     painter->setFont(font);
     painter->setPen(ToQColor(state.textColor));
@@ -118,33 +141,40 @@ Size QtSurface::MeasureText(const Font& font, std::string_view utf8) {
 }
 
 void QtSurface::DrawLine(const DrawState& state, Point from, Point to) {
-    if (QPainter* painter = PainterFor(state)) painter->drawLine(from.x, from.y, to.x, to.y);
+    if (QPainter* painter = PainterFor(state))
+        painter->drawLine(from.x, from.y, to.x, to.y);
 }
 
 void QtSurface::DrawRectangle(const DrawState& state, const Rect& rect) {
-    if (QPainter* painter = PainterFor(state)) painter->drawRect(OutlineRect(rect));
+    if (QPainter* painter = PainterFor(state))
+        painter->drawRect(OutlineRect(rect));
 }
 
 void QtSurface::DrawEllipse(const DrawState& state, const Rect& rect) {
-    if (QPainter* painter = PainterFor(state)) painter->drawEllipse(OutlineRect(rect));
+    if (QPainter* painter = PainterFor(state))
+        painter->drawEllipse(OutlineRect(rect));
 }
 
 void QtSurface::DrawPolyline(const DrawState& state, std::span<const Point> points) {
     QPainter* painter = PainterFor(state);
-    if (!painter || points.empty()) return;
+    if (!painter || points.empty())
+        return;
     std::vector<QPoint> qtPoints;
     qtPoints.reserve(points.size());
-    for (const Point& p : points) qtPoints.emplace_back(p.x, p.y);
+    for (const Point& p : points)
+        qtPoints.emplace_back(p.x, p.y);
     painter->drawPolyline(qtPoints.data(), static_cast<int>(qtPoints.size()));
 }
 
 void QtSurface::FillRect(const Rect& rect, Color color) {
-    if (QPainter* painter = Painter()) painter->fillRect(ToQRect(rect), ToQColor(color));
+    if (QPainter* painter = Painter())
+        painter->fillRect(ToQRect(rect), ToQColor(color));
 }
 
 void QtSurface::InvertRect(const Rect& rect) {
     QPainter* painter = Painter();
-    if (!painter) return;
+    if (!painter)
+        return;
     painter->setCompositionMode(QPainter::RasterOp_NotDestination);
     painter->fillRect(ToQRect(rect), Qt::black);
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -152,7 +182,8 @@ void QtSurface::InvertRect(const Rect& rect) {
 
 void QtSurface::Present() {
     EndPainting();
-    if (m_display) m_display->update();
+    if (m_display)
+        m_display->update();
 }
 
 }  // namespace platform::qt

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<int> CommandsOf(const ToolBar& bar) {
     std::vector<int> commands;
-    for (const ToolBar::Button& button : bar.Buttons()) commands.push_back(button.command);
+    for (const ToolBar::Button& button : bar.Buttons())
+        commands.push_back(button.command);
     return commands;
 }
 
@@ -20,21 +21,28 @@ std::vector<int> CommandsOf(const ToolBar& bar) {
 ToolBars::ToolBars(MdiFrame& frame, QMainWindow& window) : m_frame(frame), m_window(&window) {}
 
 void ToolBars::Sync() {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     for (ToolBar* bar : m_frame.ToolBars()) {
-        if (!bar->IsCreated()) continue;
-        auto found = std::find_if(m_bars.begin(), m_bars.end(), [bar](const Shown& s) { return s.bar == bar; });
+        if (!bar->IsCreated())
+            continue;
+        auto found = std::find_if(m_bars.begin(), m_bars.end(),
+                                  [bar](const Shown& s) { return s.bar == bar; });
         Shown& shown = found != m_bars.end() ? *found : Add(*bar);
-        if (!shown.widget) continue;
+        if (!shown.widget)
+            continue;
         shown.widget->setWindowTitle(ToQString(bar->Caption()));
-        if (shown.commands != CommandsOf(*bar)) MakeButtons(shown);
+        if (shown.commands != CommandsOf(*bar))
+            MakeButtons(shown);
         ShowStates(shown);
-        if (shown.widget->isHidden() == bar->IsVisible()) shown.widget->setVisible(bar->IsVisible());
+        if (shown.widget->isHidden() == bar->IsVisible())
+            shown.widget->setVisible(bar->IsVisible());
     }
 }
 
 ToolBars::Shown& ToolBars::Add(ToolBar& bar) {
-    if (!m_bars.empty()) m_window->addToolBarBreak(Qt::TopToolBarArea);
+    if (!m_bars.empty())
+        m_window->addToolBarBreak(Qt::TopToolBarArea);
     auto* widget = new QToolBar(ToQString(bar.Caption()), m_window);
     // The saved dock layout finds each bar again by this name.
     widget->setObjectName(QStringLiteral("ToolBar%1").arg(bar.ResourceId()));
@@ -60,11 +68,12 @@ void ToolBars::MakeButtons(Shown& shown) {
             continue;
         }
         const std::string tooltip = CommandTooltip(command);
-        QAction* action = shown.widget->addAction(QIcon(ToolButtonImage(command, tooltip, shown.bar->ButtonSize())),
-                                                  ToQString(tooltip));
+        QAction* action = shown.widget->addAction(
+            QIcon(ToolButtonImage(command, tooltip, shown.bar->ButtonSize())), ToQString(tooltip));
         action->setToolTip(ToQString(tooltip));
         action->setStatusTip(ToQString(CommandPrompt(command)));
-        connect(action, &QAction::triggered, this, [this, command] { m_frame.ExecuteCommand(command); });
+        connect(action, &QAction::triggered, this,
+                [this, command] { m_frame.ExecuteCommand(command); });
         shown.actions.push_back(action);
     }
 }
@@ -75,7 +84,8 @@ void ToolBars::ShowStates(const Shown& shown) {
         const ToolBar::Button& button = buttons[i];
         QAction* action = shown.actions[i];
         action->setVisible(!button.hidden);
-        if (button.command == 0) continue;
+        if (button.command == 0)
+            continue;
         action->setEnabled(button.enabled);
         action->setCheckable(button.checked != 0);
         action->setChecked(button.checked != 0);

@@ -30,10 +30,12 @@ constexpr int kIconSize = 32;
 class QtToolkit::ModalCursor {
 public:
     explicit ModalCursor(bool waiting) : m_waiting(waiting) {
-        if (m_waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (m_waiting)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
     ~ModalCursor() {
-        if (m_waiting) QApplication::restoreOverrideCursor();
+        if (m_waiting)
+            QApplication::restoreOverrideCursor();
     }
     ModalCursor(const ModalCursor&) = delete;
     ModalCursor& operator=(const ModalCursor&) = delete;
@@ -43,7 +45,8 @@ private:
 };
 
 QtToolkit::QtToolkit(int& argc, char** argv)
-    : m_application(std::make_unique<QApplication>(argc, argv)), m_timers(std::make_unique<TimerHost>()) {
+    : m_application(std::make_unique<QApplication>(argc, argv)),
+      m_timers(std::make_unique<TimerHost>()) {
     // The program decides when the run ends: between the start dialog and the
     // main window no window is open.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -64,9 +67,13 @@ void QtToolkit::SetDialogScript(int templateId, DialogScript script) {
     }
 }
 
-void QtToolkit::SetMessageBoxScript(MessageBoxScript script) { m_messageBoxScript = std::move(script); }
+void QtToolkit::SetMessageBoxScript(MessageBoxScript script) {
+    m_messageBoxScript = std::move(script);
+}
 
-void QtToolkit::SetFileDialogScript(FileDialogScript script) { m_fileDialogScript = std::move(script); }
+void QtToolkit::SetFileDialogScript(FileDialogScript script) {
+    m_fileDialogScript = std::move(script);
+}
 
 std::unique_ptr<MainFramePeer> QtToolkit::CreateMainFrame(MdiFrame& frame) {
     return std::make_unique<QtMainFramePeer>(frame);
@@ -75,7 +82,8 @@ std::unique_ptr<MainFramePeer> QtToolkit::CreateMainFrame(MdiFrame& frame) {
 std::unique_ptr<ChildFramePeer> QtToolkit::CreateChildFrame(MdiFrame& main, MdiChildFrame& child) {
     auto* mainPeer = dynamic_cast<QtMainFramePeer*>(main.GetFramePeer());
     QMdiArea* area = mainPeer ? mainPeer->MdiArea() : nullptr;
-    if (!area) return nullptr;
+    if (!area)
+        return nullptr;
     return std::make_unique<QtChildFramePeer>(child, *area);
 }
 
@@ -84,25 +92,30 @@ std::unique_ptr<ViewPeer> QtToolkit::CreateView(FrameWindow& frame, View& view) 
 }
 
 void QtToolkit::SplitterCreated(FrameWindow& frame, Splitter& splitter) {
-    if (auto* peer = dynamic_cast<QtChildFramePeer*>(frame.Peer())) peer->SetSplitter(splitter);
+    if (auto* peer = dynamic_cast<QtChildFramePeer*>(frame.Peer()))
+        peer->SetSplitter(splitter);
 }
 
 int QtToolkit::RunDialog(Dialog& dialog) {
     const DialogTemplate* dialogTemplate = Resources().Dialog(dialog.TemplateId());
-    if (!dialogTemplate) return -1;  // no dialog without its template: the caller sees a failure
-    auto owned = std::make_unique<QtDialogPeer>(dialog, *dialogTemplate, ModalParentFor(dialog.Owner()));
+    if (!dialogTemplate)
+        return -1;  // no dialog without its template: the caller sees a failure
+    auto owned =
+        std::make_unique<QtDialogPeer>(dialog, *dialogTemplate, ModalParentFor(dialog.Owner()));
     QtDialogPeer& peer = *owned;
     dialog.AttachPeer(std::move(owned));
     const ModalCursor cursor(m_waitDepth > 0);
     dialog.OnInitDialog();
     const auto script = m_dialogScripts.find(dialog.TemplateId());
-    if (script != m_dialogScripts.end()) return peer.Answer(script->second(dialog));
+    if (script != m_dialogScripts.end())
+        return peer.Answer(script->second(dialog));
     return peer.Run();
 }
 
 int QtToolkit::ShowMessageBox(Window* owner, const std::string& text, const std::string& caption,
                               unsigned style) {
-    if (m_messageBoxScript) return m_messageBoxScript(text, style);
+    if (m_messageBoxScript)
+        return m_messageBoxScript(text, style);
     const ModalCursor cursor(m_waitDepth > 0);
     return RunMessageBox(ModalParentFor(owner), text, caption, style);
 }
@@ -112,13 +125,16 @@ bool QtToolkit::ChooseFont(Window* owner, FontChoice& choice) {
     return RunQtFontDialog(ModalParentFor(owner), choice);
 }
 
-bool QtToolkit::IsFontFaceAvailable(const std::string& face) { return IsFaceAvailable(face); }
+bool QtToolkit::IsFontFaceAvailable(const std::string& face) {
+    return IsFaceAvailable(face);
+}
 
 bool QtToolkit::RunFileDialog(Window* owner, FileDialogRequest& request) {
     if (m_fileDialogScript) {
         request.path = ProposedPath(request);
         request.filterIndex = EffectiveFilterIndex(request);
-        if (!m_fileDialogScript(request) || request.path.empty()) return false;
+        if (!m_fileDialogScript(request) || request.path.empty())
+            return false;
         request.path = WithDefaultExtension(request.path, request.defaultExtension);
         request.filterIndex = EffectiveFilterIndex(request);
         return !request.accept || request.accept(request.path);
@@ -136,8 +152,10 @@ int QtToolkit::TrackPopupMenu(Window* owner, const MenuItem& popup, Point screen
 // they are now, so a handler sees the keys that went with its input.
 bool QtToolkit::IsKeyHeld(int key) const {
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
-    if (key == key::kShift) return modifiers.testFlag(Qt::ShiftModifier);
-    if (key == key::kControl) return modifiers.testFlag(Qt::ControlModifier);
+    if (key == key::kShift)
+        return modifiers.testFlag(Qt::ShiftModifier);
+    if (key == key::kControl)
+        return modifiers.testFlag(Qt::ControlModifier);
     return false;
 }
 
@@ -146,7 +164,8 @@ void QtToolkit::Post(std::function<void()> task) {
 }
 
 int QtToolkit::RunEventLoop() {
-    if (m_earlyQuit) return *std::exchange(m_earlyQuit, std::nullopt);
+    if (m_earlyQuit)
+        return *std::exchange(m_earlyQuit, std::nullopt);
     m_looping = true;
     const int code = QApplication::exec();
     m_looping = false;
@@ -168,7 +187,8 @@ int QtToolkit::StartTimer(unsigned milliseconds, std::function<void()> callback)
 }
 
 void QtToolkit::StopTimer(int handle) {
-    if (m_timers) m_timers->Stop(handle);
+    if (m_timers)
+        m_timers->Stop(handle);
 }
 
 std::unique_ptr<Profile> QtToolkit::OpenProfile(const std::string& key) {
@@ -181,7 +201,8 @@ void QtToolkit::BeginWaitCursor() {
 }
 
 void QtToolkit::EndWaitCursor() {
-    if (m_waitDepth == 0) return;
+    if (m_waitDepth == 0)
+        return;
     --m_waitDepth;
     QApplication::restoreOverrideCursor();
 }

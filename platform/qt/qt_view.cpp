@@ -64,23 +64,29 @@ void ViewWidget::paintEvent(QPaintEvent*) {
 
 void ViewWidget::resizeEvent(QResizeEvent*) {
     UpdateScrollRanges();
-    if (!m_view || !m_surface) return;
+    if (!m_view || !m_surface)
+        return;
     const QSize size = viewport()->size();
     m_surface->Resize(size);
     m_view->OnSize(size.width(), size.height());
-    if (m_view) m_view->Invalidate();
+    if (m_view)
+        m_view->Invalidate();
 }
 
 // The view draws again at the new origin instead of the pixels being moved.
 void ViewWidget::scrollContentsBy(int, int) {
-    if (m_view) m_view->Invalidate();
+    if (m_view)
+        m_view->Invalidate();
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
-    if (!m_view) return;
+    if (!m_view)
+        return;
     const unsigned flags = MouseFlags(event->buttons(), event->modifiers());
-    if (event->button() == Qt::LeftButton) m_view->OnLButtonDown(flags, PointOf(event));
-    if (event->button() == Qt::RightButton) m_view->OnRButtonDown(flags, PointOf(event));
+    if (event->button() == Qt::LeftButton)
+        m_view->OnLButtonDown(flags, PointOf(event));
+    if (event->button() == Qt::RightButton)
+        m_view->OnRButtonDown(flags, PointOf(event));
 }
 
 void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -90,31 +96,40 @@ void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!m_view) return;
+    if (!m_view)
+        return;
     const unsigned flags = MouseFlags(event->buttons(), event->modifiers());
-    if (event->button() == Qt::LeftButton) m_view->OnLButtonDblClk(flags, PointOf(event));
-    if (event->button() == Qt::RightButton) m_view->OnRButtonDown(flags, PointOf(event));
+    if (event->button() == Qt::LeftButton)
+        m_view->OnLButtonDblClk(flags, PointOf(event));
+    if (event->button() == Qt::RightButton)
+        m_view->OnRButtonDown(flags, PointOf(event));
 }
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (m_view) m_view->OnMouseMove(MouseFlags(event->buttons(), event->modifiers()), PointOf(event));
+    if (m_view)
+        m_view->OnMouseMove(MouseFlags(event->buttons(), event->modifiers()), PointOf(event));
 }
 
 void ViewWidget::keyPressEvent(QKeyEvent* event) {
-    if (!m_view) return;
+    if (!m_view)
+        return;
     const unsigned flags = event->isAutoRepeat() ? kKeyWasDown : 0;
-    if (const int key = VirtualKeyFromQt(event->key(), event->modifiers())) m_view->OnKeyDown(key, 1, flags);
+    if (const int key = VirtualKeyFromQt(event->key(), event->modifiers()))
+        m_view->OnKeyDown(key, 1, flags);
     // The character the key typed follows the key, as a translated key message does.
     const QString text = event->text();
-    if (m_view && text.size() == 1) m_view->OnChar(text.at(0).unicode(), 1, flags);
+    if (m_view && text.size() == 1)
+        m_view->OnChar(text.at(0).unicode(), 1, flags);
 }
 
 void ViewWidget::contextMenuEvent(QContextMenuEvent* event) {
-    if (m_view) m_view->OnContextMenu({event->globalPos().x(), event->globalPos().y()});
+    if (m_view)
+        m_view->OnContextMenu({event->globalPos().x(), event->globalPos().y()});
 }
 
 void ViewWidget::keyReleaseEvent(QKeyEvent* event) {
-    if (!m_view || event->isAutoRepeat()) return;
+    if (!m_view || event->isAutoRepeat())
+        return;
     if (const int key = VirtualKeyFromQt(event->key(), event->modifiers())) {
         m_view->OnKeyUp(key, 1, kKeyWasDown | kKeyReleasing);
     }
@@ -122,51 +137,66 @@ void ViewWidget::keyReleaseEvent(QKeyEvent* event) {
 
 void ViewWidget::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    if (!m_view) return;
+    if (!m_view)
+        return;
     FrameWindow* frame = m_view->GetParentFrame();
-    if (frame && frame->GetActiveView() != m_view) frame->SetActiveView(m_view);
-    if (m_view) m_view->OnSetFocus();
+    if (frame && frame->GetActiveView() != m_view)
+        frame->SetActiveView(m_view);
+    if (m_view)
+        m_view->OnSetFocus();
 }
 
 void ViewWidget::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
-    if (m_view) m_view->OnKillFocus();
+    if (m_view)
+        m_view->OnKillFocus();
 }
 
-bool ViewWidget::focusNextPrevChild(bool) { return false; }
+bool ViewWidget::focusNextPrevChild(bool) {
+    return false;
+}
 
 QtViewPeer::QtViewPeer(View& view, QWidget* parent)
-    : m_widget(new ViewWidget(view, parent)), m_surface(m_widget->viewport()->size(), m_widget->viewport()) {
+    : m_widget(new ViewWidget(view, parent)),
+      m_surface(m_widget->viewport()->size(), m_widget->viewport()) {
     m_widget->SetSurface(&m_surface);
 }
 
-QtViewPeer::~QtViewPeer() { ReleaseLater(m_widget.data()); }
+QtViewPeer::~QtViewPeer() {
+    ReleaseLater(m_widget.data());
+}
 
 void QtViewPeer::Show(bool show) {
-    if (m_widget) m_widget->setVisible(show);
+    if (m_widget)
+        m_widget->setVisible(show);
 }
 
 Rect QtViewPeer::ClientRect() const {
-    if (!m_widget) return {};
+    if (!m_widget)
+        return {};
     const QSize size = m_widget->viewport()->size();
     return {0, 0, size.width(), size.height()};
 }
 
 void QtViewPeer::SetFocus() {
-    if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
+    if (m_widget)
+        m_widget->setFocus(Qt::OtherFocusReason);
 }
 
 void QtViewPeer::SetScrollSizes(Size total, Size page, Size line) {
-    if (m_widget) m_widget->SetScrollSizes(total, page, line);
+    if (m_widget)
+        m_widget->SetScrollSizes(total, page, line);
 }
 
 Point QtViewPeer::ScrollPosition() const {
-    if (!m_widget) return {};
+    if (!m_widget)
+        return {};
     return {m_widget->horizontalScrollBar()->value(), m_widget->verticalScrollBar()->value()};
 }
 
 void QtViewPeer::ScrollTo(Point position) {
-    if (!m_widget) return;
+    if (!m_widget)
+        return;
     m_widget->horizontalScrollBar()->setValue(position.x);
     m_widget->verticalScrollBar()->setValue(position.y);
 }

@@ -3,10 +3,10 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
-#include "platform/toolkit.h"
-#include "platform/view.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_widget_peer.h"
+#include "platform/toolkit.h"
+#include "platform/view.h"
 
 namespace platform::qt {
 

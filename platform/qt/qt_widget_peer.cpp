@@ -13,10 +13,12 @@ QWidget* WidgetOf(const Window* window) {
 }
 
 QWidget* ModalParentFor(const Window* owner) {
-    if (QWidget* widget = WidgetOf(owner)) return widget->window();
+    if (QWidget* widget = WidgetOf(owner))
+        return widget->window();
     // A box raised while a modal window is up (a file dialog's accept hook)
     // belongs on top of that window, not behind it.
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
     const Application* app = AppInstance();
     return WidgetOf(app ? app->GetMainWindow() : nullptr);
 }

@@ -20,7 +20,8 @@ public:
 // widget's own event handlers.
 template <class PeerWidget>
 void ReleaseLater(PeerWidget* widget) {
-    if (!widget) return;
+    if (!widget)
+        return;
     widget->Detach();
     widget->hide();
     widget->deleteLater();

@@ -46,7 +46,8 @@ protected:
     // Closes the main window the way the user does, then starts the same mode again.
     // A settings file that the map view has shown asks whether to save it: no.
     void CloseAndRestart(int button) {
-        if (button == kSettingFileButton) toolkit.ExpectMessageBox(platform::kIdNo, "保存しますか？");
+        if (button == kSettingFileButton)
+            toolkit.ExpectMessageBox(platform::kIdNo, "保存しますか？");
         Frame().OnClose();
         app.reset();
         Start(button);

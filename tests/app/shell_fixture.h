@@ -34,8 +34,8 @@ protected:
         m_previousDir = std::filesystem::current_path();
         startDir = std::filesystem::temp_directory_path() /
                    ("qvshell-" + std::to_string(::getpid()) + "-" +
-                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(startDir);
         std::filesystem::create_directories(startDir);
         std::filesystem::current_path(startDir);
@@ -61,9 +61,11 @@ protected:
     // the unit's code, and the user confirms the port dialog.
     void PrepareOnlineConnect() {
         unitPort = std::make_unique<unitsim::SimulatedUnitPort>(toolkit);
-        std::ofstream(startDir / "engine_codes.txt") << unitPort->Unit().Config().engineCode << " 0 0\n";
+        std::ofstream(startDir / "engine_codes.txt")
+            << unitPort->Unit().Config().engineCode << " 0 0\n";
         if (std::filesystem::exists(startDir / "qv.ini")) {
-            std::fstream option(startDir / "qv.ini", std::ios::binary | std::ios::in | std::ios::out);
+            std::fstream option(startDir / "qv.ini",
+                                std::ios::binary | std::ios::in | std::ios::out);
             option.seekp(100);
             option.write("COM1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 20);
         }

@@ -104,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, CloseWithoutSavingTest, ::testing::ValuesIn(kNoS
 struct FailedSaveCase {
     const char* name;
     int button;
-    const char* typed;     // under the start directory; null: the dialog is cancelled
-    bool downloadDue;      // online: the map view has not read the unit's settings yet
-    const char* refusal;   // what the save says; null: nothing (a cancel)
+    const char* typed;    // under the start directory; null: the dialog is cancelled
+    bool downloadDue;     // online: the map view has not read the unit's settings yet
+    const char* refusal;  // what the save says; null: nothing (a cancel)
 };
 
 const FailedSaveCase kFailedSaves[] = {
@@ -327,8 +327,8 @@ TEST_F(CloseTest, ExitWaitsForTheSaveAndOnlyThenReturnsToTheStart) {
     bool mainWindowKept = false;
     toolkit.QueueUserAction([&] {
         platform::Application* running = platform::AppInstance();
-        auto* doc = dynamic_cast<CQVCOMDoc*>(
-            running->DocTemplates().front()->Documents().front().get());
+        auto* doc =
+            dynamic_cast<CQVCOMDoc*>(running->DocTemplates().front()->Documents().front().get());
         ASSERT_NE(doc, nullptr);
         doc->m_bDataShown = 1;
         toolkit.ExpectMessageBox(platform::kIdYes, kSaveQuestion);

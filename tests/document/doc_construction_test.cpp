@@ -23,7 +23,8 @@ TEST(DocConstructionTest, TakesPathsAndModeFromTheRunningApplication) {
 
 TEST(DocConstructionTest, HasNoExtensionBlocksAtFirst) {
     CQVCOMDoc doc;
-    EXPECT_TRUE(std::all_of(doc.m_aExtVariant.begin(), doc.m_aExtVariant.end(), [](int v) { return v == -1; }));
+    EXPECT_TRUE(std::all_of(doc.m_aExtVariant.begin(), doc.m_aExtVariant.end(),
+                            [](int v) { return v == -1; }));
 }
 
 TEST(DocConstructionTest, ClosesItsPortWhenDestroyed) {

@@ -107,7 +107,8 @@ TEST_P(FileNewTest, CancellingTheOpenDialogLeavesNoDocument) {
 TEST_P(FileNewTest, AFileThatIsRefusedLeavesNoDocument) {
     Start(GetParam().button);
     const std::size_t frames = Frame().Children().size();
-    const std::string unknown = (startDir / (std::string("other") + GetParam().defaultExtension)).string();
+    const std::string unknown =
+        (startDir / (std::string("other") + GetParam().defaultExtension)).string();
     std::ofstream(unknown, std::ios::binary) << std::string(4096, 'Z');
     toolkit.ExpectFileDialog([&unknown](platform::FileDialogRequest& request) {
         request.path = unknown;

@@ -15,7 +15,8 @@ using unitsim::UnitSimulator;
 // Everything the unit answers to one input, joined.
 Bytes AnswerTo(UnitSimulator& unit, const Bytes& input, std::uint64_t nowMs = 0) {
     Bytes out;
-    for (const auto& timed : unit.Feed(nowMs, input)) out.insert(out.end(), timed.bytes.begin(), timed.bytes.end());
+    for (const auto& timed : unit.Feed(nowMs, input))
+        out.insert(out.end(), timed.bytes.begin(), timed.bytes.end());
     return out;
 }
 
@@ -112,7 +113,8 @@ class UnitFaultTest : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(UnitFaultTest, SpoilsTheNextAnswerOnly) {
     UnitSimulator unit;
     unit.InjectOnce(GetParam().fault);
-    const Bytes input = GetParam().toFrame ? Bytes{0xF6, 0x03, 0x00, 0x06} : Bytes{0xF4, 0x02, 0x09};
+    const Bytes input =
+        GetParam().toFrame ? Bytes{0xF6, 0x03, 0x00, 0x06} : Bytes{0xF4, 0x02, 0x09};
     const Bytes good = GetParam().toFrame ? Bytes{0xF2, 0x02, 0x0B} : Bytes{0xF4, 0x03, 0x00, 0x08};
     EXPECT_EQ(AnswerTo(unit, input), GetParam().answer);
     EXPECT_EQ(AnswerTo(unit, input), good);
@@ -120,12 +122,13 @@ TEST_P(UnitFaultTest, SpoilsTheNextAnswerOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, UnitFaultTest,
-    ::testing::Values(FaultCase{"Silence", Fault::Silence(), {}, false},
-                      FaultCase{"StrayBytes", Fault::Stray(2), {0x00, 0x00, 0xF4, 0x03, 0x00, 0x08}, false},
-                      FaultCase{"WrongLength", Fault::WrongLength(), {0xF4, 0x04, 0x00, 0x08}, false},
-                      FaultCase{"Truncated", Fault::Truncated(), {0xF4, 0x03}, false},
-                      FaultCase{"OtherAck", Fault::Ack({0xF2, 0x02, 0x0C}), {0xF2, 0x02, 0x0C}, true},
-                      FaultCase{"AckAfterStray", Fault::Stray(1), {0x00, 0xF2, 0x02, 0x0B}, true}),
+    ::testing::Values(
+        FaultCase{"Silence", Fault::Silence(), {}, false},
+        FaultCase{"StrayBytes", Fault::Stray(2), {0x00, 0x00, 0xF4, 0x03, 0x00, 0x08}, false},
+        FaultCase{"WrongLength", Fault::WrongLength(), {0xF4, 0x04, 0x00, 0x08}, false},
+        FaultCase{"Truncated", Fault::Truncated(), {0xF4, 0x03}, false},
+        FaultCase{"OtherAck", Fault::Ack({0xF2, 0x02, 0x0C}), {0xF2, 0x02, 0x0C}, true},
+        FaultCase{"AckAfterStray", Fault::Stray(1), {0x00, 0xF2, 0x02, 0x0B}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UnitSimulatorTest, ABadChecksumChangesOnlyTheLastByte) {

@@ -13,7 +13,8 @@ using platform::ControlKind;
 
 constexpr int kHorizontal[] = {1042, 1043, 1044, 1045, 1036, 1037, 1038};
 constexpr int kVertical[] = {1032, 1033, 1034, 1035, 1039, 1040, 1041};
-const char* const kDegrees[] = {" ０度", "１５度", "３０度", "４５度", "６０度", "７５度", "９０度"};
+const char* const kDegrees[] = {" ０度",  "１５度", "３０度", "４５度",
+                                "６０度", "７５度", "９０度"};
 
 TEST(GraphAngleTemplateTest, TwoGroupsOfSevenAnglesAndOkCancel) {
     platform::SetResources(&ProgramResources());

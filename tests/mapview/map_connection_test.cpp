@@ -53,7 +53,8 @@ TEST_F(MapConnectionTest, EachConnectionDownloadsOnceAndThenAllowsThePoll) {
     EXPECT_EQ(Doc().m_bPollAllowed, 1);
     EXPECT_TRUE(Messages().empty());
     // The unit's maps are the document's now, the Hi map included.
-    EXPECT_EQ(std::vector<std::uint16_t>(Doc().m_mapInjectionHi.begin(), Doc().m_mapInjectionHi.begin() + 400),
+    EXPECT_EQ(std::vector<std::uint16_t>(Doc().m_mapInjectionHi.begin(),
+                                         Doc().m_mapInjectionHi.begin() + 400),
               blocks->MapCells(UnitBlock::InjectionMapHi1));
 
     DrawAgain();

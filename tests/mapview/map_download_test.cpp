@@ -29,7 +29,9 @@ class ReadLogDoc : public CQVCOMDoc {
 public:
     explicit ReadLogDoc(platform::headless::HeadlessToolkit& toolkit) : m_toolkit(toolkit) {}
 
-    void Note(const char* name) { reads.push_back({name, m_bPollAllowed, m_toolkit.WaitCursorDepth()}); }
+    void Note(const char* name) {
+        reads.push_back({name, m_bPollAllowed, m_toolkit.WaitCursorDepth()});
+    }
     Log Names() const {
         Log names;
         for (const ReadSeen& read : reads)
@@ -37,10 +39,10 @@ public:
         return names;
     }
 
-#define LOGGED_READ(name)            \
-    void name() override {           \
-        Note(#name);                 \
-        CQVCOMDoc::name();           \
+#define LOGGED_READ(name)  \
+    void name() override { \
+        Note(#name);       \
+        CQVCOMDoc::name(); \
     }
     LOGGED_READ(ReadMapAxes)
     LOGGED_READ(ReadFuelMap)
@@ -120,7 +122,8 @@ protected:
     ~DownloadTest() override { view.reset(); }
 
     void UseCodes(const BlockVariants& codes, bool extensions, int model) {
-        blocks = std::make_unique<unitsim::CatalogueUnit>(codes, ExtVariantTable[extensions ? 1 : 0], model);
+        blocks = std::make_unique<unitsim::CatalogueUnit>(
+            codes, ExtVariantTable[extensions ? 1 : 0], model);
         blocks->Attach(unit);
         doc.m_nUnitModel = model;
         doc.m_aVariant = codes;
@@ -165,61 +168,89 @@ struct OrderCase {
 // The reads of the download for units of the EngineRecord table, from their
 // codes and the download's table of conditions.
 const OrderCase kOrders[] = {
-    {"Model0", 0, 0, false,
+    {"Model0",
+     0,
+     0,
+     false,
      {"ReadMapAxes", "ReadFuelMap", "ReadIgnitionMap", "DrawAxisLabels", "ReadFuelSetting",
       "ReadIgnitionSetting", "ReadAirFlowData", "ReadWarningSetting", "ReadO2Feedback",
       "ReadKerrolSetting", "ReadBoostSetting", "ReadRevSetting"}},
     // No fan block but the fan temperatures; no code 33: IDLE-D, and the
     // low-rpm load limit before the load fuel cut.
-    {"Model0Extended", 0, 0, true,
-     {"ReadMapAxes", "ReadFuelMap", "ReadIgnitionMap", "DrawAxisLabels", "ReadFuelSetting",
-      "ReadIgnitionSetting", "ReadAirFlowData", "ReadIdleIgnitionTiming", "ReadWarningSetting",
-      "ReadO2Feedback", "ReadKerrolSetting", "ReadBoostSetting", "ReadRevSetting",
-      "ReadFanTemperatures", "ReadWaterTempRev", "ReadDecelReduction", "ReadFuelCutRecovery",
-      "ReadIdleD", "ReadLowRevLoadLimit", "ReadLoadFuelCut"}},
+    {"Model0Extended",
+     0,
+     0,
+     true,
+     {"ReadMapAxes",         "ReadFuelMap",         "ReadIgnitionMap",     "DrawAxisLabels",
+      "ReadFuelSetting",     "ReadIgnitionSetting", "ReadAirFlowData",     "ReadIdleIgnitionTiming",
+      "ReadWarningSetting",  "ReadO2Feedback",      "ReadKerrolSetting",   "ReadBoostSetting",
+      "ReadRevSetting",      "ReadFanTemperatures", "ReadWaterTempRev",    "ReadDecelReduction",
+      "ReadFuelCutRecovery", "ReadIdleD",           "ReadLowRevLoadLimit", "ReadLoadFuelCut"}},
     // No air-flow data: the pressure sensor; code 33 is 0: load fuel cut and predicted load.
-    {"Model1Extended", 1, 0, true,
-     {"ReadMapAxes", "ReadFuelMap", "ReadInjectionMap", "ReadIgnitionMap", "DrawAxisLabels",
-      "ReadFuelSetting", "ReadIgnitionSetting", "ReadPressureSensor", "ReadIdleIg",
-      "ReadIdleIgnitionTiming", "ReadWarningSetting", "ReadO2Feedback", "ReadKerrolSetting",
-      "ReadBoostSetting", "ReadRevSetting", "ReadFanTemperatures", "ReadWaterTempRev",
-      "ReadDecelReduction", "ReadFuelCutRecovery", "ReadLoadFuelCut", "ReadPredictedLoad"}},
+    {"Model1Extended", 1, 0, true, {"ReadMapAxes",         "ReadFuelMap",
+                                    "ReadInjectionMap",    "ReadIgnitionMap",
+                                    "DrawAxisLabels",      "ReadFuelSetting",
+                                    "ReadIgnitionSetting", "ReadPressureSensor",
+                                    "ReadIdleIg",          "ReadIdleIgnitionTiming",
+                                    "ReadWarningSetting",  "ReadO2Feedback",
+                                    "ReadKerrolSetting",   "ReadBoostSetting",
+                                    "ReadRevSetting",      "ReadFanTemperatures",
+                                    "ReadWaterTempRev",    "ReadDecelReduction",
+                                    "ReadFuelCutRecovery", "ReadLoadFuelCut",
+                                    "ReadPredictedLoad"}},
     // The second ignition map and the fan block; code 33 is 1: the low-rpm load limit only.
-    {"Model3Extended", 3, 0, true,
-     {"ReadMapAxes", "ReadFuelMap", "ReadInjectionMap", "ReadIgnitionMap", "ReadIgnitionMap2",
-      "DrawAxisLabels", "ReadFuelSetting", "ReadIgnitionSetting", "ReadPressureSensor", "ReadIdleIg",
-      "ReadIdleIgnitionTiming", "ReadWarningSetting", "ReadO2Feedback", "ReadKerrolSetting",
-      "ReadBoostSetting", "ReadRevSetting", "ReadFanSetting", "ReadWaterTempRev",
-      "ReadDecelReduction", "ReadFuelCutRecovery", "ReadLowRevLoadLimit"}},
+    {"Model3Extended",
+     3,
+     0,
+     true,
+     {"ReadMapAxes",        "ReadFuelMap",       "ReadInjectionMap",       "ReadIgnitionMap",
+      "ReadIgnitionMap2",   "DrawAxisLabels",    "ReadFuelSetting",        "ReadIgnitionSetting",
+      "ReadPressureSensor", "ReadIdleIg",        "ReadIdleIgnitionTiming", "ReadWarningSetting",
+      "ReadO2Feedback",     "ReadKerrolSetting", "ReadBoostSetting",       "ReadRevSetting",
+      "ReadFanSetting",     "ReadWaterTempRev",  "ReadDecelReduction",     "ReadFuelCutRecovery",
+      "ReadLowRevLoadLimit"}},
     // The injection read brings the Hi map along.
-    {"Model4", 4, 0, false,
+    {"Model4",
+     4,
+     0,
+     false,
      {"ReadMapAxes", "ReadFuelMap", "ReadInjectionMap", "ReadInjectionMapHi", "ReadIgnitionMap",
-      "DrawAxisLabels", "ReadFuelSetting", "ReadIgnitionSetting", "ReadPressureSensor", "ReadIdleIg",
-      "ReadWarningSetting", "ReadO2Feedback", "ReadKerrolSetting", "ReadBoostSetting",
+      "DrawAxisLabels", "ReadFuelSetting", "ReadIgnitionSetting", "ReadPressureSensor",
+      "ReadIdleIg", "ReadWarningSetting", "ReadO2Feedback", "ReadKerrolSetting", "ReadBoostSetting",
       "ReadRevSetting"}},
     // Both valve timings; no boost block.
-    {"Model5", 5, 0, false,
+    {"Model5",
+     5,
+     0,
+     false,
      {"ReadMapAxes", "ReadFuelMap", "ReadVvtInMap", "ReadVvtExMap", "ReadInjectionMap",
       "ReadIgnitionMap", "DrawAxisLabels", "ReadFuelSetting", "ReadIgnitionSetting",
       "ReadAirFlowData", "ReadIdleIg", "ReadWarningSetting", "ReadO2Feedback", "ReadKerrolSetting",
       "ReadRevSetting"}},
-    {"Model8", 8, 0, false,
+    {"Model8",
+     8,
+     0,
+     false,
      {"ReadMapAxes", "ReadFuelMap", "ReadVvtInMap", "ReadInjectionMap", "ReadIgnitionMap",
       "ReadIgnitionMap2", "DrawAxisLabels", "ReadFuelSetting", "ReadIgnitionSetting",
       "ReadAirFlowData", "ReadIdleIg", "ReadWarningSetting", "ReadO2Feedback", "ReadKerrolSetting",
       "ReadBoostSetting", "ReadRevSetting"}},
-    {"Model9Variant1", 9, 1, false,
+    {"Model9Variant1",
+     9,
+     1,
+     false,
      {"ReadMapAxes", "ReadFuelMap", "ReadInjectionMap", "ReadIgnitionMap", "DrawAxisLabels",
       "ReadFuelSetting", "ReadIgnitionSetting", "ReadPressureSensor", "ReadPressureReadTiming",
       "ReadIdleIg", "ReadWarningSetting", "ReadO2Feedback", "ReadKerrolSetting", "ReadBoostSetting",
       "ReadRevSetting"}},
     // The transmission blocks.
-    {"Model10", 10, 0, false,
-     {"ReadMapAxes", "ReadFuelMap", "ReadVvtInMap", "ReadIgnitionMap", "DrawAxisLabels",
-      "ReadFuelSetting", "ReadIgnitionSetting", "ReadAirFlowData", "ReadIdleIg",
-      "ReadWarningSetting", "ReadO2Feedback", "ReadKerrolSetting", "ReadBoostSetting",
-      "ReadRevSetting", "ReadLockUpDisplay", "ReadFullLockUpMode", "ReadSltDuty", "ReadShiftMapUp",
-      "ReadShiftMapDown", "ReadLockUpFlex", "ReadLockUpFull"}},
+    {"Model10", 10, 0, false, {"ReadMapAxes",         "ReadFuelMap",     "ReadVvtInMap",
+                               "ReadIgnitionMap",     "DrawAxisLabels",  "ReadFuelSetting",
+                               "ReadIgnitionSetting", "ReadAirFlowData", "ReadIdleIg",
+                               "ReadWarningSetting",  "ReadO2Feedback",  "ReadKerrolSetting",
+                               "ReadBoostSetting",    "ReadRevSetting",  "ReadLockUpDisplay",
+                               "ReadFullLockUpMode",  "ReadSltDuty",     "ReadShiftMapUp",
+                               "ReadShiftMapDown",    "ReadLockUpFlex",  "ReadLockUpFull"}},
 };
 
 class DownloadOrderTest : public DownloadTest, public ::testing::WithParamInterface<OrderCase> {};
@@ -252,7 +283,8 @@ std::vector<UnitCase> EveryUnit() {
     return units;
 }
 
-class DownloadEveryUnitTest : public DownloadTest, public ::testing::WithParamInterface<UnitCase> {};
+class DownloadEveryUnitTest : public DownloadTest,
+                              public ::testing::WithParamInterface<UnitCase> {};
 
 TEST_P(DownloadEveryUnitTest, OnceUnderTheWaitCursorWithThePollHeldOff) {
     const UnitCase& c = GetParam();

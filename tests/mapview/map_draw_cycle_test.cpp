@@ -69,7 +69,8 @@ struct TraceStateCase {
     const char* text;
 };
 
-class OnlineHeaderTest : public MapViewTest, public ::testing::WithParamInterface<TraceStateCase> {};
+class OnlineHeaderTest : public MapViewTest,
+                         public ::testing::WithParamInterface<TraceStateCase> {};
 
 TEST_P(OnlineHeaderTest, OnlineShowsTheEngineCodeAndTheTraceState) {
     const TraceStateCase& c = GetParam();
@@ -136,10 +137,13 @@ TEST_F(MapViewTest, AGreyShadowLiesUnderTheBlackRuleBelowTheHeader) {
     }
     ASSERT_EQ(rules.size(), 2u);
     EXPECT_EQ(rules[0]->points, (std::vector<Point>{{kCx / 2 + 3, 2 * kCy - 3},
-                                                     {47 * kCx + kCx / 2 + 3, 2 * kCy - 3}}));
-    EXPECT_EQ(rules[0]->state.pen, (platform::Pen{platform::PenStyle::Solid, 3, platform::Rgb(170, 170, 170)}));
-    EXPECT_EQ(rules[1]->points, (std::vector<Point>{{kCx / 2, 2 * kCy}, {47 * kCx + kCx / 2, 2 * kCy}}));
-    EXPECT_EQ(rules[1]->state.pen, (platform::Pen{platform::PenStyle::Solid, 2, platform::Rgb(0, 0, 0)}));
+                                                    {47 * kCx + kCx / 2 + 3, 2 * kCy - 3}}));
+    EXPECT_EQ(rules[0]->state.pen,
+              (platform::Pen{platform::PenStyle::Solid, 3, platform::Rgb(170, 170, 170)}));
+    EXPECT_EQ(rules[1]->points,
+              (std::vector<Point>{{kCx / 2, 2 * kCy}, {47 * kCx + kCx / 2, 2 * kCy}}));
+    EXPECT_EQ(rules[1]->state.pen,
+              (platform::Pen{platform::PenStyle::Solid, 2, platform::Rgb(0, 0, 0)}));
 }
 
 TEST_F(MapViewTest, OnlineEveryDrawingRestartsTheOneTimer) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "document/link/EngineRecords.h"
 #include "document/blocks/UnitCommands.h"
+#include "document/link/EngineRecords.h"
 #include "entry_fixture.h"
 #include "mapview/MapKinds.h"
 #include "platform/headless/fake_serial_port.h"

@@ -80,7 +80,8 @@ TEST_F(MapViewTest, TheAxesRunFromTheRpmEndOverTheOriginToTheLoadEndAndUp) {
     // up; the value axis 11 cy high.
     EXPECT_EQ(lines[0]->points, (std::vector<Point>{{480, 354}, {276, 450}, {72, 354}, {72, 189}}));
     EXPECT_EQ(lines[0]->state.pen, (platform::Pen{platform::PenStyle::Solid, 2, Rgb(0, 0, 0)}));
-    EXPECT_EQ(TextsAt(Surface(), {72 - 5 * kCx / 2, 354 + kCy / 2}), std::vector<std::string>{"負荷"});
+    EXPECT_EQ(TextsAt(Surface(), {72 - 5 * kCx / 2, 354 + kCy / 2}),
+              std::vector<std::string>{"負荷"});
     EXPECT_EQ(TextsAt(Surface(), {480 + kCx / 2, 354 + kCy / 2}), std::vector<std::string>{"回転"});
     EXPECT_EQ(view->m_nOriginX, 276);
     EXPECT_EQ(view->m_nOriginY, 450);
@@ -92,7 +93,8 @@ TEST_F(MapViewTest, AnAbsolutePressureLoadAxisIsNamedSo) {
     Open();
     view->m_nMapKind = MapKindFuelGraph;
     Draw();
-    EXPECT_EQ(TextsAt(Surface(), {72 - 7 * kCx / 2, 354 + kCy / 2}), std::vector<std::string>{"絶対圧"});
+    EXPECT_EQ(TextsAt(Surface(), {72 - 7 * kCx / 2, 354 + kCy / 2}),
+              std::vector<std::string>{"絶対圧"});
     EXPECT_EQ(FindText(Surface(), "負荷"), nullptr);
 }
 
@@ -105,18 +107,23 @@ struct GraphCaptionCase {
 
 const GraphCaptionCase kGraphCaptions[] = {
     {"Fuel", MapKindFuelGraph, nullptr, "燃料マップ"},
-    {"IgnitionWithOffset", MapKindIgnitionGraph, [](CQVCOMDoc& d) { d.m_aVariant[2] = 30; }, "点火マップ (Ld)"},
+    {"IgnitionWithOffset", MapKindIgnitionGraph, [](CQVCOMDoc& d) { d.m_aVariant[2] = 30; },
+     "点火マップ (Ld)"},
     {"Ignition", MapKindIgnitionGraph, nullptr, "点火マップ"},
-    {"SecondIgnitionRegular", MapKindIgnition2Graph, [](CQVCOMDoc& d) { d.m_aVariant[3] = 80; }, "点火マップ (Rg)"},
-    {"SecondIgnitionTr", MapKindIgnition2Graph, [](CQVCOMDoc& d) { d.m_aVariant[3] = 30; }, "点火マップ (Tr)"},
+    {"SecondIgnitionRegular", MapKindIgnition2Graph, [](CQVCOMDoc& d) { d.m_aVariant[3] = 80; },
+     "点火マップ (Rg)"},
+    {"SecondIgnitionTr", MapKindIgnition2Graph, [](CQVCOMDoc& d) { d.m_aVariant[3] = 30; },
+     "点火マップ (Tr)"},
     {"VvtIn", MapKindVvtInGraph, nullptr, "バルブタイミングマップ"},
     {"VvtEx", MapKindVvtExGraph, nullptr, "ＥＸバルブタイミングマップ"},
-    {"InjectionLo", MapKindJetTimeGraph, [](CQVCOMDoc& d) { d.m_aVariant[6] = 40; }, "燃料噴射時間マップ (Lo V/T)"},
+    {"InjectionLo", MapKindJetTimeGraph, [](CQVCOMDoc& d) { d.m_aVariant[6] = 40; },
+     "燃料噴射時間マップ (Lo V/T)"},
     {"Injection", MapKindJetTimeGraph, nullptr, "燃料噴射時間マップ"},
     {"InjectionHi", MapKindJetTimeHiGraph, nullptr, "燃料噴射時間マップ (Hi V/T)"},
 };
 
-class GraphCaptionTest : public MapViewTest, public ::testing::WithParamInterface<GraphCaptionCase> {};
+class GraphCaptionTest : public MapViewTest,
+                         public ::testing::WithParamInterface<GraphCaptionCase> {};
 
 TEST_P(GraphCaptionTest, TheCaptionNamesTheMap) {
     const GraphCaptionCase& c = GetParam();
@@ -197,8 +204,10 @@ TEST_F(MapViewTest, TheSelectedPointIsLabelledWithItsRawAxisValues) {
     view->m_nCellCol = 4;
     view->m_nCellRow = 7;
     Draw();
-    EXPECT_EQ(TextsAt(Surface(), {480 + kCx / 2, 354 + 3 * kCy / 2}), std::vector<std::string>{" 5: 2100"});
-    EXPECT_EQ(TextsAt(Surface(), {72 - 9 * kCx / 2, 354 + 3 * kCy / 2}), std::vector<std::string>{" 8:   80"});
+    EXPECT_EQ(TextsAt(Surface(), {480 + kCx / 2, 354 + 3 * kCy / 2}),
+              std::vector<std::string>{" 5: 2100"});
+    EXPECT_EQ(TextsAt(Surface(), {72 - 9 * kCx / 2, 354 + 3 * kCy / 2}),
+              std::vector<std::string>{" 8:   80"});
 }
 
 TEST_F(MapViewTest, TheInjectionGraphOfAUnitWithOwnAxesIsLabelledFromSetB) {
@@ -208,8 +217,10 @@ TEST_F(MapViewTest, TheInjectionGraphOfAUnitWithOwnAxesIsLabelledFromSetB) {
     view->m_nCellCol = 4;
     view->m_nCellRow = 7;
     Draw();
-    EXPECT_EQ(TextsAt(Surface(), {480 + kCx / 2, 354 + 3 * kCy / 2}), std::vector<std::string>{" 5: 3200"});
-    EXPECT_EQ(TextsAt(Surface(), {72 - 9 * kCx / 2, 354 + 3 * kCy / 2}), std::vector<std::string>{" 8:  108"});
+    EXPECT_EQ(TextsAt(Surface(), {480 + kCx / 2, 354 + 3 * kCy / 2}),
+              std::vector<std::string>{" 5: 3200"});
+    EXPECT_EQ(TextsAt(Surface(), {72 - 9 * kCx / 2, 354 + 3 * kCy / 2}),
+              std::vector<std::string>{" 8:  108"});
 }
 
 // The green polylines of a recording.
@@ -268,7 +279,8 @@ TEST_F(MapViewTest, SteppingAValueLeavesExactlyOneCrossAndNoTraceOfTheStepBefore
         view->Draw3DGraph(*dc);
         const std::vector<std::vector<Point>> cross = LinesIn(Surface(), kGreen);
         ASSERT_EQ(cross.size(), 2u) << value;
-        EXPECT_EQ(LinesIn(Surface(), kWhite), previousCross) << "the old cross is wiped where it was";
+        EXPECT_EQ(LinesIn(Surface(), kWhite), previousCross)
+            << "the old cross is wiped where it was";
         // The stepped point stands value x 165 / 60 above its floor point.
         const Point floor{276 + 3 * 204 / 19 - 5 * 204 / 19, 450 - 5 * 96 / 19 - 3 * 96 / 19};
         EXPECT_EQ(cross[0][6], (Point{floor.x, floor.y - value * 165 / 60})) << value;

@@ -160,11 +160,11 @@ struct KindCase {
 };
 
 const KindCase kKindCases[] = {
-    {kIgnitionMapTable, 3},  {kIgnitionMapGraph, 2},      {kIgnitionMap2Table, 9},
-    {kIgnitionMap2Graph, 8}, {kIgnitionMapRegularTable, 9}, {kIgnitionMapRegularGraph, 8},
-    {kVvtInMapTable, 5},     {kVvtInMapGraph, 4},         {kVvtExMapTable, 12},
-    {kVvtExMapGraph, 13},    {kJetTimeMapTable, 7},       {kJetTimeMapGraph, 6},
-    {kJetTimeHiMapTable, 11}, {kJetTimeHiMapGraph, 10},   {kFuelMapTable, 1},
+    {kIgnitionMapTable, 3},   {kIgnitionMapGraph, 2},        {kIgnitionMap2Table, 9},
+    {kIgnitionMap2Graph, 8},  {kIgnitionMapRegularTable, 9}, {kIgnitionMapRegularGraph, 8},
+    {kVvtInMapTable, 5},      {kVvtInMapGraph, 4},           {kVvtExMapTable, 12},
+    {kVvtExMapGraph, 13},     {kJetTimeMapTable, 7},         {kJetTimeMapGraph, 6},
+    {kJetTimeHiMapTable, 11}, {kJetTimeHiMapGraph, 10},      {kFuelMapTable, 1},
     {kFuelMapGraph, 0},
 };
 

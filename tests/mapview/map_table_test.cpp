@@ -50,15 +50,23 @@ const CellTextCase kCellTexts[] = {
     {"InjectionOneMs", MapKindJetTimeTable, nullptr, &CQVCOMDoc::m_mapInjection, 250, " 10"},
     {"InjectionZero", MapKindJetTimeTable, nullptr, &CQVCOMDoc::m_mapInjection, 0, " 00"},
     {"InjectionTwentyMs", MapKindJetTimeTable, nullptr, &CQVCOMDoc::m_mapInjection, 5000, "200"},
-    {"IgnitionWithOffsetZero", MapKindIgnitionTable, IgnitionOffset, &CQVCOMDoc::m_mapIgnition, 0, "-25"},
-    {"IgnitionWithOffsetTop", MapKindIgnitionTable, IgnitionOffset, &CQVCOMDoc::m_mapIgnition, 80, " 55"},
+    {"IgnitionWithOffsetZero", MapKindIgnitionTable, IgnitionOffset, &CQVCOMDoc::m_mapIgnition, 0,
+     "-25"},
+    {"IgnitionWithOffsetTop", MapKindIgnitionTable, IgnitionOffset, &CQVCOMDoc::m_mapIgnition, 80,
+     " 55"},
     {"IgnitionPlain", MapKindIgnitionTable, nullptr, &CQVCOMDoc::m_mapIgnition, 7, "  7"},
     {"SecondIgnitionFollowsTheFirstOffset", MapKindIgnition2Table,
-     [](CQVCOMDoc& d) { IgnitionOffset(d); SecondIgnition(d); }, &CQVCOMDoc::m_mapIgnition2, 25, "  0"},
-    {"SecondIgnitionPlain", MapKindIgnition2Table, SecondIgnition, &CQVCOMDoc::m_mapIgnition2, 30, " 30"},
+     [](CQVCOMDoc& d) {
+         IgnitionOffset(d);
+         SecondIgnition(d);
+     },
+     &CQVCOMDoc::m_mapIgnition2, 25, "  0"},
+    {"SecondIgnitionPlain", MapKindIgnition2Table, SecondIgnition, &CQVCOMDoc::m_mapIgnition2, 30,
+     " 30"},
     {"VvtIn", MapKindVvtInTable, nullptr, &CQVCOMDoc::m_mapVvtIn, 60, " 60"},
     {"VvtEx", MapKindVvtExTable, nullptr, &CQVCOMDoc::m_mapVvtEx, 5, "  5"},
-    {"InjectionHiOfAPair", MapKindJetTimeHiTable, InjectionPair, &CQVCOMDoc::m_mapInjectionHi, 1250, " 50"},
+    {"InjectionHiOfAPair", MapKindJetTimeHiTable, InjectionPair, &CQVCOMDoc::m_mapInjectionHi, 1250,
+     " 50"},
     {"InjectionHiKindWithoutHiMapShowsTheMap", MapKindJetTimeHiTable, nullptr,
      &CQVCOMDoc::m_mapInjection, 300, " 12"},
 };
@@ -110,8 +118,10 @@ const CaptionCase kCaptions[] = {
     {"Fuel", MapKindFuelTable, nullptr, "Cinj", false},
     {"IgnitionWithOffset", MapKindIgnitionTable, IgnitionOffset, "Ign-L", true},
     {"Ignition", MapKindIgnitionTable, nullptr, " Ign", true},
-    {"SecondIgnitionTr", MapKindIgnition2Table, [](CQVCOMDoc& d) { d.m_aVariant[3] = 30; }, "Ign-T", true},
-    {"SecondIgnitionRegular", MapKindIgnition2Table, [](CQVCOMDoc& d) { d.m_aVariant[3] = 80; }, "Ign-R", true},
+    {"SecondIgnitionTr", MapKindIgnition2Table, [](CQVCOMDoc& d) { d.m_aVariant[3] = 30; }, "Ign-T",
+     true},
+    {"SecondIgnitionRegular", MapKindIgnition2Table, [](CQVCOMDoc& d) { d.m_aVariant[3] = 80; },
+     "Ign-R", true},
     {"SecondIgnitionOther", MapKindIgnition2Table, nullptr, " Ign", true},
     {"VvtIn", MapKindVvtInTable, nullptr, "VVTi", false},
     {"VvtEx", MapKindVvtExTable, nullptr, "VVTe", false},
@@ -155,14 +165,27 @@ void OwnAxes(CQVCOMDoc& doc) {
 const HeadingCase kHeadings[] = {
     {"FuelUsesSetA", MapKindFuelTable, nullptr, Headings::SetA},
     {"InjectionWithOwnAxesUsesSetB", MapKindJetTimeTable,
-     [](CQVCOMDoc& d) { OwnAxes(d); d.m_aVariant[0] = 40; }, Headings::SetB},
-    {"InjectionWithoutCode24UsesSetA", MapKindJetTimeTable, [](CQVCOMDoc& d) { d.m_aVariant[0] = 40; },
-     Headings::SetA},
+     [](CQVCOMDoc& d) {
+         OwnAxes(d);
+         d.m_aVariant[0] = 40;
+     },
+     Headings::SetB},
+    {"InjectionWithoutCode24UsesSetA", MapKindJetTimeTable,
+     [](CQVCOMDoc& d) { d.m_aVariant[0] = 40; }, Headings::SetA},
     {"FuelOfAUnitWithOwnAxesUsesSetA", MapKindFuelTable,
-     [](CQVCOMDoc& d) { OwnAxes(d); d.m_aVariant[0] = 40; }, Headings::SetA},
+     [](CQVCOMDoc& d) {
+         OwnAxes(d);
+         d.m_aVariant[0] = 40;
+     },
+     Headings::SetA},
     {"IgnitionOfAUnitWithOwnAxesUsesSetA", MapKindIgnitionTable, OwnAxes, Headings::SetA},
     {"InjectionHiWithOwnAxesUsesSetC", MapKindJetTimeHiTable,
-     [](CQVCOMDoc& d) { OwnAxes(d); d.m_aVariant[1] = 40; d.m_aVariant[7] = 40; }, Headings::SetC},
+     [](CQVCOMDoc& d) {
+         OwnAxes(d);
+         d.m_aVariant[1] = 40;
+         d.m_aVariant[7] = 40;
+     },
+     Headings::SetC},
     {"InjectionWithCode24ButNoSetBIsBlank", MapKindJetTimeTable, OwnAxes, Headings::Blank},
     {"VvtWithCode24IsBlank", MapKindVvtInTable, OwnAxes, Headings::Blank},
 };
@@ -310,7 +333,8 @@ TEST_F(MapViewTest, ASelectedRpmHeadingGetsABlueFrameAndWhiteOnBlueValue) {
     view->m_nCellCol = 4;
     Draw();
     const int left = 4 * kCx + 2 * kCx * 4 + 1;
-    const DrawCall* frameBox = LastRectangle(Surface(), {left, 7 * kCy, left + 2 * kCx - 2, 7 * kCy + kH});
+    const DrawCall* frameBox =
+        LastRectangle(Surface(), {left, 7 * kCy, left + 2 * kCx - 2, 7 * kCy + kH});
     ASSERT_NE(frameBox, nullptr);
     EXPECT_EQ(frameBox->state.pen.width, 2);
     EXPECT_EQ(frameBox->state.pen.color, kBlue);
@@ -374,10 +398,12 @@ TEST_F(MapViewTest, DraggingABlockBackRepaintsTheCellsThatLeftIt) {
     for (int c = 2; c <= 5; ++c) {
         for (int r = 2; r <= 4; ++r) {
             const bool inBlock = c <= 3 && r <= 3;
-            EXPECT_EQ(LastPaintOf(Surface(), c, r)->fill, inBlock ? kBlue : kWhite) << c << "," << r;
+            EXPECT_EQ(LastPaintOf(Surface(), c, r)->fill, inBlock ? kBlue : kWhite)
+                << c << "," << r;
         }
     }
-    EXPECT_EQ(LastRectangle(Surface(), CellInsideAt(6, 2)), nullptr) << "nothing outside the old block";
+    EXPECT_EQ(LastRectangle(Surface(), CellInsideAt(6, 2)), nullptr)
+        << "nothing outside the old block";
 }
 
 TEST_F(MapViewTest, ABlockReachingPastTheMapIsLimitedToIt) {

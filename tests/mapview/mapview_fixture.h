@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/QVCOMApp.h"
-#include "document/link/EngineRecords.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/EngineRecords.h"
 #include "mapview/FmapView.h"
 #include "platform/frame.h"
 #include "platform/headless/headless_toolkit.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/channels/ChannelTable.h"
 #include "document/QVCOMDoc.h"
+#include "document/channels/ChannelTable.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "document/channels/ChannelTable.h"
 #include "document/QVCOMDoc.h"
+#include "document/channels/ChannelTable.h"
 
 namespace {
 
@@ -72,7 +72,12 @@ const TextCase kCases[] = {
     {"AnalogAirFuel", 0, 22, {}, {{0, 300}}, kAfSensors, " 14.7 "},
     {"AnalogBoostVacuum", 0, 22, {}, {{0, 100}}, {2, 1, 2, 3}, " -500 "},
     {"AnalogBoostPressure", 0, 22, {}, {{0, 900}}, {2, 1, 2, 3}, " 1.20 "},
-    {"AnalogAbove1023ReadsEntry1023AndSevenCharactersStayWhole", 0, 22, {}, {{0, 2000}}, kAfSensors,
+    {"AnalogAbove1023ReadsEntry1023AndSevenCharactersStayWhole",
+     0,
+     22,
+     {},
+     {{0, 2000}},
+     kAfSensors,
      "12345.6"},
     {"AnalogUnknownSensorType", 0, 22, {}, {{0, 512}}, {15, 1, 2, 3}, "      "},
     // Unit model 3: boost in mmAq at word 1; one injection per revolution.
@@ -169,7 +174,10 @@ TEST(BoostTest, FromRaw) {
 
 TEST(BoostTest, FromMmAq) {
     const BoostCase cases[] = {
-        {10330, 0, 0}, {20660, 1, 0}, {0, -760, 1}, {5165, -380, 1},
+        {10330, 0, 0},
+        {20660, 1, 0},
+        {0, -760, 1},
+        {5165, -380, 1},
     };
     CQVCOMDoc doc;
     for (const BoostCase& c : cases) {
@@ -181,7 +189,8 @@ TEST(BoostTest, FromMmAq) {
 
 TEST(FlagBitNumberTest, LowestOfBits0To3) {
     const std::pair<double, double> cases[] = {
-        {0, 0}, {1, 1}, {2, 2}, {6, 2}, {4, 3}, {12, 3}, {8, 4}, {16, 0}, {17, 1}, {3.9, 1}, {-1, 1},
+        {0, 0}, {1, 1},  {2, 2},  {6, 2},   {4, 3},  {12, 3},
+        {8, 4}, {16, 0}, {17, 1}, {3.9, 1}, {-1, 1},
     };
     CQVCOMDoc doc;
     for (const auto& [value, number] : cases)

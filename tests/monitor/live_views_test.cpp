@@ -35,7 +35,8 @@ TEST_F(LiveViewsTest, AnalogValueTextsWithExternalInputs) {
         doc.m_awAnalogSample[k][4] = 100;
     doc.m_astrValue.fill("keep");
     doc.BuildValueTextsAt(4);
-    EXPECT_EQ(doc.m_astrAnalogValue, (std::array<std::string, 4>{" 1.25 ", " 1.25 ", " 3.50 ", " 3.50 "}));
+    EXPECT_EQ(doc.m_astrAnalogValue,
+              (std::array<std::string, 4>{" 1.25 ", " 1.25 ", " 3.50 ", " 3.50 "}));
     EXPECT_EQ(doc.m_astrValue[22], "keep");
 }
 

@@ -65,7 +65,7 @@ TEST_F(MapCellTest, CellIndexes) {
         int rpmIndex, loadIndex;
     };
     const Case cases[] = {
-        {0, 0, 0, 0},     {249, 49, 0, 0},    {250, 50, 1, 1},        {251, 149, 1, 1},
+        {0, 0, 0, 0},         {249, 49, 0, 0},        {250, 50, 1, 1},      {251, 149, 1, 1},
         {9250, 1850, 19, 19}, {65535, 65535, 19, 19}, {4900, 1000, 10, 10},
     };
     for (const Case& c : cases) {
@@ -93,7 +93,8 @@ TEST_F(MapCellTest, ReadoutIsOneBased) {
     doc.m_awSample[0][2] = 4900;
     doc.m_awSample[1][2] = 60;
     view.MapCellIndex(2);
-    EXPECT_EQ(Readout(30, 7), (std::vector<std::string>{"回転 = 11 @70,447", "負荷 =  2 @150,447"}));
+    EXPECT_EQ(Readout(30, 7),
+              (std::vector<std::string>{"回転 = 11 @70,447", "負荷 =  2 @150,447"}));
 }
 
 TEST_F(MapCellTest, AbsolutePressureLoadAxis) {
@@ -101,7 +102,8 @@ TEST_F(MapCellTest, AbsolutePressureLoadAxis) {
     doc.m_aVariant[28] = 10;
     view.ComputeCellMidpoints();
     view.MapCellIndex(0);
-    EXPECT_EQ(Readout(0, 0), (std::vector<std::string>{"回転 =  1 @40,440", "絶対圧 =  1 @120,440"}));
+    EXPECT_EQ(Readout(0, 0),
+              (std::vector<std::string>{"回転 =  1 @40,440", "絶対圧 =  1 @120,440"}));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/QVCOMApp.h"
-#include "document/channels/ChannelTable.h"
 #include "document/QVCOMDoc.h"
+#include "document/channels/ChannelTable.h"
 #include "mapview/FmapView.h"
 #include "monitor/ImapView.h"
 #include "monitor/QVCOMView.h"
@@ -58,7 +58,8 @@ protected:
         doc.m_nUnitModel = 0;
         CopyModelChannels(0, doc.m_aChannel);
         doc.m_wRecordLen = 30;
-        for (platform::View* view : std::initializer_list<platform::View*>{&monitorView, &channelList, &mapView})
+        for (platform::View* view :
+             std::initializer_list<platform::View*>{&monitorView, &channelList, &mapView})
             view->Attach(&doc, nullptr);
     }
     ~MonitorTest() override { platform::SetAppClock(nullptr); }

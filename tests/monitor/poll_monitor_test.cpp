@@ -22,13 +22,13 @@ constexpr std::uint64_t kTickMs = 100;
 struct Tick {
     std::function<void(CQVCOMDoc&, FakeSerialPort&)> before = {};
     std::optional<Fault> fault = {};  // spoils the unit's answer to the next request
-    int requests = 0;            // monitor requests written in the tick
-    int index = 0;               // m_nSampleIndex after the tick
-    int resend = 0;              // m_bPollResend after the tick
-    int storedAt = -1;           // where the tick stored a sample, -1 nowhere
-    int record = -1;             // the unit's record (counting its answers) stored there
-    int shown = -1;              // the sample handed to the views, -1 none
-    int overlays = 0;            // redraws of the map view's live panel
+    int requests = 0;                 // monitor requests written in the tick
+    int index = 0;                    // m_nSampleIndex after the tick
+    int resend = 0;                   // m_bPollResend after the tick
+    int storedAt = -1;                // where the tick stored a sample, -1 nowhere
+    int record = -1;                  // the unit's record (counting its answers) stored there
+    int shown = -1;                   // the sample handed to the views, -1 none
+    int overlays = 0;                 // redraws of the map view's live panel
 };
 
 struct PollCase {
@@ -52,7 +52,13 @@ void StartRecording(CQVCOMDoc& doc) {
 // Two ticks: the first request, then its record stored at index 0.
 PollCase LayoutCase(const char* name, std::uint8_t command, int length, int extInput, int words,
                     int analogFirstWord) {
-    return {name, command, length, extInput, words, analogFirstWord, StartRecording,
+    return {name,
+            command,
+            length,
+            extInput,
+            words,
+            analogFirstWord,
+            StartRecording,
             {{.requests = 1},
              {.requests = 1, .index = 1, .storedAt = 0, .record = 0, .shown = 0, .overlays = 1}},
             {}};
@@ -60,14 +66,26 @@ PollCase LayoutCase(const char* name, std::uint8_t command, int length, int extI
 
 const std::vector<PollCase>& Cases() {
     static const std::vector<PollCase> cases = {
-        {"RecordsEverySample", 0xF0, 30, 0, 15, -1, StartRecording,
+        {"RecordsEverySample",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
+         StartRecording,
          {{.requests = 1},
           {.requests = 1, .index = 1, .storedAt = 0, .record = 0, .shown = 0, .overlays = 1},
           {.requests = 1, .index = 2, .storedAt = 1, .record = 1, .shown = 1, .overlays = 1}},
          {}},
         // The rest of the spoiled reply is still queued when the next tick
         // reads; it is no echo, so everything is dropped and asked for again.
-        {"WrongLengthByteStoresNothingAndRequestsAtOnce", 0xF0, 30, 0, 15, -1, StartRecording,
+        {"WrongLengthByteStoresNothingAndRequestsAtOnce",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
+         StartRecording,
          {{.fault = Fault::WrongLength(), .requests = 1},
           {.requests = 1},
           {.resend = 1},
@@ -75,45 +93,87 @@ const std::vector<PollCase>& Cases() {
           {.requests = 1, .index = 1, .storedAt = 0, .record = 2, .shown = 0, .overlays = 1}},
          {}},
         // The sample after a waiting tick is stored but not shown on the map view.
-        {"LateReplyIsWaitedForOneTick", 0xF0, 30, 0, 15, -1, StartRecording,
+        {"LateReplyIsWaitedForOneTick",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
+         StartRecording,
          {{.fault = Fault::Slow(150), .requests = 1},
           {.resend = 1},
           {.requests = 1, .index = 1, .storedAt = 0, .record = 0, .shown = 0},
           {.requests = 1, .index = 2, .storedAt = 1, .record = 1, .shown = 1, .overlays = 1}},
          {}},
-        {"MissingReplyIsAskedForAgainOnTheSecondTick", 0xF0, 30, 0, 15, -1, StartRecording,
+        {"MissingReplyIsAskedForAgainOnTheSecondTick",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
+         StartRecording,
          {{.fault = Fault::Silence(), .requests = 1},
           {.resend = 1},
           {.requests = 1},
           {.requests = 1, .index = 1, .storedAt = 0, .record = 1, .shown = 0, .overlays = 1}},
          {}},
-        {"TruncatedReplyIsDropped", 0xF0, 30, 0, 15, -1, StartRecording,
+        {"TruncatedReplyIsDropped",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
+         StartRecording,
          {{.fault = Fault::Truncated(), .requests = 1},
           {.resend = 1},
           {.requests = 1},
           {.requests = 1, .index = 1, .storedAt = 0, .record = 1, .shown = 0, .overlays = 1}},
          {}},
         // Caught half-way: what has arrived is dropped, the rest comes too late.
-        {"ReplyCaughtHalfWayIsAskedForAgain", 0xF0, 30, 0, 15, -1, StartRecording,
+        {"ReplyCaughtHalfWayIsAskedForAgain",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
+         StartRecording,
          {{.fault = Fault::Slow(95), .requests = 1},
           {.resend = 1},
           {.requests = 1},
           {.requests = 1, .index = 1, .storedAt = 0, .record = 1, .shown = 0, .overlays = 1}},
          {}},
-        {"BadChecksumStoresNothingAndRequestsNothing", 0xF0, 30, 0, 15, -1, StartRecording,
+        {"BadChecksumStoresNothingAndRequestsNothing",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
+         StartRecording,
          {{.fault = Fault::BadChecksum(), .requests = 1},
           {.resend = 1},
           {.requests = 1},
           {.requests = 1, .index = 1, .storedAt = 0, .record = 1, .shown = 0, .overlays = 1}},
          {}},
-        {"FailedReadIsRetriedThroughTheQueueRule", 0xF0, 30, 0, 15, -1, StartRecording,
+        {"FailedReadIsRetriedThroughTheQueueRule",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
+         StartRecording,
          {{.requests = 1},
           {.before = [](CQVCOMDoc&, FakeSerialPort& port) { port.FailReads(true); }, .resend = 1},
           {.before = [](CQVCOMDoc&, FakeSerialPort& port) { port.FailReads(false); },
            .requests = 1},
           {.requests = 1, .index = 1, .storedAt = 0, .record = 1, .shown = 0, .overlays = 1}},
          {}},
-        {"NotRecordingOverwritesOneIndexAndShowsNothing", 0xF0, 30, 0, 15, -1, {},
+        {"NotRecordingOverwritesOneIndexAndShowsNothing",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
+         {},
          {{.requests = 1},
           {.requests = 1, .storedAt = 0, .record = 0, .overlays = 1},
           {.requests = 1, .storedAt = 0, .record = 1, .overlays = 1},
@@ -121,7 +181,12 @@ const std::vector<PollCase>& Cases() {
          [](CQVCOMDoc& doc) { EXPECT_EQ(doc.m_nLiveCount, 0); }},
         // The last sample fills the store: recording stops, later replies are
         // read and dropped without a new request.
-        {"FullStoreStopsRecording", 0xF0, 30, 0, 15, -1,
+        {"FullStoreStopsRecording",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
          [](CQVCOMDoc& doc) {
              doc.m_bSampling = 1;
              doc.m_nSampleIndex = 59999;
@@ -144,22 +209,42 @@ const std::vector<PollCase>& Cases() {
                  EXPECT_EQ(ui.Enabled(), id == 32777) << id;
              }
          }},
-        {"PauseTwiceResumesAtTheSameIndex", 0xF0, 30, 0, 15, -1,
+        {"PauseTwiceResumesAtTheSameIndex",
+         0xF0,
+         30,
+         0,
+         15,
+         -1,
          [](CQVCOMDoc& doc) { doc.OnCommand(32777); },
          {{.requests = 1},
           {.requests = 1, .index = 1, .storedAt = 0, .record = 0, .shown = 0, .overlays = 1},
           {.requests = 1, .index = 2, .storedAt = 1, .record = 1, .shown = 1, .overlays = 1},
           {.before = [](CQVCOMDoc& doc, FakeSerialPort&) { doc.OnCommand(32814); },
-           .requests = 1, .index = 2, .storedAt = 2, .record = 2, .overlays = 1},
+           .requests = 1,
+           .index = 2,
+           .storedAt = 2,
+           .record = 2,
+           .overlays = 1},
           {.requests = 1, .index = 2, .storedAt = 2, .record = 3, .overlays = 1},
           {.before = [](CQVCOMDoc& doc, FakeSerialPort&) { doc.OnCommand(32814); },
-           .requests = 1, .index = 3, .storedAt = 2, .record = 4, .shown = 2, .overlays = 1}},
+           .requests = 1,
+           .index = 3,
+           .storedAt = 2,
+           .record = 4,
+           .shown = 2,
+           .overlays = 1}},
          [](CQVCOMDoc& doc) {
              EXPECT_EQ(doc.m_bSampling, 1);
              EXPECT_EQ(doc.m_bPaused, 0);
          }},
         // A length no reply buffer holds: nothing is ever stored.
-        {"RecordLongerThanTheReplyBuffer", 0xF0, 100, 0, 20, -1, StartRecording,
+        {"RecordLongerThanTheReplyBuffer",
+         0xF0,
+         100,
+         0,
+         20,
+         -1,
+         StartRecording,
          {{.requests = 1}, {.resend = 1}, {.requests = 1}, {.resend = 1}},
          {}},
         LayoutCase("Length30", 0xF0, 30, 0, 15, -1),
@@ -220,7 +305,8 @@ protected:
                     expected.channels[k] = MonitorRecords::Word(tick.record, k);
                 if (c.analogFirstWord >= 0) {
                     for (int k = 0; k < 4; ++k)
-                        expected.analog[k] = MonitorRecords::Word(tick.record, c.analogFirstWord + k);
+                        expected.analog[k] =
+                            MonitorRecords::Word(tick.record, c.analogFirstWord + k);
                 }
             }
             EXPECT_EQ(after[i].channels, expected.channels) << "sample " << indexes[i];

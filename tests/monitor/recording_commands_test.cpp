@@ -28,7 +28,8 @@ TEST_F(RecordingCommandsTest, StartRecordsFromIndexZero) {
     EXPECT_EQ(monitorView.m_anLiveX, (std::array<int, 8>{}));
     EXPECT_EQ(monitorView.m_anLiveCount, (std::array<int, 8>{}));
     EXPECT_EQ(mapView.hints, std::vector<long>{0});
-    const std::array<int, 16> seeds = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150};
+    const std::array<int, 16> seeds = {0,  10, 20,  30,  40,  50,  60,  70,
+                                       80, 90, 100, 110, 120, 130, 140, 150};
     EXPECT_EQ(doc.m_anTestValue, seeds);
     EXPECT_EQ(doc.m_anTestAnalog, (std::array<int, 4>{0, 10, 20, 30}));
 }
@@ -94,10 +95,10 @@ struct EnableCase {
 
 TEST_F(RecordingCommandsTest, EnableRules) {
     const EnableCase cases[] = {
-        {ModeOnline, 0, 1, 0, true, false},      {ModeOnline, 0, 0, 1, false, true},
-        {ModeOnline, 0, 1, 1, true, true},       {ModeOnline, 0, 0, 0, false, false},
-        {ModeOnline, 1, 1, 1, false, false},     {ModeOnline, 2, 1, 1, true, true},
-        {ModeLogFile, 0, 1, 1, false, false},    {ModeSettingFile, 0, 1, 1, false, false},
+        {ModeOnline, 0, 1, 0, true, false},   {ModeOnline, 0, 0, 1, false, true},
+        {ModeOnline, 0, 1, 1, true, true},    {ModeOnline, 0, 0, 0, false, false},
+        {ModeOnline, 1, 1, 1, false, false},  {ModeOnline, 2, 1, 1, true, true},
+        {ModeLogFile, 0, 1, 1, false, false}, {ModeSettingFile, 0, 1, 1, false, false},
     };
     for (const EnableCase& c : cases) {
         app.m_nOperatingMode = c.mode;

@@ -57,45 +57,116 @@ void Scale(CQVCOMDoc& doc, int channel, std::uint16_t min, std::uint16_t max) {
 }
 
 const ScaleCase kCases[] = {
-    {"TemperatureDefaultScale", 0, 12, {}, {"   -30", "    16", "    62", "   108", "   154", "   200"}, "℃", 12},
-    {"EngineSpeed", 0, 0, {}, {"     0", "  2000", "  4000", "  6000", "  8000", " 10000"}, "rpm", 0},
-    {"OneDecimal", 0, 16, {}, {"   0.0", "   3.0", "   6.0", "   9.0", "  12.0", "  15.0"}, "Ｖ", 16},
-    {"PulseWidthWithOneDecimalLess", 0, 5, {}, {"   0.0", " 100.0", " 200.0", " 300.0", " 400.0", " 500.0"}, "msec", 5},
-    {"BoostFullScale", 0, 10, {}, {"  -760", "  -200", "  0.34", "  0.90", "  1.45", "  2.00"}, "kg/c㎡", 10},
+    {"TemperatureDefaultScale",
+     0,
+     12,
+     {},
+     {"   -30", "    16", "    62", "   108", "   154", "   200"},
+     "℃",
+     12},
+    {"EngineSpeed",
+     0,
+     0,
+     {},
+     {"     0", "  2000", "  4000", "  6000", "  8000", " 10000"},
+     "rpm",
+     0},
+    {"OneDecimal",
+     0,
+     16,
+     {},
+     {"   0.0", "   3.0", "   6.0", "   9.0", "  12.0", "  15.0"},
+     "Ｖ",
+     16},
+    {"PulseWidthWithOneDecimalLess",
+     0,
+     5,
+     {},
+     {"   0.0", " 100.0", " 200.0", " 300.0", " 400.0", " 500.0"},
+     "msec",
+     5},
+    {"BoostFullScale",
+     0,
+     10,
+     {},
+     {"  -760", "  -200", "  0.34", "  0.90", "  1.45", "  2.00"},
+     "kg/c㎡",
+     10},
     // A scale topping out below 80 is all vacuum: whole multiples of 10 mmHg.
-    {"BoostVacuumScale", 0, 10, [](CQVCOMDoc& d) { Scale(d, 10, 0, 75); },
-     {"  -760", "  -610", "  -460", "  -310", "  -160", "   -10"}, "mmHg", 10},
-    {"AnalogBoost", 0, 22,
+    {"BoostVacuumScale",
+     0,
+     10,
+     [](CQVCOMDoc& d) { Scale(d, 10, 0, 75); },
+     {"  -760", "  -610", "  -460", "  -310", "  -160", "   -10"},
+     "mmHg",
+     10},
+    {"AnalogBoost",
+     0,
+     22,
      [](CQVCOMDoc& d) {
          d.m_wExtInput = 1;
          d.m_anAnalogSensor[0] = 2;
          d.m_afAnalogMax[0] = 2.5f;
          d.m_afAnalogMin[0] = -760;
      },
-     {"  -760", "  -108", "  0.54", "  1.20", "  1.85", "  2.50"}, "kg/c㎡", 22},
-    {"AnalogAirFuel", 0, 25,
+     {"  -760", "  -108", "  0.54", "  1.20", "  1.85", "  2.50"},
+     "kg/c㎡",
+     22},
+    {"AnalogAirFuel",
+     0,
+     25,
      [](CQVCOMDoc& d) {
          d.m_wExtInput = 1;
          d.m_anAnalogSensor[3] = 1;
          d.m_afAnalogMax[3] = 30;
          d.m_afAnalogMin[3] = 10;
      },
-     {"  10.0", "  14.0", "  18.0", "  22.0", "  26.0", "  30.0"}, "", 25},
-    {"Atmospheric", 6, 3, {}, {"  -250", "  -200", "  -150", "  -100", "   -50", "     0"}, "mmHg", 3},
+     {"  10.0", "  14.0", "  18.0", "  22.0", "  26.0", "  30.0"},
+     "",
+     25},
+    {"Atmospheric",
+     6,
+     3,
+     {},
+     {"  -250", "  -200", "  -150", "  -100", "   -50", "     0"},
+     "mmHg",
+     3},
     {"Gear", 10, 21, {}, {"     *", "     1", "     2", "     3", "     4", "     5"}, "", 21},
     // Channels that cannot be marked give their place to channel 0.
-    {"NoMarkedChannel", 0, 40, {}, {"     0", "  2000", "  4000", "  6000", "  8000", " 10000"}, "rpm", 0},
-    {"EmptySlot", 0, 30, {}, {"     0", "  2000", "  4000", "  6000", "  8000", " 10000"}, "rpm", 0},
-    {"AnalogWithoutExternalInputs", 0, 22, {}, {"     0", "  2000", "  4000", "  6000", "  8000", " 10000"}, "rpm", 0},
+    {"NoMarkedChannel",
+     0,
+     40,
+     {},
+     {"     0", "  2000", "  4000", "  6000", "  8000", " 10000"},
+     "rpm",
+     0},
+    {"EmptySlot",
+     0,
+     30,
+     {},
+     {"     0", "  2000", "  4000", "  6000", "  8000", " 10000"},
+     "rpm",
+     0},
+    {"AnalogWithoutExternalInputs",
+     0,
+     22,
+     {},
+     {"     0", "  2000", "  4000", "  6000", "  8000", " 10000"},
+     "rpm",
+     0},
     // Extra items of a unit without them are passed over, to AN1 here.
-    {"ExtraItemPassedOver", 0, 20,
+    {"ExtraItemPassedOver",
+     0,
+     20,
      [](CQVCOMDoc& d) {
          d.m_wExtInput = 1;
          d.m_anAnalogSensor[0] = 6;
          d.m_afAnalogMax[0] = 5;
          d.m_afAnalogMin[0] = 0;
      },
-     {"  0.00", "  1.00", "  2.00", "  3.00", "  4.00", "  5.00"}, "Ｖ", 22},
+     {"  0.00", "  1.00", "  2.00", "  3.00", "  4.00", "  5.00"},
+     "Ｖ",
+     22},
 };
 
 class ScaleTextsTest : public MonitorViewTest, public ::testing::WithParamInterface<ScaleCase> {};
@@ -169,8 +240,8 @@ TEST_F(NormaliseMarkedChannelTest, TheWalkEndsAtChannel39) {
 
 TEST_F(NormaliseMarkedChannelTest, AnalogUnits) {
     const std::pair<int, const char*> cases[] = {
-        {0, ""},       {1, ""},       {3, "℃"}, {4, "kg/c㎡"}, {5, "kg/c㎡"}, {6, "Ｖ"}, {7, "Ｖ"},
-        {8, "℃"},     {9, "℃"},     {10, ""},  {14, ""},       {15, ""},       {-1, ""},
+        {0, ""},  {1, ""},  {3, "℃"}, {4, "kg/c㎡"}, {5, "kg/c㎡"}, {6, "Ｖ"}, {7, "Ｖ"},
+        {8, "℃"}, {9, "℃"}, {10, ""}, {14, ""},      {15, ""},      {-1, ""},
     };
     for (const auto& [sensor, unit] : cases) {
         doc.m_anAnalogSensor[1] = sensor;

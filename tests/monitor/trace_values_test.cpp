@@ -44,26 +44,62 @@ void AnalogInput(CQVCOMDoc& doc, int sensor, float min, float max, std::uint16_t
 // decimals), duty from speed word 0 and pulse word 4, AN1 channel 22.
 const TraceCase kCases[] = {
     {"Plain", 0, 1, [](CQVCOMDoc& d) { Word(d, 1, 5000); }, 5000},
-    {"PlainAboveTheScaleMinimum", 0, 1, [](CQVCOMDoc& d) { Word(d, 1, 5000); Scale(d, 1, 1000, 10000); }, 4000},
+    {"PlainAboveTheScaleMinimum", 0, 1,
+     [](CQVCOMDoc& d) {
+         Word(d, 1, 5000);
+         Scale(d, 1, 1000, 10000);
+     },
+     4000},
     {"PlainLimitedToTheScaleMaximum", 0, 1, [](CQVCOMDoc& d) { Word(d, 1, 12000); }, 10000},
-    {"PlainLimitedToTheScaleMinimum", 0, 1, [](CQVCOMDoc& d) { Word(d, 1, 500); Scale(d, 1, 1000, 10000); }, 0},
+    {"PlainLimitedToTheScaleMinimum", 0, 1,
+     [](CQVCOMDoc& d) {
+         Word(d, 1, 500);
+         Scale(d, 1, 1000, 10000);
+     },
+     0},
     {"OneDecimal", 0, 16, [](CQVCOMDoc& d) { Word(d, 10, 123 << 8); }, 123},
     // The temperature trace uses the scale words' encoding: degrees + 30.
     {"Temperature20DegreesAtWord50", 0, 12, [](CQVCOMDoc& d) { Word(d, 9, 100); }, 50},
     {"TemperatureOverflowAtWord205", 0, 12, [](CQVCOMDoc& d) { Word(d, 9, 255); }, 205},
     {"TemperatureBelowMinus30AtTheBottom", 0, 12, [](CQVCOMDoc& d) { Word(d, 9, 30); }, 0},
-    {"TemperatureOnAScaleFrom0Degrees", 0, 12, [](CQVCOMDoc& d) { Word(d, 9, 100); Scale(d, 12, 30, 130); }, 20},
-    {"InjectorDuty", 0, 6, [](CQVCOMDoc& d) { Word(d, 0, 6000); Word(d, 4, 2500); }, 500},
+    {"TemperatureOnAScaleFrom0Degrees", 0, 12,
+     [](CQVCOMDoc& d) {
+         Word(d, 9, 100);
+         Scale(d, 12, 30, 130);
+     },
+     20},
+    {"InjectorDuty", 0, 6,
+     [](CQVCOMDoc& d) {
+         Word(d, 0, 6000);
+         Word(d, 4, 2500);
+     },
+     500},
     {"BoostPressure", 0, 10, [](CQVCOMDoc& d) { Word(d, 7, 32768 + 150); }, 226},
     {"BoostVacuum", 0, 10, [](CQVCOMDoc& d) { Word(d, 7, 700); }, 70},
-    {"BoostVacuumAboveTheScaleMinimum", 0, 10, [](CQVCOMDoc& d) { Word(d, 7, 700); Scale(d, 10, 50, 276); }, 20},
-    {"BoostLimitedToTheScaleMaximum", 0, 10, [](CQVCOMDoc& d) { Word(d, 7, 32768 + 250); Scale(d, 10, 0, 200); }, 200},
+    {"BoostVacuumAboveTheScaleMinimum", 0, 10,
+     [](CQVCOMDoc& d) {
+         Word(d, 7, 700);
+         Scale(d, 10, 50, 276);
+     },
+     20},
+    {"BoostLimitedToTheScaleMaximum", 0, 10,
+     [](CQVCOMDoc& d) {
+         Word(d, 7, 32768 + 250);
+         Scale(d, 10, 0, 200);
+     },
+     200},
     {"FeedbackRatioOnItsDefaultScale", 0, 20, [](CQVCOMDoc& d) { Word(d, 15, 49152); }, 0},
-    {"FeedbackRatio", 0, 20, [](CQVCOMDoc& d) { Word(d, 15, 49152); Scale(d, 20, 50, 150); }, 100},
+    {"FeedbackRatio", 0, 20,
+     [](CQVCOMDoc& d) {
+         Word(d, 15, 49152);
+         Scale(d, 20, 50, 150);
+     },
+     100},
     {"AnalogVolt1", 0, 22, [](CQVCOMDoc& d) { AnalogInput(d, 6, 0, 5, 512); }, 2.5f},
     {"AnalogAboveItsMaximum", 0, 22, [](CQVCOMDoc& d) { AnalogInput(d, 6, 0.5f, 2, 512); }, 1.5f},
     {"AnalogBelowItsMinimum", 0, 22, [](CQVCOMDoc& d) { AnalogInput(d, 6, 3, 5, 512); }, 0},
-    {"AnalogBoostPressureInThousandths", 0, 22, [](CQVCOMDoc& d) { AnalogInput(d, 2, -760, 2.5f, 900); }, 1960},
+    {"AnalogBoostPressureInThousandths", 0, 22,
+     [](CQVCOMDoc& d) { AnalogInput(d, 2, -760, 2.5f, 900); }, 1960},
     {"AnalogBoostVacuum", 0, 22, [](CQVCOMDoc& d) { AnalogInput(d, 2, -760, 2.5f, 100); }, 260},
     {"NoChannel", 0, 40, {}, 0},
     // Model 3: boost in mmAq at word 1.

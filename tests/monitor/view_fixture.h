@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/QVCOMApp.h"
-#include "document/channels/ChannelTable.h"
 #include "document/QVCOMDoc.h"
+#include "document/channels/ChannelTable.h"
 #include "monitor/QVCOMView.h"
 #include "platform/headless/recording_surface.h"
 

@@ -19,7 +19,8 @@ struct FilterCase {
 
 const FilterCase kFilterCases[] = {
     {"TwoEntries",
-     "外部入力付ﾛｸﾞﾌｧｲﾙ(*.hl2;*.hl0;*.cl0)|*.hl2;*.hl0;*.cl0|ﾛｸﾞﾌｧｲﾙ(*.hl3;*.hl1;*.log)|*.hl3;*.hl1;*.log||",
+     "外部入力付ﾛｸﾞﾌｧｲﾙ(*.hl2;*.hl0;*.cl0)|*.hl2;*.hl0;*.cl0|ﾛｸﾞﾌｧｲﾙ(*.hl3;*.hl1;*.log)|*.hl3;*."
+     "hl1;*.log||",
      {{"外部入力付ﾛｸﾞﾌｧｲﾙ(*.hl2;*.hl0;*.cl0)", "*.hl2;*.hl0;*.cl0"},
       {"ﾛｸﾞﾌｧｲﾙ(*.hl3;*.hl1;*.log)", "*.hl3;*.hl1;*.log"}}},
     {"AllFilesLast",

@@ -125,7 +125,9 @@ public:
 
 class SelfTitledTest : public FrameworkTest {
 protected:
-    std::unique_ptr<Document> MakeDocument() override { return std::make_unique<SelfTitledDocument>(); }
+    std::unique_ptr<Document> MakeDocument() override {
+        return std::make_unique<SelfTitledDocument>();
+    }
 };
 
 TEST_F(SelfTitledTest, FrameworkTitlesGoThroughTheDocumentsOwnRule) {

@@ -3,11 +3,12 @@
 namespace unitsim {
 
 void AttachUnit(platform::headless::FakeSerialPort& port, UnitSimulator& unit) {
-    port.SetPeer([&unit](platform::headless::FakeSerialPort& p, const std::vector<std::uint8_t>& written) {
-        for (const TimedBytes& answer : unit.Feed(p.Clock().NowMs(), written)) {
-            p.DeliverAfter(answer.delayMs, answer.bytes);
-        }
-    });
+    port.SetPeer(
+        [&unit](platform::headless::FakeSerialPort& p, const std::vector<std::uint8_t>& written) {
+            for (const TimedBytes& answer : unit.Feed(p.Clock().NowMs(), written)) {
+                p.DeliverAfter(answer.delayMs, answer.bytes);
+            }
+        });
 }
 
 }  // namespace unitsim

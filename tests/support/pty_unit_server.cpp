@@ -1,21 +1,23 @@
 #include "tests/support/pty_unit_server.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace unitsim {
 
 PtyUnitServer::PtyUnitServer(UnitSimulator& unit) : m_unit(unit) {}
 
 PtyUnitServer::~PtyUnitServer() {
-    if (m_slave >= 0) ::close(m_slave);
-    if (m_master >= 0) ::close(m_master);
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
 }
 
 bool PtyUnitServer::Open(std::string& error) {
@@ -47,9 +49,9 @@ bool PtyUnitServer::Open(std::string& error) {
 }
 
 std::uint64_t PtyUnitServer::NowMs() const {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
-            .count());
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - m_start)
+                                          .count());
 }
 
 bool PtyUnitServer::ServeFor(int timeoutMs) {
@@ -61,23 +63,28 @@ bool PtyUnitServer::ServeFor(int timeoutMs) {
     }
     pollfd fd{m_master, POLLIN, 0};
     const int ready = ::poll(&fd, 1, wait);
-    if (ready < 0) return errno == EINTR;
+    if (ready < 0)
+        return errno == EINTR;
     if (ready > 0 && (fd.revents & POLLIN) != 0) {
         std::uint8_t buffer[256];
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-        if (n < 0 && errno != EINTR && errno != EAGAIN) return false;
+        if (n < 0 && errno != EINTR && errno != EAGAIN)
+            return false;
         if (n > 0) {
             const std::size_t seen = m_unit.FramesReceived().size();
             const auto now = std::chrono::steady_clock::now();
             for (TimedBytes& answer : m_unit.Feed(NowMs(), {buffer, static_cast<std::size_t>(n)})) {
-                Pending pending{now + std::chrono::milliseconds(answer.delayMs), std::move(answer.bytes)};
-                auto pos = std::upper_bound(m_pending.begin(), m_pending.end(), pending.due,
-                                            [](TimePoint t, const Pending& p) { return t < p.due; });
+                Pending pending{now + std::chrono::milliseconds(answer.delayMs),
+                                std::move(answer.bytes)};
+                auto pos =
+                    std::upper_bound(m_pending.begin(), m_pending.end(), pending.due,
+                                     [](TimePoint t, const Pending& p) { return t < p.due; });
                 m_pending.insert(pos, std::move(pending));
             }
             const auto& frames = m_unit.FramesReceived();
             for (std::size_t i = seen; i < frames.size(); ++i) {
-                if (onFrame) onFrame(frames[i]);
+                if (onFrame)
+                    onFrame(frames[i]);
             }
         }
     }
@@ -92,7 +99,8 @@ bool PtyUnitServer::WriteDue() {
         while (done < bytes.size()) {
             const ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
             if (n < 0) {
-                if (errno == EINTR) continue;
+                if (errno == EINTR)
+                    continue;
                 return false;
             }
             done += static_cast<std::size_t>(n);

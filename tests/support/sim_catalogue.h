@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "document/blocks/UnitCommands.h"
 #include "document/VariantCodes.h"
+#include "document/blocks/UnitCommands.h"
 #include "tests/support/unit_simulator.h"
 
 namespace unitsim {

@@ -11,20 +11,21 @@ std::uint16_t MonitorRecords::Word(int record, int word) {
 }
 
 void MonitorRecords::Attach(UnitSimulator& unit) {
-    unit.AddResponder([this](UnitSimulator&, const std::vector<std::uint8_t>& frame)
-                          -> std::optional<std::vector<std::uint8_t>> {
-        if (frame.size() != 3 || frame[0] != m_command)
-            return std::nullopt;
-        std::vector<std::uint8_t> record;
-        for (int k = 0; 2 * k < m_length; ++k) {
-            const std::uint16_t word = Word(m_count, k);
-            record.push_back(static_cast<std::uint8_t>(word & 0xFF));
-            if (2 * k + 1 < m_length)
-                record.push_back(static_cast<std::uint8_t>(word >> 8));
-        }
-        ++m_count;
-        return MakeFrame(m_command, record);
-    });
+    unit.AddResponder(
+        [this](UnitSimulator&,
+               const std::vector<std::uint8_t>& frame) -> std::optional<std::vector<std::uint8_t>> {
+            if (frame.size() != 3 || frame[0] != m_command)
+                return std::nullopt;
+            std::vector<std::uint8_t> record;
+            for (int k = 0; 2 * k < m_length; ++k) {
+                const std::uint16_t word = Word(m_count, k);
+                record.push_back(static_cast<std::uint8_t>(word & 0xFF));
+                if (2 * k + 1 < m_length)
+                    record.push_back(static_cast<std::uint8_t>(word >> 8));
+            }
+            ++m_count;
+            return MakeFrame(m_command, record);
+        });
 }
 
 }  // namespace unitsim

@@ -6,7 +6,8 @@ namespace unitsim {
 
 std::uint8_t Checksum(std::span<const std::uint8_t> bytes) {
     unsigned sum = 0;
-    for (std::uint8_t b : bytes) sum += b;
+    for (std::uint8_t b : bytes)
+        sum += b;
     return static_cast<std::uint8_t>(0xFF - (sum % 256));
 }
 
@@ -33,7 +34,8 @@ std::string HexLine(std::span<const std::uint8_t> bytes) {
     for (std::uint8_t b : bytes) {
         char hex[4];
         std::snprintf(hex, sizeof hex, "%02X", b);
-        if (!line.empty()) line += ' ';
+        if (!line.empty())
+            line += ' ';
         line += hex;
     }
     return line;

@@ -38,51 +38,68 @@ void UnitSimulator::ClearFaults() {
 }
 
 int UnitSimulator::CountReceived(std::uint8_t command) const {
-    return static_cast<int>(std::count_if(m_frames.begin(), m_frames.end(),
-                                          [command](const ReceivedFrame& f) { return f.bytes[0] == command; }));
+    return static_cast<int>(
+        std::count_if(m_frames.begin(), m_frames.end(),
+                      [command](const ReceivedFrame& f) { return f.bytes[0] == command; }));
 }
 
-std::vector<TimedBytes> UnitSimulator::Feed(std::uint64_t nowMs, std::span<const std::uint8_t> bytes) {
-    if (!m_partial.empty() && nowMs - m_lastByteMs > kFrameGapMs) m_partial.clear();
-    if (!bytes.empty()) m_lastByteMs = nowMs;
+std::vector<TimedBytes> UnitSimulator::Feed(std::uint64_t nowMs,
+                                            std::span<const std::uint8_t> bytes) {
+    if (!m_partial.empty() && nowMs - m_lastByteMs > kFrameGapMs)
+        m_partial.clear();
+    if (!bytes.empty())
+        m_lastByteMs = nowMs;
     std::vector<TimedBytes> out;
     for (std::uint8_t b : bytes) {
         m_partial.push_back(b);
         // A length below 2 cannot start a frame: take that byte as the next command.
-        if (m_partial.size() == 2 && m_partial[1] < 2) m_partial.erase(m_partial.begin());
-        if (m_partial.size() < 2 || m_partial.size() < std::size_t{m_partial[1]} + 1) continue;
+        if (m_partial.size() == 2 && m_partial[1] < 2)
+            m_partial.erase(m_partial.begin());
+        if (m_partial.size() < 2 || m_partial.size() < std::size_t{m_partial[1]} + 1)
+            continue;
         std::vector<std::uint8_t> frame;
         frame.swap(m_partial);
         if (auto answer = Answer(frame)) {
             TimedBytes timed = Spoil(std::move(*answer));
-            if (!timed.bytes.empty()) out.push_back(std::move(timed));
+            if (!timed.bytes.empty())
+                out.push_back(std::move(timed));
         }
     }
     return out;
 }
 
 std::optional<std::vector<std::uint8_t>> UnitSimulator::ReplyData(std::uint8_t command) const {
-    if (auto it = m_blocks.find(command); it != m_blocks.end()) return it->second;
+    if (auto it = m_blocks.find(command); it != m_blocks.end())
+        return it->second;
     switch (command) {
-    case kEngineCodeCommand: return Padded(m_config.engineCode, 8, '\0');
-    case kUnitInfoCommand: return std::vector<std::uint8_t>{m_config.unitInfo};
-    case kUnitIdCommand: return Padded(m_config.unitId, 5, ' ');
-    case kPasswordCommand: return Padded(m_config.password, 8, ' ');
-    default: return std::nullopt;
+        case kEngineCodeCommand:
+            return Padded(m_config.engineCode, 8, '\0');
+        case kUnitInfoCommand:
+            return std::vector<std::uint8_t>{m_config.unitInfo};
+        case kUnitIdCommand:
+            return Padded(m_config.unitId, 5, ' ');
+        case kPasswordCommand:
+            return Padded(m_config.password, 8, ' ');
+        default:
+            return std::nullopt;
     }
 }
 
-std::optional<std::vector<std::uint8_t>> UnitSimulator::Answer(const std::vector<std::uint8_t>& frame) {
+std::optional<std::vector<std::uint8_t>> UnitSimulator::Answer(
+    const std::vector<std::uint8_t>& frame) {
     const bool checksumOk = ChecksumMatches(frame);
     m_frames.push_back({frame, checksumOk});
-    if (!checksumOk) return std::nullopt;
+    if (!checksumOk)
+        return std::nullopt;
     for (const Responder& responder : m_responders) {
-        if (auto answer = responder(*this, frame)) return answer;
+        if (auto answer = responder(*this, frame))
+            return answer;
     }
     const std::uint8_t command = frame[0];
     if (frame.size() == 3) {
         auto data = ReplyData(command);
-        if (!data) return std::nullopt;
+        if (!data)
+            return std::nullopt;
         return MakeFrame(command, *data);
     }
     if (command == kPasswordCommand && frame.size() == 11) {
@@ -104,19 +121,30 @@ TimedBytes UnitSimulator::Spoil(std::vector<std::uint8_t> answer) {
     if (fault && !answer.empty()) {
         using Kind = Fault::Kind;
         switch (fault->kind) {
-        case Kind::Silence: answer.clear(); break;
-        case Kind::StrayBytes: {
-            const std::uint8_t stray = answer[0] == 0x00 ? 0x01 : 0x00;
-            answer.insert(answer.begin(), static_cast<std::size_t>(fault->strayCount), stray);
-            break;
-        }
-        case Kind::WrongLength: ++answer[1]; break;
-        case Kind::BadChecksum: answer.back() ^= 0x5A; break;
-        case Kind::Truncated: answer.resize(answer.size() / 2); break;
-        case Kind::Slow: timed.delayMs = fault->delayMs; break;
-        case Kind::BadAck:
-            if (answer[0] == kAck[0]) answer = fault->ack;
-            break;
+            case Kind::Silence:
+                answer.clear();
+                break;
+            case Kind::StrayBytes: {
+                const std::uint8_t stray = answer[0] == 0x00 ? 0x01 : 0x00;
+                answer.insert(answer.begin(), static_cast<std::size_t>(fault->strayCount), stray);
+                break;
+            }
+            case Kind::WrongLength:
+                ++answer[1];
+                break;
+            case Kind::BadChecksum:
+                answer.back() ^= 0x5A;
+                break;
+            case Kind::Truncated:
+                answer.resize(answer.size() / 2);
+                break;
+            case Kind::Slow:
+                timed.delayMs = fault->delayMs;
+                break;
+            case Kind::BadAck:
+                if (answer[0] == kAck[0])
+                    answer = fault->ack;
+                break;
         }
     }
     timed.bytes = std::move(answer);

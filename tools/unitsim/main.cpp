@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
         // Data bytes of a monitor sample: the length byte (bytes + 2) must fit a byte.
         const std::optional<int> length = NumberUpTo(monitorLength, 253);
         if (!length) {
-            std::cerr << "qv-unitsim: --monitor-length must be a number of bytes from 0 to 253\n" << kUsage;
+            std::cerr << "qv-unitsim: --monitor-length must be a number of bytes from 0 to 253\n"
+                      << kUsage;
             return 2;
         }
         replies->monitorLength = *length;
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
     if (!logPath.empty()) {
         log.open(logPath, std::ios::out | std::ios::trunc);
         if (!log) {
-            std::cerr << "qv-unitsim: cannot write " << logPath << ": " << std::strerror(errno) << "\n";
+            std::cerr << "qv-unitsim: cannot write " << logPath << ": " << std::strerror(errno)
+                      << "\n";
             return 1;
         }
     }
@@ -128,10 +130,12 @@ int main(int argc, char** argv) {
     const std::optional<int> modelNumber = NumberUpTo(model, 99);
     const std::optional<int> variantNumber = NumberUpTo(variant, 99);
     std::unique_ptr<unitsim::CatalogueUnit> blocks =
-        modelNumber && variantNumber ? unitsim::CatalogueUnit::ForModel(*modelNumber, *variantNumber, false)
-                                     : nullptr;
+        modelNumber && variantNumber
+            ? unitsim::CatalogueUnit::ForModel(*modelNumber, *variantNumber, false)
+            : nullptr;
     if (!blocks) {
-        std::cerr << "qv-unitsim: no unit of model " << model << " variant " << variant << "\n" << kUsage;
+        std::cerr << "qv-unitsim: no unit of model " << model << " variant " << variant << "\n"
+                  << kUsage;
         return 2;
     }
 

@@ -24,7 +24,8 @@ class SplitFrame : public platform::MdiChildFrame {
 public:
     bool OnCreateClient(platform::CreateContext& context) override {
         const platform::ViewFactory makeView = [] { return std::make_unique<BlankView>(); };
-        if (!m_splitter.CreateStatic(this, 1, 2) || !m_splitter.CreateView(0, 0, makeView, {580, 100}, context) ||
+        if (!m_splitter.CreateStatic(this, 1, 2) ||
+            !m_splitter.CreateView(0, 0, makeView, {580, 100}, context) ||
             !m_splitter.CreateView(0, 1, makeView, {200, 100}, context)) {
             return false;
         }
@@ -42,7 +43,8 @@ public:
             129, [] { return std::make_unique<platform::Document>(); },
             [] { return std::make_unique<SplitFrame>(); }, nullptr));
         auto frame = std::make_unique<platform::MdiFrame>();
-        if (!frame->LoadFrame(128)) return false;
+        if (!frame->LoadFrame(128))
+            return false;
         SetMainWindow(std::move(frame));
         GetMainWindow()->ShowWindow(platform::kShowNormal);
         return true;
@@ -63,17 +65,20 @@ TEST(QtChildFrameTest, SplitterPanesStartAtTheirWidthsAndCloseWithTheirWindow) {
 
     TestToolkit().Post([&] {
         const auto splitters = peer->Widget()->findChildren<QSplitter*>();
-        const auto columns = std::find_if(splitters.begin(), splitters.end(),
-                                          [](QSplitter* s) { return s->orientation() == Qt::Horizontal; });
+        const auto columns = std::find_if(splitters.begin(), splitters.end(), [](QSplitter* s) {
+            return s->orientation() == Qt::Horizontal;
+        });
         ASSERT_NE(columns, splitters.end());
         ASSERT_EQ((*columns)->count(), 2);
         EXPECT_EQ((*columns)->widget(0), WidgetOf(child->m_splitter.GetPane(0, 0)));
         EXPECT_EQ((*columns)->widget(1), WidgetOf(child->m_splitter.GetPane(0, 1)));
-        EXPECT_EQ((*columns)->sizes().at(0), 580) << "the first column keeps its width, the last takes the rest";
+        EXPECT_EQ((*columns)->sizes().at(0), 580)
+            << "the first column keeps its width, the last takes the rest";
         EXPECT_GE((*columns)->sizes().at(1), 200);
 
         peer->SubWindow()->close();
-        EXPECT_TRUE(main.Children().empty()) << "closing the window closed the frame and its document";
+        EXPECT_TRUE(main.Children().empty())
+            << "closing the window closed the frame and its document";
         TestToolkit().QuitEventLoop(0);
     });
     EXPECT_EQ(TestToolkit().RunEventLoop(), 0);

@@ -45,7 +45,8 @@ TEST_F(QtDialogTest, StartDialogRealisesItsBitmapButtonsInARow) {
         return kLogFileButton;
     });
     CStartModeDlg dialog;
-    EXPECT_EQ(dialog.DoModal(), kLogFileButton) << "the click on the button ends the dialog with its id";
+    EXPECT_EQ(dialog.DoModal(), kLogFileButton)
+        << "the click on the button ends the dialog with its id";
 
     const platform::BitmapResource* bitmap = platform::Resources().Bitmap("QVCSETU");
     ASSERT_NE(bitmap, nullptr);
@@ -58,7 +59,8 @@ TEST_F(QtDialogTest, StartDialogRealisesItsBitmapButtonsInARow) {
 }
 
 TEST_F(QtDialogTest, StartDialogClosedWithoutChoiceIsCancelled) {
-    TestToolkit().SetDialogScript(resid::kStartModeDialog, [](platform::Dialog&) { return platform::kIdCancel; });
+    TestToolkit().SetDialogScript(resid::kStartModeDialog,
+                                  [](platform::Dialog&) { return platform::kIdCancel; });
     CStartModeDlg dialog;
     EXPECT_EQ(dialog.DoModal(), platform::kIdCancel);
 }
@@ -107,7 +109,8 @@ TEST(QtPasswordEntryTest, PasswordBoxHidesWhatIsTyped) {
     ASSERT_NE(entry, nullptr);
     TestToolkit().SetDialogScript(153, [&](platform::Dialog&) {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->windowTitle().toStdString() != entry->caption) continue;
+            if (window->windowTitle().toStdString() != entry->caption)
+                continue;
             for (auto* edit : window->findChildren<QLineEdit*>()) {
                 echo = edit->echoMode();
                 ++edits;

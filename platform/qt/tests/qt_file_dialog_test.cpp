@@ -34,9 +34,13 @@ QString FilterShown(QFileDialog& dialog) {
 }
 
 // Typing a name as the list's selection follows it.
-void Type(QFileDialog& dialog, const QString& name) { dialog.selectFile(name); }
+void Type(QFileDialog& dialog, const QString& name) {
+    dialog.selectFile(name);
+}
 
-void PressOk(QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); }
+void PressOk(QFileDialog& dialog) {
+    static_cast<QDialog&>(dialog).accept();
+}
 
 class QtFileDialogTest : public ::testing::Test {
 protected:
@@ -73,7 +77,8 @@ TEST_F(QtFileDialogTest, TypedNameGetsTheDefaultExtensionAndTheFilterComesBack) 
     ASSERT_TRUE(platform::RunFileDialog(nullptr, request));
     EXPECT_EQ(request.path, (root / "logs" / "drive.hl1").string());
     EXPECT_EQ(request.filterIndex, 3);
-    EXPECT_EQ(shownFilter.toStdString(), "ｾｯﾃｨﾝｸﾞﾌｧｲﾙ(*.hd1)") << "the description as the program gave it";
+    EXPECT_EQ(shownFilter.toStdString(), "ｾｯﾃｨﾝｸﾞﾌｧｲﾙ(*.hd1)")
+        << "the description as the program gave it";
 }
 
 TEST_F(QtFileDialogTest, TypedExtensionStaysAndOutOfRangeFilterShowsTheFirst) {
@@ -108,7 +113,8 @@ TEST_F(QtFileDialogTest, VetoKeepsTheDialogOpenForAnotherName) {
     });
     ASSERT_TRUE(platform::RunFileDialog(nullptr, request));
     EXPECT_TRUE(openAfterVeto);
-    EXPECT_EQ(offered, (std::vector<std::string>{existing.string(), (root / "logs" / "new.hl1").string()}));
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{existing.string(), (root / "logs" / "new.hl1").string()}));
     EXPECT_EQ(request.path, (root / "logs" / "new.hl1").string());
 }
 

@@ -15,17 +15,23 @@ using platform::qt::VirtualKeyFromQt;
 // brings back to the same key and modifiers.
 TEST(QtKeysTest, EveryAcceleratorOfTheProgramRoundTrips) {
     TestToolkit();
-    const platform::AcceleratorResource* table = platform::Resources().Accelerators(resid::kMainFrame);
+    const platform::AcceleratorResource* table =
+        platform::Resources().Accelerators(resid::kMainFrame);
     ASSERT_NE(table, nullptr);
     ASSERT_FALSE(table->keys.empty());
     for (const platform::Accelerator& accelerator : table->keys) {
-        const QKeyCombination combination = QtKeyFromVirtual(accelerator.key, accelerator.modifiers);
+        const QKeyCombination combination =
+            QtKeyFromVirtual(accelerator.key, accelerator.modifiers);
         EXPECT_NE(combination.key(), Qt::Key_unknown) << "key " << accelerator.key;
-        EXPECT_EQ(VirtualKeyFromQt(combination.key(), combination.keyboardModifiers()), accelerator.key);
+        EXPECT_EQ(VirtualKeyFromQt(combination.key(), combination.keyboardModifiers()),
+                  accelerator.key);
         unsigned modifiers = platform::kModNone;
-        if (combination.keyboardModifiers() & Qt::ShiftModifier) modifiers |= platform::kModShift;
-        if (combination.keyboardModifiers() & Qt::ControlModifier) modifiers |= platform::kModCtrl;
-        if (combination.keyboardModifiers() & Qt::AltModifier) modifiers |= platform::kModAlt;
+        if (combination.keyboardModifiers() & Qt::ShiftModifier)
+            modifiers |= platform::kModShift;
+        if (combination.keyboardModifiers() & Qt::ControlModifier)
+            modifiers |= platform::kModCtrl;
+        if (combination.keyboardModifiers() & Qt::AltModifier)
+            modifiers |= platform::kModAlt;
         EXPECT_EQ(modifiers, accelerator.modifiers) << "key " << accelerator.key;
     }
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,14 +38,16 @@ class QtShellTest : public ::testing::Test {
 protected:
     QtShellTest() {
         m_previousDir = std::filesystem::current_path();
-        m_startDir = std::filesystem::temp_directory_path() / ("qvqt-start-" + std::to_string(getpid()));
+        m_startDir =
+            std::filesystem::temp_directory_path() / ("qvqt-start-" + std::to_string(getpid()));
         std::filesystem::create_directories(m_startDir);
         std::filesystem::current_path(m_startDir);
         std::ofstream(m_startDir / "qv.ini", std::ios::binary) << std::string(16, '\0');
         TestToolkit().SetMessageBoxScript([](const std::string&, unsigned style) {
             return (style & 0x0F) == platform::mb::kYesNo ? platform::kIdNo : platform::kIdOk;
         });
-        TestToolkit().SetDialogScript(resid::kComPortDialog, [](platform::Dialog&) { return platform::kIdCancel; });
+        TestToolkit().SetDialogScript(resid::kComPortDialog,
+                                      [](platform::Dialog&) { return platform::kIdCancel; });
         // The file modes' File New asks for a file first: cancelled, the
         // main window comes up without a document.
         TestToolkit().SetFileDialogScript([](platform::FileDialogRequest&) { return false; });
@@ -64,7 +66,8 @@ protected:
     // run, the check sees the main window from the event loop, then the user
     // closes the window, which ends the loop.
     void Run(int button, const std::function<void(platform::MdiFrame&, QMainWindow&)>& check) {
-        TestToolkit().SetDialogScript(resid::kStartModeDialog, [button](platform::Dialog&) { return button; });
+        TestToolkit().SetDialogScript(resid::kStartModeDialog,
+                                      [button](platform::Dialog&) { return button; });
         auto app = std::make_unique<CQVCOMApp>();
         ASSERT_TRUE(app->InitInstance());
         platform::MdiFrame* frame = app->GetMainWindow();
@@ -110,7 +113,8 @@ TEST_P(QtMainFrameTest, ModeOpensItsMainWindowWithItsBarsAndMenu) {
             EXPECT_TRUE(shown->isVisible());
             ASSERT_EQ(static_cast<std::size_t>(shown->actions().size()), bar.Buttons().size());
             for (std::size_t b = 0; b < bar.Buttons().size(); ++b) {
-                EXPECT_EQ(shown->actions()[static_cast<qsizetype>(b)]->isVisible(), !bar.Buttons()[b].hidden)
+                EXPECT_EQ(shown->actions()[static_cast<qsizetype>(b)]->isVisible(),
+                          !bar.Buttons()[b].hidden)
                     << "bar " << bar.ResourceId() << " button " << bar.Buttons()[b].command;
             }
         }
@@ -125,7 +129,8 @@ TEST_P(QtMainFrameTest, ModeOpensItsMainWindowWithItsBarsAndMenu) {
 
         ASSERT_NE(frame.GetStatusBar(), nullptr);
         EXPECT_TRUE(window.statusBar()->isVisible());
-        EXPECT_EQ(window.statusBar()->findChildren<QLabel*>().size(), frame.GetStatusBar()->PaneCount());
+        EXPECT_EQ(window.statusBar()->findChildren<QLabel*>().size(),
+                  frame.GetStatusBar()->PaneCount());
     });
 }
 

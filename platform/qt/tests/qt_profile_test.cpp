@@ -11,7 +11,9 @@ namespace {
 
 constexpr char kKey[] = "Torvik QV ORX\\QV LOG";
 
-std::filesystem::path ConfigHome() { return std::getenv("XDG_CONFIG_HOME"); }
+std::filesystem::path ConfigHome() {
+    return std::getenv("XDG_CONFIG_HOME");
+}
 
 TEST(QtProfileTest, KeyIsAnIniFileUnderTheUserConfigurationDirectory) {
     TestToolkit();

@@ -25,7 +25,8 @@ QRect PaintedBounds(const QImage& image) {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != kWhite) bounds |= QRect(x, y, 1, 1);
+            if (image.pixel(x, y) != kWhite)
+                bounds |= QRect(x, y, 1, 1);
         }
     }
     return bounds;
@@ -43,7 +44,8 @@ TEST(QtSurfaceTest, TextHangsBelowItsTopLeftPointWithinItsExtent) {
     const QRect painted = PaintedBounds(surface.Image());
     ASSERT_FALSE(painted.isNull());
     EXPECT_GE(painted.top(), 25);
-    EXPECT_LE(painted.top(), 25 + 20 / 2) << "the glyphs start near the given top, not above a baseline";
+    EXPECT_LE(painted.top(), 25 + 20 / 2)
+        << "the glyphs start near the given top, not above a baseline";
     EXPECT_GE(painted.left(), 30);
     EXPECT_LT(painted.bottom(), 25 + extent.cy);
     EXPECT_LT(painted.right(), 30 + extent.cx);
@@ -91,7 +93,8 @@ public:
             dc->SelectBrush({false, Rgb(0, 0, 255)});
             dc->Rectangle({20, 0, 30, 10});
         }
-        if (m_modal) m_modal->EndDialog(platform::kIdOk);
+        if (m_modal)
+            m_modal->EndDialog(platform::kIdOk);
     }
 
     int Result() const { return m_result; }

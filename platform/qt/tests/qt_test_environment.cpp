@@ -23,8 +23,8 @@ platform::qt::QtToolkit* g_toolkit = nullptr;
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        m_configDir = std::filesystem::temp_directory_path() /
-                      ("qvqt-config-" + std::to_string(getpid()));
+        m_configDir =
+            std::filesystem::temp_directory_path() / ("qvqt-config-" + std::to_string(getpid()));
         std::filesystem::create_directories(m_configDir);
         setenv("XDG_CONFIG_HOME", m_configDir.c_str(), 1);
         platform::SetLanguage(platform::Language::Japanese);
@@ -46,8 +46,11 @@ private:
     std::filesystem::path m_configDir;
 };
 
-[[maybe_unused]] const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] const auto* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 }  // namespace
 
-platform::qt::QtToolkit& TestToolkit() { return *g_toolkit; }
+platform::qt::QtToolkit& TestToolkit() {
+    return *g_toolkit;
+}

@@ -82,8 +82,8 @@ TEST_F(QtViewInputTest, ARightClickAsksTheViewForItsContextMenuAtTheScreenPoint)
 // The popup lists the resource's items; the one chosen comes back, a
 // dismissed popup gives 0.
 TEST_F(QtViewInputTest, APopupMenuReturnsTheChosenCommand) {
-    const platform::MenuItem popup{"編集", 0,
-                                   {{"入力", 32888, {}}, {}, {"コピー", 32890, {}}, {"貼り付け", 32891, {}}}};
+    const platform::MenuItem popup{
+        "編集", 0, {{"入力", 32888, {}}, {}, {"コピー", 32890, {}}, {"貼り付け", 32891, {}}}};
     QStringList shown;
     QTimer::singleShot(0, [&shown] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "document/link/EngineRecords.h"
 #include "document/blocks/UnitCommands.h"
+#include "document/link/EngineRecords.h"
 
 namespace {
 

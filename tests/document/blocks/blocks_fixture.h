@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "document/link/EngineRecords.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/EngineRecords.h"
 #include "platform/headless/fake_serial_port.h"
 #include "platform/headless/headless_toolkit.h"
 #include "platform/resources.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "document/link/EngineRecords.h"
 #include "document/blocks/UnitCommands.h"
+#include "document/link/EngineRecords.h"
 #include "tests/support/sim_catalogue.h"
 #include "tests/support/unit_frame.h"
 #include "tests/support/unit_simulator.h"

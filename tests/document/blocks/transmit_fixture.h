@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "document/link/EngineRecords.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/EngineRecords.h"
 #include "resources/CommandIds.h"
-#include "tests/document/link/connect_fixture.h"
 #include "tests/document/blocks/transmit_reference.h"
+#include "tests/document/link/connect_fixture.h"
 #include "tests/support/sim_catalogue.h"
 
 namespace transmittest {

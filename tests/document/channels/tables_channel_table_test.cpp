@@ -44,7 +44,8 @@ using ExpectedTable = std::array<std::array<std::optional<ExpectedChannel>, kRec
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
+    if (first == std::string::npos)
+        return "";
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
@@ -64,7 +65,8 @@ std::vector<std::string> Cells(const std::string& line) {
 
 // A cell "text" gives text, an empty cell the empty text.
 std::string Text(const std::string& cell) {
-    if (cell.empty()) return "";
+    if (cell.empty())
+        return "";
     EXPECT_TRUE(cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') << cell;
     return cell.substr(1, cell.size() - 2);
 }
@@ -86,7 +88,8 @@ int Integer(const std::string& cell) {
 std::pair<std::string, std::string> Halves(const std::string& cell, char separator) {
     const auto at = cell.find(separator, 1);
     EXPECT_NE(at, std::string::npos) << cell;
-    if (at == std::string::npos) return {cell, ""};
+    if (at == std::string::npos)
+        return {cell, ""};
     return {Trim(cell.substr(0, at)), Trim(cell.substr(at + 1))};
 }
 
@@ -100,7 +103,8 @@ ExpectedChannel ChannelFromRow(const std::vector<std::string>& c) {
     if (c[5] == "-") {
         // A placeholder row: the remaining cells are all "-", the fields those
         // of an empty record.
-        for (int i = 6; i <= 12; ++i) EXPECT_EQ(c[i], "-");
+        for (int i = 6; i <= 12; ++i)
+            EXPECT_EQ(c[i], "-");
         EXPECT_EQ(c[13], "");
         return e;
     }
@@ -148,7 +152,8 @@ void ApplyNameTexts(ExpectedTable& table, const std::smatch& m) {
 }
 
 ExpectedTable ReadReference() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "channel_table_reference.md";
+    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
+                      "channel_table_reference.md";
     std::ifstream in(path);
     EXPECT_TRUE(in) << path;
     static const std::regex kModel(R"(UnitModel (\d+):)");
@@ -165,7 +170,8 @@ ExpectedTable ReadReference() {
         } else if (std::regex_match(line, m, kRow)) {
             const std::vector<std::string> cells = Cells(line);
             EXPECT_EQ(cells.size(), 14u) << line;
-            if (cells.size() != 14) continue;
+            if (cells.size() != 14)
+                continue;
             Define(table, model, std::stoi(m[1]), ChannelFromRow(cells));
         } else if (std::regex_match(line, m, kEmpty)) {
             for (int record = std::stoi(m[1]); record <= std::stoi(m[2]); ++record) {
@@ -197,7 +203,8 @@ void ExpectChannel(const ExpectedChannel& e, const ChannelDef& a) {
     EXPECT_EQ(a.m_nPanel, e.panel);
     EXPECT_EQ(a.m_nTextWidth, e.textWidth);
     EXPECT_EQ(a.m_nDecimals, e.decimals);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(a.m_astrName[i], e.names[i]) << "name " << i + 1;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(a.m_astrName[i], e.names[i]) << "name " << i + 1;
     EXPECT_EQ(a.m_strShortName, e.shortName);
     EXPECT_EQ(a.m_strUnit, e.unit);
     EXPECT_EQ(a.m_nReserved, 0);

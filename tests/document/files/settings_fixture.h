@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/document/link/connect_fixture.h"
 #include "tests/document/files/settings_reference.h"
+#include "tests/document/link/connect_fixture.h"
 
 namespace settingstest {
 

@@ -22,8 +22,8 @@ namespace {
 using Reason = EngineCodeError::Reason;
 
 const std::string kShippedFile =
-    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources" /
-     "engine_codes.txt")
+    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+     "resources" / "engine_codes.txt")
         .string();
 
 // A file of the test's own in the temporary directory, removed afterwards.
@@ -32,8 +32,8 @@ public:
     explicit TempFile(const std::string& content)
         : m_path(std::filesystem::temp_directory_path() /
                  ("qv_engine_codes_" + std::to_string(::getpid()) + "-" +
-                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt")) {
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt")) {
         std::ofstream(m_path, std::ios::binary) << content;
     }
     ~TempFile() { std::filesystem::remove(m_path); }
@@ -50,11 +50,12 @@ TEST(EngineCodeTable, ShippedFileHoldsTheRowsOfEveryModelAndVariant) {
     ASSERT_EQ(table.Entries().size(), 128u);
 
     const std::map<std::pair<int, int>, int> expected = {
-        {{0, 0}, 38}, {{0, 1}, 7}, {{1, 0}, 29}, {{1, 1}, 1}, {{2, 0}, 5}, {{2, 1}, 1},
-        {{3, 0}, 8},  {{4, 0}, 15}, {{5, 0}, 3}, {{6, 0}, 6}, {{7, 0}, 5}, {{8, 0}, 1},
-        {{8, 1}, 1},  {{9, 0}, 5}, {{9, 1}, 2}, {{10, 0}, 1}};
+        {{0, 0}, 38}, {{0, 1}, 7},  {{1, 0}, 29}, {{1, 1}, 1}, {{2, 0}, 5}, {{2, 1}, 1},
+        {{3, 0}, 8},  {{4, 0}, 15}, {{5, 0}, 3},  {{6, 0}, 6}, {{7, 0}, 5}, {{8, 0}, 1},
+        {{8, 1}, 1},  {{9, 0}, 5},  {{9, 1}, 2},  {{10, 0}, 1}};
     std::map<std::pair<int, int>, int> counted;
-    for (const EngineCodeEntry& entry : table.Entries()) ++counted[{entry.m_nUnitModel, entry.m_nVariant}];
+    for (const EngineCodeEntry& entry : table.Entries())
+        ++counted[{entry.m_nUnitModel, entry.m_nVariant}];
     EXPECT_EQ(counted, expected);
 }
 
@@ -108,31 +109,19 @@ TEST_P(EngineCodeBadRow, IsReportedAndSkipped) {
 }
 
 const BadRow kBadRows[] = {
-    {"ABC 0 0", Reason::CodeLength},
-    {"ABCDEFGHI 0 0", Reason::CodeLength},
+    {"ABC 0 0", Reason::CodeLength},      {"ABCDEFGHI 0 0", Reason::CodeLength},
     {"ＡＢＣＤ 0 0", Reason::CodeLength},  // 12 bytes
-    {"ABCd 0 0", Reason::CodeCharacter},
-    {"ABCt 0 0", Reason::CodeCharacter},
-    {"abcd 0 0", Reason::CodeCharacter},
-    {"AB.D 0 0", Reason::CodeCharacter},
-    {"AB/D 0 0", Reason::CodeCharacter},
-    {"ＡＢ 0 0", Reason::CodeCharacter},
-    {"ABCD 11 0", Reason::Model},
-    {"ABCD -1 0", Reason::Model},
-    {"ABCD +1 0", Reason::Model},
-    {"ABCD 1.0 0", Reason::Model},
-    {"ABCD x 0", Reason::Model},
-    {"ABCD 99999999999999999999 0", Reason::Model},
-    {"ABCD 0 2", Reason::Variant},
-    {"ABCD 0 -0", Reason::Variant},
-    {"ABCD 0 0x", Reason::Variant},
-    {"ABCD 0", Reason::FieldCount},
-    {"ABCD", Reason::FieldCount},
-    {"ABCD 0 0 0", Reason::FieldCount},
-    {"ABCD,0,0", Reason::FieldCount},
-    {"AB CD 0 0", Reason::FieldCount},
-    {"AB#CD 0 0", Reason::FieldCount},
-    {"GOOD 3 0", Reason::Duplicate},
+    {"ABCd 0 0", Reason::CodeCharacter},  {"ABCt 0 0", Reason::CodeCharacter},
+    {"abcd 0 0", Reason::CodeCharacter},  {"AB.D 0 0", Reason::CodeCharacter},
+    {"AB/D 0 0", Reason::CodeCharacter},  {"ＡＢ 0 0", Reason::CodeCharacter},
+    {"ABCD 11 0", Reason::Model},         {"ABCD -1 0", Reason::Model},
+    {"ABCD +1 0", Reason::Model},         {"ABCD 1.0 0", Reason::Model},
+    {"ABCD x 0", Reason::Model},          {"ABCD 99999999999999999999 0", Reason::Model},
+    {"ABCD 0 2", Reason::Variant},        {"ABCD 0 -0", Reason::Variant},
+    {"ABCD 0 0x", Reason::Variant},       {"ABCD 0", Reason::FieldCount},
+    {"ABCD", Reason::FieldCount},         {"ABCD 0 0 0", Reason::FieldCount},
+    {"ABCD,0,0", Reason::FieldCount},     {"AB CD 0 0", Reason::FieldCount},
+    {"AB#CD 0 0", Reason::FieldCount},    {"GOOD 3 0", Reason::Duplicate},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, EngineCodeBadRow, ::testing::ValuesIn(kBadRows));
@@ -180,7 +169,8 @@ TEST(EngineCodeTable, LookupIsExactAndCaseSensitive) {
     table.Parse("ABCD 1 0\nABor 2 0\nABOR 3 1\nABCD-_ 4 0\n");
     ASSERT_TRUE(table.Errors().empty());
 
-    const std::pair<std::string, int> found[] = {{"ABCD", 1}, {"ABor", 2}, {"ABOR", 3}, {"ABCD-_", 4}};
+    const std::pair<std::string, int> found[] = {
+        {"ABCD", 1}, {"ABor", 2}, {"ABOR", 3}, {"ABCD-_", 4}};
     for (const auto& [code, model] : found) {
         const EngineCodeEntry* entry = table.Find(code);
         ASSERT_NE(entry, nullptr) << code;
@@ -188,9 +178,19 @@ TEST(EngineCodeTable, LookupIsExactAndCaseSensitive) {
     }
     EXPECT_EQ(table.Find("ABOR")->m_nVariant, 1);
 
-    const std::string missing[] = {"abcd", "ABcD", "AboR", "ABOr", "ABCD ", " ABCD", "ABC",
-                                   "ABCDE", "ABCD-", "", std::string("ABCD\0", 5)};
-    for (const std::string& code : missing) EXPECT_EQ(table.Find(code), nullptr) << code;
+    const std::string missing[] = {"abcd",
+                                   "ABcD",
+                                   "AboR",
+                                   "ABOr",
+                                   "ABCD ",
+                                   " ABCD",
+                                   "ABC",
+                                   "ABCDE",
+                                   "ABCD-",
+                                   "",
+                                   std::string("ABCD\0", 5)};
+    for (const std::string& code : missing)
+        EXPECT_EQ(table.Find(code), nullptr) << code;
 }
 
 TEST(EngineCodeTable, DuplicateKeepsTheFirstRow) {
@@ -233,7 +233,8 @@ TEST(EngineCodeTable, DirectoryIsUnreadable) {
 
 TEST(EngineCodeTable, OversizedFileIsRefused) {
     std::string content;
-    while (content.size() <= 1024 * 1024) content += "# padding padding padding padding padding padding\n";
+    while (content.size() <= 1024 * 1024)
+        content += "# padding padding padding padding padding padding\n";
     const TempFile file("ABCD 1 0\n" + content);
     EngineCodeTable table;
     EXPECT_FALSE(table.Load(file.Path()));

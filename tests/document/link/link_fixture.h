@@ -38,7 +38,8 @@ protected:
     // Virtual times of the writes, relative to start.
     std::vector<std::int64_t> WriteTimes(std::uint64_t start) const {
         std::vector<std::int64_t> times;
-        for (const auto& write : port->Writes()) times.push_back(static_cast<std::int64_t>(write.atMs - start));
+        for (const auto& write : port->Writes())
+            times.push_back(static_cast<std::int64_t>(write.atMs - start));
         return times;
     }
 

@@ -30,11 +30,13 @@ protected:
         platform::SetLanguage(platform::Language::Japanese);
         platform::SetResources(&ProgramResources());
         dir = fs::temp_directory_path() /
-              ("qvopenport-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("qvopenport-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         // An option file whose every byte tells where it is.
-        for (std::size_t i = 0; i < 400; ++i) optionBytes.push_back(static_cast<std::uint8_t>(i * 7));
+        for (std::size_t i = 0; i < 400; ++i)
+            optionBytes.push_back(static_cast<std::uint8_t>(i * 7));
         WriteOptionFile(optionBytes);
         doc.m_strOptionFile = (dir / "qv.ini").string();
     }
@@ -42,7 +44,8 @@ protected:
 
     void WriteOptionFile(const Bytes& bytes) {
         std::ofstream(dir / "qv.ini", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     Bytes OptionFile() const {
         std::ifstream in(dir / "qv.ini", std::ios::binary);
@@ -59,7 +62,8 @@ protected:
     void ExpectPortChoice(const std::string& name) {
         toolkit.ExpectDialog(kPortDialog, [name](platform::Dialog& dialog) {
             for (int i = 0; i < dialog.ComboCount(kPortCombo); ++i) {
-                if (dialog.ComboItem(kPortCombo, i) == name) dialog.ComboSetSel(kPortCombo, i);
+                if (dialog.ComboItem(kPortCombo, i) == name)
+                    dialog.ComboSetSel(kPortCombo, i);
             }
             EXPECT_EQ(dialog.GetItemText(kPortCombo), name) << "not offered";
             dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
@@ -78,14 +82,16 @@ TEST_F(OpenPortTest, OffersTheSixPortsAndTheSystemsDevicesPresetWithTheGivenName
     std::vector<std::string> offered;
     std::string preset;
     toolkit.ExpectDialog(kPortDialog, [&](platform::Dialog& dialog) {
-        for (int i = 0; i < dialog.ComboCount(kPortCombo); ++i) offered.push_back(dialog.ComboItem(kPortCombo, i));
+        for (int i = 0; i < dialog.ComboCount(kPortCombo); ++i)
+            offered.push_back(dialog.ComboItem(kPortCombo, i));
         preset = dialog.GetItemText(kPortCombo);
         dialog.OnControl(platform::kIdCancel, platform::notify::kClicked);
         return platform::kIdCancel;
     });
     EXPECT_EQ(doc.OpenPort("COM3"), 0);
     std::vector<std::string> expected{"COM1", "COM2", "COM3", "COM4", "COM5", "COM6"};
-    for (const std::string& device : platform::SystemSerialDevices()) expected.push_back(device);
+    for (const std::string& device : platform::SystemSerialDevices())
+        expected.push_back(device);
     EXPECT_EQ(offered, expected);
     EXPECT_EQ(preset, "COM3");
 }
@@ -119,8 +125,8 @@ TEST_F(OpenPortTest, OpensTheChosenPortSetsTheLineAndKeepsTheName) {
 TEST_F(OpenPortTest, APortThatCannotBeOpenedSaysWhy) {
     opener.FailOpen("/dev/ttyUSB0: in use by another program");
     ExpectPortChoice("COM2");
-    toolkit.ExpectMessageBox(platform::kIdOk,
-                             "シリアルポートが使用できません\n/dev/ttyUSB0: in use by another program");
+    toolkit.ExpectMessageBox(
+        platform::kIdOk, "シリアルポートが使用できません\n/dev/ttyUSB0: in use by another program");
     EXPECT_EQ(doc.OpenPort("COM2"), 0);
     EXPECT_EQ(doc.m_hPort, nullptr);
     EXPECT_EQ(OptionFile(), optionBytes);

@@ -47,15 +47,14 @@ TEST_P(ReadBlockFaultTest, ResultAndAttempts) {
     EXPECT_EQ(unit.CountReceived(kMapBlock), GetParam().requests);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, ReadBlockFaultTest,
-    ::testing::Values(FaultCase{"NineteenStrayBytes", Fault::Stray(19), 1, 1},
-                      FaultCase{"TwentyStrayBytes", Fault::Stray(20), 0, 3},
-                      FaultCase{"BadChecksum", Fault::BadChecksum(), 0, 3},
-                      FaultCase{"WrongLength", Fault::WrongLength(), 0, 3},
-                      FaultCase{"HalfReply", Fault::Truncated(), 0, 3},
-                      FaultCase{"Silence", Fault::Silence(), 0, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, ReadBlockFaultTest,
+                         ::testing::Values(FaultCase{"NineteenStrayBytes", Fault::Stray(19), 1, 1},
+                                           FaultCase{"TwentyStrayBytes", Fault::Stray(20), 0, 3},
+                                           FaultCase{"BadChecksum", Fault::BadChecksum(), 0, 3},
+                                           FaultCase{"WrongLength", Fault::WrongLength(), 0, 3},
+                                           FaultCase{"HalfReply", Fault::Truncated(), 0, 3},
+                                           FaultCase{"Silence", Fault::Silence(), 0, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadBlockTest, ABadChecksumIsReadAgain) {
     unit.InjectOnce(Fault::BadChecksum());

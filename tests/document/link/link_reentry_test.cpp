@@ -21,13 +21,15 @@ TEST_P(LinkReentryTest, AnExchangeStartedDuringAnotherFailsAtOnce) {
     unit.SetBlock(0x70, std::vector<std::uint8_t>(100, 0x42));
     int inner = -1;
     std::size_t writesBeforeInner = 0;
-    port->SetPeer([&](platform::headless::FakeSerialPort& p, const std::vector<std::uint8_t>& written) {
-        if (inner == -1) {
-            writesBeforeInner = p.Writes().size();
-            inner = GetParam().call(doc);
-        }
-        for (const auto& answer : unit.Feed(p.Clock().NowMs(), written)) p.DeliverAfter(answer.delayMs, answer.bytes);
-    });
+    port->SetPeer(
+        [&](platform::headless::FakeSerialPort& p, const std::vector<std::uint8_t>& written) {
+            if (inner == -1) {
+                writesBeforeInner = p.Writes().size();
+                inner = GetParam().call(doc);
+            }
+            for (const auto& answer : unit.Feed(p.Clock().NowMs(), written))
+                p.DeliverAfter(answer.delayMs, answer.bytes);
+        });
     PlaceRequest(0xF5);
     EXPECT_EQ(doc.Request(6, 7), 1);
     EXPECT_EQ(inner, 0);
@@ -38,16 +40,16 @@ TEST_P(LinkReentryTest, AnExchangeStartedDuringAnotherFailsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inner, LinkReentryTest,
-    ::testing::Values(InnerCase{"Transact", [](CQVCOMDoc& d) { return d.Transact(6, 7); }},
-                      InnerCase{"ReadBlock", [](CQVCOMDoc& d) { return d.ReadBlock(kInnerRequest); }},
-                      InnerCase{"SendFrame",
-                                [](CQVCOMDoc& d) {
-                                    const std::vector<std::uint8_t> frame{0xF6, 0x03, 0x00, 0x06};
-                                    std::copy(frame.begin(), frame.end(), d.m_abFrame);
-                                    return d.SendFrame(4, 1);
-                                }},
-                      InnerCase{"SendMonitorRequest", [](CQVCOMDoc& d) { return d.SendMonitorRequest(); }}),
+    ::testing::Values(
+        InnerCase{"Transact", [](CQVCOMDoc& d) { return d.Transact(6, 7); }},
+        InnerCase{"ReadBlock", [](CQVCOMDoc& d) { return d.ReadBlock(kInnerRequest); }},
+        InnerCase{"SendFrame",
+                  [](CQVCOMDoc& d) {
+                      const std::vector<std::uint8_t> frame{0xF6, 0x03, 0x00, 0x06};
+                      std::copy(frame.begin(), frame.end(), d.m_abFrame);
+                      return d.SendFrame(4, 1);
+                  }},
+        InnerCase{"SendMonitorRequest", [](CQVCOMDoc& d) { return d.SendMonitorRequest(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-

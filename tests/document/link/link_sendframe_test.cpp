@@ -29,7 +29,8 @@ struct AnswerCase {
     friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class SendFrameAnswerTest : public SendFrameTest, public ::testing::WithParamInterface<AnswerCase> {};
+class SendFrameAnswerTest : public SendFrameTest,
+                            public ::testing::WithParamInterface<AnswerCase> {};
 
 // Only F2 02 0B acknowledges; an F2 followed by anything else fails the attempt.
 TEST_P(SendFrameAnswerTest, ResultAndAttempts) {
@@ -80,7 +81,8 @@ TEST_F(SendFrameTest, SilenceCostsTwentyShortReadsPerAttempt) {
 }
 
 TEST_F(SendFrameTest, AFrameFillingTheWholeBufferIsSent) {
-    const std::vector<std::uint8_t> frame = unitsim::MakeFrame(0x50, std::vector<std::uint8_t>(114, 0x33));
+    const std::vector<std::uint8_t> frame =
+        unitsim::MakeFrame(0x50, std::vector<std::uint8_t>(114, 0x33));
     ASSERT_EQ(frame.size(), sizeof doc.m_abFrame);
     PlaceFrame(frame);
     EXPECT_EQ(doc.SendFrame(117, 1), 1);

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     Routines, LinkTimeoutsTest,
     ::testing::Values(
         TimeoutCase{"Transact", [](CQVCOMDoc& d) { d.Transact(6, 7); }, {kNone, 0, 1000, 0, 1000}},
-        TimeoutCase{"ReadBlock", [](CQVCOMDoc& d) { d.ReadBlock(kRequest); }, {kNone, 0, 1000, 0, 1000}},
+        TimeoutCase{
+            "ReadBlock", [](CQVCOMDoc& d) { d.ReadBlock(kRequest); }, {kNone, 0, 1000, 0, 1000}},
         TimeoutCase{"SendFrame", [](CQVCOMDoc& d) { d.SendFrame(4, 1); }, {7, 16, 16, 3, 4}},
         TimeoutCase{"FlushInput", [](CQVCOMDoc& d) { d.FlushInput(); }, {kNone, 0, 200, 0, 200}}),
     [](const auto& info) { return std::string(info.param.name); });

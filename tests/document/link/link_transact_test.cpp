@@ -14,7 +14,8 @@ TEST_F(TransactTest, StoresDataAndChecksumOfTheReply) {
     unit.Config().unitId = "AB123";
     PlaceRequest(kUnitId);
     ASSERT_EQ(doc.Request(6, 7), 1);
-    const std::vector<std::uint8_t> reply = unitsim::MakeFrame(kUnitId, std::vector<std::uint8_t>{'A', 'B', '1', '2', '3'});
+    const std::vector<std::uint8_t> reply =
+        unitsim::MakeFrame(kUnitId, std::vector<std::uint8_t>{'A', 'B', '1', '2', '3'});
     EXPECT_EQ(std::vector<std::uint8_t>(doc.m_abFrame, doc.m_abFrame + 6),
               std::vector<std::uint8_t>(reply.begin() + 2, reply.end()));
     EXPECT_EQ(unit.FramesReceived().front().bytes, (std::vector<std::uint8_t>{0xF5, 0x02, 0x08}));

@@ -17,20 +17,24 @@ namespace {
 
 // Rows of the reference keyed by (model, variant), each the 34 codes.
 std::map<std::pair<int, int>, std::vector<int>> ReadReference() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "engine_record_reference.md";
+    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
+                      "engine_record_reference.md";
     std::ifstream in(path);
     EXPECT_TRUE(in) << path;
     std::map<std::pair<int, int>, std::vector<int>> rows;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("| ", 0) != 0 || line.rfind("| model", 0) == 0) continue;
+        if (line.rfind("| ", 0) != 0 || line.rfind("| model", 0) == 0)
+            continue;
         std::istringstream cells(line);
         std::vector<int> values;
         std::string bar;
         int value = 0;
-        while (cells >> bar >> value) values.push_back(value);
+        while (cells >> bar >> value)
+            values.push_back(value);
         EXPECT_EQ(values.size(), 36u) << line;
-        if (values.size() != 36) continue;
+        if (values.size() != 36)
+            continue;
         const std::pair<int, int> key{values[0], values[1]};
         EXPECT_EQ(rows.count(key), 0u) << line;
         rows[key] = std::vector<int>(values.begin() + 2, values.end());

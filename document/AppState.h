@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "document/channels/ChannelDef.h"
 #include "platform/doc_template.h"
 #include "platform/document.h"
+#include "resources/ChannelDef.h"
 
 // What the application holds for its documents and views: the operating
 // mode, the map trace, the channel table of the identified unit, one open

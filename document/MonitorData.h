@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/MonitorTypes.h"
-#include "document/channels/ChannelDef.h"
+#include "resources/ChannelDef.h"
 
 // Live and recorded monitoring: samples, channels, scales, value texts, phy tables, poll state.
 struct MonitorData {

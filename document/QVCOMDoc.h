@@ -66,7 +66,7 @@ public:
     std::string GetFilePath() const { return m_strDataFile; }
 
     // ---- Closing: the save question ----------------------------------------
-    // Asked by the framework before the document or the main window closes:
+    // Asked by the platform before the document or the main window closes:
     // "保存しますか？" for a shown online or settings document. False (the
     // document and its frames stay) when the save it led to wrote nothing.
     bool SaveModified() override;

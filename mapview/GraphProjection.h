@@ -5,8 +5,8 @@
 #include "platform/geometry.h"
 
 // The oblique projection of the 3-D wire-frame graph. Rotations come in
-// steps of 15 degrees, index 0-6 into AngleTable (radians, as the unit's
-// program has always held them).
+// steps of 15 degrees, index 0-6 into AngleTable (radians, to eleven
+// places: the graph's corners depend on these exact values).
 inline constexpr std::array<double, 7> AngleTable = {
     0, 0.26179938775, 0.5235987755, 0.78539816325, 1.047197551, 1.30899693875, 1.5707963265,
 };

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "document/QVCOMDoc.h"
-#include "document/channels/ChannelTable.h"
 #include "monitor/ChannelKinds.h"
 #include "platform/text.h"
+#include "resources/ChannelTable.h"
 
 using namespace channelkind;
 

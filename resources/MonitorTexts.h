@@ -14,4 +14,30 @@ inline constexpr LocalText kCellRpmLabel{"回転"};
 inline constexpr LocalText kCellAbsolutePressureLabel{"絶対圧"};
 inline constexpr LocalText kCellLoadLabel{"負荷"};
 
+// The name and unit of each analog sensor type, in the rows of the sensor
+// type table (row 10 is the unused gap between types 9 and 10). The names
+// also identify a type when it is looked up by name.
+struct SensorTypeText {
+    const char* name;
+    const char* unit;
+};
+inline constexpr SensorTypeText kAnalogSensorTypes[16] = {
+    {"A/F(堀場)", ""},
+    {"A/F(NGK)", ""},
+    {"ブースト", "kg/c㎡"},
+    {"排気温度", "℃"},
+    {"油圧", "kg/c㎡"},
+    {"燃圧", "kg/c㎡"},
+    {"電圧１(0～5v)", "Ｖ"},
+    {"電圧２(0～5v)", "Ｖ"},
+    {"油温", "℃"},
+    {"水温", "℃"},
+    {"", ""},
+    {"A/F(BLITZ)", ""},
+    {"A/F(INTEGRAL)", ""},
+    {"A/F(NEKO)", ""},
+    {"A/F(RAMUDA)", ""},
+    {"A/F(SARD)", ""},
+};
+
 }  // namespace monitortext

@@ -4,7 +4,7 @@
 
 namespace fw = platform::cmd;
 
-// Frame and document strings, status-bar indicators and framework messages.
+// Frame and document strings, status-bar indicators and the platform's own messages.
 std::vector<LocalString> ShellStrings() {
     return {
         {resid::kMainFrame, {"QV-ORX"}},

@@ -6,8 +6,8 @@ namespace {
 
 using G = TransmitGroup;
 
-// The boxes as the templates caption them; the English texts (typos
-// included) are those of the templates that have an English form.
+// The boxes as the templates caption them; the English texts are those of
+// the templates that have an English form, spelt exactly as those show them.
 constexpr SelectionBox kAxes{1087, {"負荷軸，回転軸", "LOAD AXIS, RPM AXIS"}, G::Axes};
 constexpr SelectionBox kAxesLo{
     1088, {"負荷軸，回転軸 Lo", "LOAD AXIS, RPM AXIS (Lo-V/T)"}, G::AxesLo};
@@ -166,7 +166,7 @@ std::vector<SelectionDialogDef> BuildSelectionDialogs() {
     std::vector<SelectionDialogDef> dialogs;
     for (const VariantDialogs& v : variants) {
         dialogs.push_back({v.middleTemplate, v.middleCaption, v.middleHasEnglish, v.boxes});
-        // The full sets were never given English forms.
+        // The full sets have Japanese templates only.
         SelectionDialogDef full{v.fullTemplate, kSelectionCaption, false, v.boxes};
         full.boxes.push_back(kLoad);
         full.boxes.push_back(kIdleD);

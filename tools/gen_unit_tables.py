@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes document/channels/ChannelTable.cpp and document/link/EngineRecords.cpp from the
+"""Writes resources/ChannelTable.cpp and document/link/EngineRecords.cpp from the
 reference data in tests/document/data/.
 
 Run from anywhere: python3 tools/gen_unit_tables.py
@@ -8,6 +8,7 @@ The written sources are checked in; edit the reference data, not them.
 
 import copy
 import pathlib
+import subprocess
 import re
 import sys
 
@@ -125,12 +126,18 @@ def cpp_record(r):
             + f", {{{names}}}, {cpp_text(r['short'])}, {cpp_text(r['unit'])}, 0")
 
 
+def write_formatted(path, lines):
+    """Writes the source and lets clang-format lay out all but the table."""
+    path.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    subprocess.run(["clang-format", "-i", str(path)], check=True)
+
+
 def write_channel_table(table):
     out = [
         "// Written by tools/gen_unit_tables.py from",
         "// tests/document/data/channel_table_reference.md; edit that file and rerun.",
         "",
-        '#include "document/channels/ChannelTable.h"',
+        '#include "resources/ChannelTable.h"',
         "",
         "#include <iterator>",
         "",
@@ -141,6 +148,8 @@ def write_channel_table(table):
         "// scale minimum, scale maximum, value offset, panel, text width, decimals,",
         "// name texts, short name, unit text, reserved.",
         "const ChannelDef* Table() {",
+        "    // One record a line.",
+        "    // clang-format off",
         "    static const ChannelDef kTable[] = {",
     ]
     for model, records in enumerate(table):
@@ -149,6 +158,7 @@ def write_channel_table(table):
             out.append(f"        {{{cpp_record(r)}}},  // {model}/{record}")
     out += [
         "    };",
+        "    // clang-format on",
         "    static_assert(std::size(kTable) == kChannelModels * kChannelRecordsPerModel);",
         "    return kTable;",
         "}",
@@ -171,7 +181,7 @@ def write_channel_table(table):
         "    return true;",
         "}",
     ]
-    (ROOT / "document" / "channels" / "ChannelTable.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
+    write_formatted(ROOT / "resources" / "ChannelTable.cpp", out)
 
 
 def read_engine_records():
@@ -202,6 +212,7 @@ def write_engine_records(rows):
         "namespace {",
         "",
         "// Row model * 2 + variant.",
+        "// clang-format off",
         "constexpr EngineRecord kEngineRecords[kEngineRecordRows] = {",
     ]
     for index, row in enumerate(rows):
@@ -209,6 +220,7 @@ def write_engine_records(rows):
         out.append(f"    {{{values}}},  // {index // 2}/{index % 2}")
     out += [
         "};",
+        "// clang-format on",
         "",
         "}  // namespace",
         "",
@@ -217,7 +229,7 @@ def write_engine_records(rows):
         "    return &kEngineRecords[model * 2 + variant];",
         "}",
     ]
-    (ROOT / "document" / "link" / "EngineRecords.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
+    write_formatted(ROOT / "document" / "link" / "EngineRecords.cpp", out)
 
 
 if __name__ == "__main__":

@@ -8,11 +8,11 @@
 #include "document/AppMessage.h"
 #include "document/AppState.h"
 #include "document/QVCOMDoc.h"
-#include "document/channels/ChannelTable.h"
 #include "document/files/EngineCodeTable.h"
 #include "document/link/EngineCodeText.h"
 #include "document/link/EngineRecords.h"
 #include "platform/text.h"
+#include "resources/ChannelTable.h"
 #include "resources/ConnectTexts.h"
 
 namespace {

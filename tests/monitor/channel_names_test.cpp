@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/QVCOMDoc.h"
-#include "document/channels/ChannelTable.h"
+#include "resources/ChannelTable.h"
 
 namespace {
 

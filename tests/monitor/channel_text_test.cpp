@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "document/QVCOMDoc.h"
-#include "document/channels/ChannelTable.h"
+#include "resources/ChannelTable.h"
 
 namespace {
 

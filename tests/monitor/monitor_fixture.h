@@ -7,12 +7,12 @@
 
 #include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
-#include "document/channels/ChannelTable.h"
 #include "mapview/FmapView.h"
 #include "monitor/ImapView.h"
 #include "monitor/QVCOMView.h"
 #include "platform/clock.h"
 #include "platform/headless/fake_serial_port.h"
+#include "resources/ChannelTable.h"
 #include "tests/support/serial_line.h"
 #include "tests/support/sim_monitor.h"
 #include "tests/support/unit_frame.h"

@@ -4,9 +4,9 @@
 
 #include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
-#include "document/channels/ChannelTable.h"
 #include "monitor/QVCOMView.h"
 #include "platform/headless/recording_surface.h"
+#include "resources/ChannelTable.h"
 
 // A monitor view without a window on an online document of a unit model;
 // the view's character cell is 8 × 16.

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/channels/ChannelTable.h"
+#include "resources/ChannelTable.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "document/channels/ChannelTable.h"
 #include "document/files/EngineCodeTable.h"
 #include "document/link/EngineCodeText.h"
 #include "document/link/EngineRecords.h"
+#include "resources/ChannelTable.h"
 #include "tests/document/link/connect_fixture.h"
 
 namespace connecttest {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/QVCOMApp.h"
-#include "document/channels/ChannelTable.h"
+#include "resources/ChannelTable.h"
 #include "resources/CommandIds.h"
 #include "tests/document/logs/log_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "document/channels/ChannelDef.h"
+#include "resources/ChannelDef.h"
 
 // The built-in monitor channel table: for each unit model 41 records, the
 // channels in display order followed by empty records (kind -1).

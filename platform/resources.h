@@ -45,7 +45,7 @@ struct IconShape {
 // The picture of a toolbar button: the icon of that freedesktop name in the
 // icon theme, or where it has none (or no name is given) the pictogram: its
 // shapes in order, then its caption of up to three ASCII characters in a
-// small bold face along the bottom edge.
+// small bold face in the bottom right corner.
 struct ToolIcon {
     int command = 0;
     std::string themeName;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi.h"
 #include "platform/geometry.h"
 
 namespace platform {
@@ -30,10 +31,33 @@ struct MenuResource {
     std::vector<MenuItem> items;  // the menu bar's popups
 };
 
+// One shape of a pictogram, on a 16×16 grid whose integer points are pixel
+// centres. An ellipse or a box spans its first point to its second, both
+// inside; a polygon is closed, a line is not. The brush fills all but a line.
+struct IconShape {
+    enum class Kind { Line, Polygon, Ellipse, Box };
+    Kind kind = Kind::Line;
+    Pen pen;
+    Brush brush;
+    std::vector<Point> points;
+};
+
+// The picture of a toolbar button: the icon of that freedesktop name in the
+// icon theme, or where it has none (or no name is given) the pictogram: its
+// shapes in order, then its caption of up to three ASCII characters in a
+// small bold face in the bottom right corner.
+struct ToolIcon {
+    int command = 0;
+    std::string themeName;
+    std::vector<IconShape> shapes;
+    std::string caption;
+};
+
 struct ToolbarResource {
     int id = 0;
     Size buttonSize;
-    std::vector<int> commands;  // 0 is a separator
+    std::vector<int> commands;    // 0 is a separator
+    std::vector<ToolIcon> icons;  // one for each button's command
 };
 
 enum KeyModifier : unsigned { kModNone = 0, kModShift = 1, kModCtrl = 2, kModAlt = 4 };

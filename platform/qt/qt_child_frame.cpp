@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/qt/qt_child_placement.h"
 #include "platform/qt/qt_text.h"
 #include "platform/view.h"
 
@@ -22,6 +24,25 @@ void ChildWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_frame)
         m_frame->OnClose();
+}
+
+void ChildWindow::FitIntoArea() {
+    if (QMdiArea* area = mdiArea(); area && !isMaximized() && !isMinimized())
+        setGeometry(FitInside(geometry(), area->viewport()->rect()));
+}
+
+void ChildWindow::FitIntoAreaWhenShown() {
+    if (QMdiArea* area = mdiArea())
+        area->installEventFilter(this);
+}
+
+bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdiArea() && event->type() == QEvent::Show) {
+        watched->removeEventFilter(this);
+        // The area places its windows after this event: fit once it has.
+        QTimer::singleShot(0, this, [this] { FitIntoArea(); });
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 QtChildFramePeer::QtChildFramePeer(MdiChildFrame& frame, QMdiArea& area)
@@ -46,10 +67,16 @@ void QtChildFramePeer::Show(bool show) {
     if (!m_window)
         return;
     if (show && !m_sized && m_area) {
-        // Before the main window is up the area has no size of its own yet.
-        const QSize area =
-            m_area->isVisible() ? m_area->viewport()->size() : m_area->window()->size();
-        m_window->resize(area * 3 / 4);
+        // A new window takes three quarters of the area at the place the area
+        // proposes, kept inside the area. Before the main window is up the
+        // area has no size of its own yet, and places its windows once it shows.
+        if (m_area->isVisible()) {
+            m_window->resize(m_area->viewport()->size() * 3 / 4);
+            m_window->FitIntoArea();
+        } else {
+            m_window->resize(m_area->window()->size() * 3 / 4);
+            m_window->FitIntoAreaWhenShown();
+        }
         m_sized = true;
     }
     m_window->setVisible(show);

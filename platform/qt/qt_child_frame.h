@@ -18,9 +18,15 @@ public:
     explicit ChildWindow(MdiChildFrame& frame);
     MdiChildFrame* Frame() const { return m_frame; }
     void Detach() { m_frame = nullptr; }
+    // Moves the window, and if it is still too big sizes it, to lie inside
+    // its MDI area; a window inside stays where it is.
+    void FitIntoArea();
+    // The same, once the area (not shown yet) has shown and placed the window.
+    void FitIntoAreaWhenShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     MdiChildFrame* m_frame;

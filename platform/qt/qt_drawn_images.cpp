@@ -44,20 +44,6 @@ QFont LabelFont(int pixelSize) {
 
 }  // namespace
 
-QPixmap ToolButtonImage(int command, const std::string& tooltip, Size size) {
-    QPixmap pixmap(std::max(1, size.cx), std::max(1, size.cy));
-    const QColor tint = QColor::fromHsv((command * 47) % 360, 40, 235);
-    pixmap.fill(tint);
-    QPainter painter(&pixmap);
-    const QRect frame(0, 0, pixmap.width(), pixmap.height());
-    DrawBevel(painter, frame.adjusted(0, 0, -1, -1), false);
-    const QString label = ToQString(tooltip).left(2);
-    painter.setFont(LabelFont(pixmap.height() - 5));
-    painter.setPen(Qt::black);
-    painter.drawText(frame.adjusted(2, 1, -2, -1), Qt::AlignCenter, label);
-    return pixmap;
-}
-
 QPixmap BitmapImage(const BitmapResource& bitmap) {
     QPixmap pixmap(std::max(1, bitmap.size.cx), std::max(1, bitmap.size.cy));
     pixmap.fill(kFace);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/qt/qt_drawn_images.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_tool_icons.h"
 
 namespace platform::qt {
 
@@ -14,6 +14,18 @@ std::vector<int> CommandsOf(const ToolBar& bar) {
     for (const ToolBar::Button& button : bar.Buttons())
         commands.push_back(button.command);
     return commands;
+}
+
+// The picture the bar's resource gives the command; none leaves the button its text.
+QIcon IconOf(const ToolBar& bar, int command) {
+    const ToolbarResource* resource = Resources().Toolbar(bar.ResourceId());
+    if (!resource)
+        return {};
+    for (const ToolIcon& icon : resource->icons) {
+        if (icon.command == command)
+            return ToolButtonIcon(icon);
+    }
+    return {};
 }
 
 }  // namespace
@@ -48,7 +60,7 @@ ToolBars::Shown& ToolBars::Add(ToolBar& bar) {
     widget->setObjectName(QStringLiteral("ToolBar%1").arg(bar.ResourceId()));
     widget->setMovable(true);
     widget->setFloatable(true);
-    widget->setIconSize(QSize(bar.ButtonSize().cx, bar.ButtonSize().cy));
+    widget->setIconSize(QSize(kToolIconSize, kToolIconSize));
     m_window->addToolBar(Qt::TopToolBarArea, widget);
     // The user hides or shows a bar from the window's bar menu: the program keeps that state.
     ToolBar* program = &bar;
@@ -68,8 +80,7 @@ void ToolBars::MakeButtons(Shown& shown) {
             continue;
         }
         const std::string tooltip = CommandTooltip(command);
-        QAction* action = shown.widget->addAction(
-            QIcon(ToolButtonImage(command, tooltip, shown.bar->ButtonSize())), ToQString(tooltip));
+        QAction* action = shown.widget->addAction(IconOf(*shown.bar, command), ToQString(tooltip));
         action->setToolTip(ToQString(tooltip));
         action->setStatusTip(ToQString(CommandPrompt(command)));
         connect(action, &QAction::triggered, this,

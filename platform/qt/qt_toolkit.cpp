@@ -17,6 +17,7 @@
 #include "platform/qt/qt_popup_menu.h"
 #include "platform/qt/qt_profile.h"
 #include "platform/qt/qt_timers.h"
+#include "platform/qt/qt_tool_icons.h"
 #include "platform/qt/qt_view.h"
 
 namespace platform::qt {
@@ -51,6 +52,7 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     // main window no window is open.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(ProgramIcon(kIconSize)));
+    UseToolIconTheme();
 }
 
 // Windows the program let go are deleted later; that must happen while Qt still runs.

@@ -112,10 +112,16 @@ TEST_P(QtMainFrameTest, ModeOpensItsMainWindowWithItsBarsAndMenu) {
             EXPECT_EQ(shown->windowTitle().toStdString(), bar.Caption());
             EXPECT_TRUE(shown->isVisible());
             ASSERT_EQ(static_cast<std::size_t>(shown->actions().size()), bar.Buttons().size());
+            EXPECT_EQ(shown->iconSize(), QSize(16, 16));
             for (std::size_t b = 0; b < bar.Buttons().size(); ++b) {
-                EXPECT_EQ(shown->actions()[static_cast<qsizetype>(b)]->isVisible(),
-                          !bar.Buttons()[b].hidden)
-                    << "bar " << bar.ResourceId() << " button " << bar.Buttons()[b].command;
+                const QAction* action = shown->actions()[static_cast<qsizetype>(b)];
+                const int command = bar.Buttons()[b].command;
+                EXPECT_EQ(action->isVisible(), !bar.Buttons()[b].hidden)
+                    << "bar " << bar.ResourceId() << " button " << command;
+                if (command == 0)
+                    continue;
+                EXPECT_EQ(action->toolTip().toStdString(), platform::CommandTooltip(command));
+                EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << "button " << command;
             }
         }
 

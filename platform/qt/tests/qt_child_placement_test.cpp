@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMdiArea>
+
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/doc_template.h"
+#include "platform/document.h"
+#include "platform/main_frame.h"
+#include "platform/qt/qt_child_frame.h"
+#include "platform/qt/qt_child_placement.h"
+#include "platform/view.h"
+#include "qt_test_environment.h"
+
+namespace {
+
+using platform::qt::FitInside;
+using platform::qt::WidgetOf;
+
+struct FitCase {
+    const char* what;
+    QRect proposed;
+    QRect area;
+    QRect expected;
+};
+
+const FitCase kFitCases[] = {
+    {"inside stays", {10, 20, 200, 100}, {0, 0, 400, 300}, {10, 20, 200, 100}},
+    {"filling the area stays", {0, 0, 400, 300}, {0, 0, 400, 300}, {0, 0, 400, 300}},
+    {"past the right edge moves left", {300, 20, 200, 100}, {0, 0, 400, 300}, {200, 20, 200, 100}},
+    {"past the corner moves up and left",
+     {350, 250, 200, 100},
+     {0, 0, 400, 300},
+     {200, 200, 200, 100}},
+    {"above and left of the area moves in",
+     {-30, -10, 200, 100},
+     {0, 0, 400, 300},
+     {0, 0, 200, 100}},
+    {"too wide is as wide as the area", {50, 20, 500, 100}, {0, 0, 400, 300}, {0, 20, 400, 100}},
+    {"too big is the area", {100, 100, 600, 450}, {0, 0, 400, 300}, {0, 0, 400, 300}},
+    {"an area off the origin", {0, 0, 100, 100}, {50, 40, 400, 300}, {50, 40, 100, 100}},
+};
+
+TEST(QtChildPlacementTest, WindowIsMovedThenSizedIntoTheArea) {
+    for (const FitCase& c : kFitCases)
+        EXPECT_EQ(FitInside(c.proposed, c.area), c.expected) << c.what;
+}
+
+class BlankView : public platform::View {
+public:
+    void OnDraw(platform::Canvas&) override {}
+};
+
+// A main window with two rows of bars, as the program's has more.
+class BarsFrame : public platform::MdiFrame {
+public:
+    int OnCreate() override {
+        for (std::size_t i = 0; i < std::size(m_bars); ++i) {
+            if (!m_bars[i].Create(this, kBarIds[i]))
+                return -1;
+        }
+        return 0;
+    }
+
+private:
+    static constexpr int kBarIds[] = {256, 128};
+    platform::ToolBar m_bars[2];
+};
+
+class PlainApp : public platform::Application {
+public:
+    bool InitInstance() override {
+        AddDocTemplate(std::make_unique<platform::DocTemplate>(
+            129, [] { return std::make_unique<platform::Document>(); },
+            [] { return std::make_unique<platform::MdiChildFrame>(); },
+            [] { return std::make_unique<BlankView>(); }));
+        auto frame = std::make_unique<BarsFrame>();
+        if (!frame->LoadFrame(128))
+            return false;
+        SetMainWindow(std::move(frame));
+        return true;
+    }
+
+    QMdiSubWindow* OpenChild() {
+        if (!DocTemplates().front()->OpenDocumentFile({}))
+            return nullptr;
+        const auto* peer = dynamic_cast<const platform::qt::QtChildFramePeer*>(
+            GetMainWindow()->MDIGetActive()->Peer());
+        return peer ? peer->SubWindow() : nullptr;
+    }
+};
+
+// Runs the check from the event loop once what is queued now has run.
+void AfterQueuedWork(const std::function<void()>& check) {
+    TestToolkit().Post([check] {
+        TestToolkit().Post([check] {
+            check();
+            TestToolkit().QuitEventLoop(0);
+        });
+    });
+    EXPECT_EQ(TestToolkit().RunEventLoop(), 0);
+}
+
+TEST(QtChildPlacementTest, ChildWindowsOpenInsideASmallMainWindow) {
+    TestToolkit();
+    PlainApp app;
+    ASSERT_TRUE(app.InitInstance());
+    auto* window = qobject_cast<QMainWindow*>(WidgetOf(app.GetMainWindow()));
+    ASSERT_NE(window, nullptr);
+    auto* area = window->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+
+    // Opened before the main window shows, the window is sized from the main
+    // window, whose menu and bars leave the area less than three quarters of
+    // its height: too big, it is sized to the area once the area shows.
+    window->resize(400, 240);
+    QMdiSubWindow* early = app.OpenChild();
+    ASSERT_NE(early, nullptr);
+    app.GetMainWindow()->ShowWindow(platform::kShowNormal);
+    AfterQueuedWork([&] {
+        const QRect viewport = area->viewport()->rect();
+        ASSERT_LT(viewport.height(), 240 * 3 / 4) << "the case needs a window too tall";
+        EXPECT_TRUE(viewport.contains(early->geometry())) << "early window";
+        EXPECT_EQ(early->height(), viewport.height());
+        early->close();
+    });
+
+    // Opened into a visible area, each window takes three quarters of it
+    // wherever the area proposes, moved inside where that is partly outside.
+    window->resize(480, 400);
+    std::vector<QMdiSubWindow*> children;
+    AfterQueuedWork([&] {
+        for (int i = 0; i < 4; ++i) {
+            children.push_back(app.OpenChild());
+            ASSERT_NE(children.back(), nullptr);
+        }
+    });
+    const QRect viewport = area->viewport()->rect();
+    const QSize threeQuarters = viewport.size() * 3 / 4;
+    for (QMdiSubWindow* child : children) {
+        EXPECT_TRUE(viewport.contains(child->geometry()))
+            << "window at " << child->x() << "," << child->y();
+        EXPECT_EQ(child->size(), threeQuarters) << "a window that fits keeps its size";
+    }
+    for (QMdiSubWindow* child : children)
+        child->close();
+}
+
+}  // namespace

@@ -90,8 +90,8 @@ void ReadMap(CQVCOMDoc& doc, MapHistoryIndex map) {
     ReadMap(doc, MapInfoOf(map), OwnRoute(map));
 }
 
-// A map the loaded settings file did not hold is left out without a word: the
-// send-all question has said so.
+// A map the loaded settings file did not hold is left out: its cells are a
+// new document's, not the unit's.
 void SendMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     if (doc.m_bSendInhibit != 0 || doc.m_abMapNotLoaded[route.map])
         return;

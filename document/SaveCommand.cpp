@@ -9,6 +9,7 @@
 #include "document/files/FileDialogTexts.h"
 #include "document/files/RecentFile.h"
 #include "document/files/Savefile.h"
+#include "document/files/SettingFileMessages.h"
 #include "document/files/SettingFileName.h"
 #include "document/logs/LogMessages.h"
 #include "platform/resources.h"
@@ -114,7 +115,9 @@ bool CQVCOMDoc::SaveToChosenFile() {
         written = SaveLog(*this, *kind, path);
     } else if (!CanSaveSettingFile()) {
         ShowAppMessage(InCurrentLanguage(doctext::kNotDownloaded));
-    } else {
+    } else if (!AnyNotLoaded() || settingfile::ConfirmSaveWithoutLoadedBlocks()) {
+        // The blocks a settings file lacked are written with their initial
+        // values only when the user agrees.
         platform::WaitCursor wait;
         written = SaveSettingFile(path);
     }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 
+#include "document/MapTypes.h"
+#include "document/blocks/UnitCommands.h"
 #include "platform/binary_file.h"
 
 // The run of the document: its files and paths, the option file, run state words, the display font.
@@ -28,6 +32,26 @@ struct SessionState {
     int m_nExtBase = 0;
     int m_nLogWritePos = 0;
     int m_nLogReadPos = 0;
+
+    // ---- Blocks the settings file last loaded did not hold ---------------------
+    // A file of an earlier version ends before some blocks of its unit; those
+    // hold what a new document holds, not the unit's values, so they are never
+    // sent and a save asks first. Each load marks them anew.
+    std::array<bool, kUnitBlockCount> m_abBlockNotLoaded{};  // by UnitBlock
+    std::array<bool, kMapHistoryCount> m_abMapNotLoaded{};   // by MapHistoryIndex
+
+    bool BlockNotLoaded(UnitBlock block) const {
+        return m_abBlockNotLoaded[static_cast<std::size_t>(block)];
+    }
+    bool AnyNotLoaded() const {
+        const auto marked = [](bool flag) { return flag; };
+        return std::any_of(m_abBlockNotLoaded.begin(), m_abBlockNotLoaded.end(), marked) ||
+               std::any_of(m_abMapNotLoaded.begin(), m_abMapNotLoaded.end(), marked);
+    }
+    void ClearNotLoaded() {
+        m_abBlockNotLoaded.fill(false);
+        m_abMapNotLoaded.fill(false);
+    }
 
     // ---- Display font ------------------------------------------------------
     int m_nFontSize = 0;  // tenths of a point

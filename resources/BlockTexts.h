@@ -9,6 +9,9 @@ namespace blocktext {
 
 // The QV transmission of a settings file.
 inline constexpr LocalText kConfirmSendAll{"設定項目を全て送信します"};
+// Its second line when the settings file did not hold every block of its unit.
+inline constexpr LocalText kNotInFileNotSent{"このファイルにない項目は送信しません。",
+                                             "Items this file does not hold are not sent."};
 inline constexpr LocalText kOtherModel{
     "接続されたユニットの型式が設定ファイルと異なります。送信しません。",
     "The connected unit is not of the settings file's model. Nothing is sent."};

@@ -36,6 +36,11 @@ inline constexpr std::array<LocalText, 4> kSettingMessages = {{
      "not changed."},
 }};
 
+// Saving a settings file that did not hold every block of its unit.
+inline constexpr LocalText kNotInFileSaveQuestion{
+    "このファイルにない項目は初期値で保存されます。保存しますか？",
+    "Items this file does not hold are saved with their initial values. Save?"};
+
 // Engine Code Change.
 inline constexpr LocalText kChangeQuestion{"エンジンコードを変更します。"};
 

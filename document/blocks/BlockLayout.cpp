@@ -184,7 +184,7 @@ int ReadSetupBlock(CQVCOMDoc& doc, const BlockLayout& layout) {
 
 void SendSetupBlock(CQVCOMDoc& doc, const BlockLayout* layout, int flag,
                     const std::string& failure) {
-    if (layout == nullptr)
+    if (layout == nullptr || doc.BlockNotLoaded(layout->block))
         return;
     SendBuiltFrame(doc, BuildBlockFrame(doc, *layout), failure, flag);
 }

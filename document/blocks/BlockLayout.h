@@ -234,7 +234,8 @@ void ClearBlockValues(SetupImages& images, const BlockLayout& layout);
 // result of Request.
 int ReadSetupBlock(CQVCOMDoc& doc, const BlockLayout& layout);
 // Builds and sends the block's frame; on failure shows the message. Without a
-// layout nothing is sent and nothing shown: there is no frame to send.
+// layout nothing is sent and nothing shown: there is no frame to send; nor
+// for a block the loaded settings file did not hold (its values are not the unit's).
 void SendSetupBlock(CQVCOMDoc& doc, const BlockLayout* layout, int flag,
                     const std::string& failure);
 // Drops whatever the link still holds in both directions.

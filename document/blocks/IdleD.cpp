@@ -44,7 +44,7 @@ int CQVCOMDoc::BuildIdleDFrame() {
 }
 
 void CQVCOMDoc::SendIdleD() {
-    if (m_aExtVariant[kIdleDExt] == -1 || m_bSendInhibit != 0)
+    if (m_aExtVariant[kIdleDExt] == -1 || m_bSendInhibit != 0 || BlockNotLoaded(UnitBlock::IdleD))
         return;
     SendBuiltFrame(*this, BuildIdleDFrame(), InCurrentLanguage(blocktext::kIdleDSendFailed));
 }

@@ -53,7 +53,7 @@ void ReadAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
 }
 
 void SendAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
-    if (doc.m_bSendInhibit != 0)
+    if (doc.m_bSendInhibit != 0 || doc.BlockNotLoaded(set.block))
         return;
     if (doc.m_abAxesIncomplete[set.flag]) {
         ShowIncompleteRefusal(set.name);

@@ -90,8 +90,10 @@ void ReadMap(CQVCOMDoc& doc, MapHistoryIndex map) {
     ReadMap(doc, MapInfoOf(map), OwnRoute(map));
 }
 
+// A map the loaded settings file did not hold is left out: its cells are a
+// new document's, not the unit's.
 void SendMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
-    if (doc.m_bSendInhibit != 0)
+    if (doc.m_bSendInhibit != 0 || doc.m_abMapNotLoaded[route.map])
         return;
     if (doc.m_abMapIncomplete[route.map]) {
         ShowIncompleteRefusal(MapInfoOf(route.map).name);

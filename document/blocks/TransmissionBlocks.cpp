@@ -122,9 +122,10 @@ int BuildFrame(CQVCOMDoc& doc, const TransmissionBlock& block) {
     return SealFrame(doc, block.block);
 }
 
-// A unit without the block gets no frame, and no error for the frame it did not get.
+// A unit without the block gets no frame, and no error for the frame it did not
+// get; nor does a block the loaded settings file did not hold.
 void SendBlock(CQVCOMDoc& doc, const TransmissionBlock& block) {
-    if (doc.m_bSendInhibit != 0)
+    if (doc.m_bSendInhibit != 0 || doc.BlockNotLoaded(block.block))
         return;
     const bool present = doc.m_aVariant[static_cast<std::size_t>(block.variantIndex)] != -1;
     SendBuiltFrame(doc, present ? BuildFrame(doc, block) : 0, InCurrentLanguage(block.sendFailure));

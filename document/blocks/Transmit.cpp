@@ -2,6 +2,8 @@
 // file goes to the unit on a port opened for this command alone, and only to
 // a unit of the file's model and variant whose password was given.
 
+#include <string>
+
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/SendDlg.h"
@@ -40,13 +42,21 @@ bool UnitTakesTheFile(CQVCOMDoc& doc) {
     return doc.AskUnitPassword() == 1;
 }
 
+// The send-all question; a second line when the settings file lacked blocks,
+// which are left out.
+std::string SendAllQuestion(const CQVCOMDoc& doc) {
+    std::string text = InCurrentLanguage(blocktext::kConfirmSendAll);
+    if (doc.AnyNotLoaded())
+        text += std::string("\n") + InCurrentLanguage(blocktext::kNotInFileNotSent);
+    return text;
+}
+
 void Transmit(CQVCOMDoc& doc, int choice) {
     CommandPort port(doc);
     if (doc.OpenPort(doc.ReadComPortName()) != 1 || !UnitTakesTheFile(doc))
         return;
     if (choice == kSendAll) {
-        if (ShowAppMessage(InCurrentLanguage(blocktext::kConfirmSendAll),
-                           platform::mb::kOkCancel) == platform::kIdOk) {
+        if (ShowAppMessage(SendAllQuestion(doc), platform::mb::kOkCancel) == platform::kIdOk) {
             platform::WaitCursor wait;
             doc.SendAll();
         }

@@ -41,8 +41,8 @@ constexpr Field kIgnitionMap[] = {{0, ByteMap{&M::m_mapIgnition}}};
 constexpr Field kInjectionMap[] = {{0, WordMap{&M::m_mapInjection}}};
 constexpr Field kVvtInMap[] = {{0, ByteMap{&M::m_mapVvtIn}}};
 constexpr Field kFuelMap[] = {{0, ByteMap{&M::m_mapFuel}}};
-constexpr Field kLoadAxis[] = {{0, AxisWords{&M::m_axisA, false, kMapSide}}};
-constexpr Field kRpmAxis[] = {{0, AxisWords{&M::m_axisA, true, kMapSide}}};
+constexpr Field kLoadAxis[] = {{0, AxisWords{&M::m_axisA, false, kMapSide, UnitBlock::MapAxes}}};
+constexpr Field kRpmAxis[] = {{0, AxisWords{&M::m_axisA, true, kMapSide, UnitBlock::MapAxes}}};
 // Model 0 keeps the rev block as the unit sends it; models 1 and 2 keep its
 // words in the order a settings file keeps those of rev layout 10.
 constexpr Field kRev0[] = {{0, Data(revblocks::kLayout0, 0, 12)}, {0, ClearedRun{RevWord(1, 2)}}};

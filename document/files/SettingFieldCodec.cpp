@@ -13,7 +13,6 @@ namespace {
 // The tables' FitsBlocks checks keep every block within it.
 using BlockBuffer = std::array<std::uint8_t, kMaxBlockData>;
 
-constexpr int kRevLayoutIndex = 17;
 constexpr int kIdleDPoints = 5;
 
 int DataIndex(const BlockData& field, int i) {
@@ -21,8 +20,7 @@ int DataIndex(const BlockData& field, int i) {
 }
 
 const std::array<int, kRevSlots>* SlotWordsOf(const CQVCOMDoc& doc, const RevWords& field) {
-    return RevSlotWords(field.layout == kDocumentRevLayout ? doc.m_aVariant[kRevLayoutIndex]
-                                                           : field.layout);
+    return RevSlotWords(RevLayoutOf(field, doc.m_aVariant));
 }
 
 std::size_t ImagePosition(const ImageBytes& field, int i) {

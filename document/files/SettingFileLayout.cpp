@@ -26,8 +26,8 @@ constexpr Field kMaps[] = {
     {408, WordMap{&M::m_mapInjection}},
     {1208, ByteMap{&M::m_mapVvtIn}},
     {1608, ByteMap{&M::m_mapFuel}},
-    {2008, AxisWords{&M::m_axisA, false, kMapSide}},
-    {2048, AxisWords{&M::m_axisA, true, kMapSide}},
+    {2008, AxisWords{&M::m_axisA, false, kMapSide, UnitBlock::MapAxes}},
+    {2048, AxisWords{&M::m_axisA, true, kMapSide, UnitBlock::MapAxes}},
 };
 
 constexpr Field kRevSetting[] = {
@@ -141,10 +141,10 @@ constexpr Field kModel3Extras[] = {
 // Axis sets B and C with their spare words, 80 bytes apart.
 constexpr Field kModel4Extras[] = {
     {2851, WordMap{&M::m_mapInjectionHi}},
-    {3651, AxisWords{&M::m_axisB, false, kMapSide + 1}, When::Variant(0, 40)},
-    {3731, AxisWords{&M::m_axisB, true, kMapSide + 1}, When::Variant(0, 40)},
-    {3811, AxisWords{&M::m_axisC, false, kMapSide + 1}, When::Variant(1, 40)},
-    {3891, AxisWords{&M::m_axisC, true, kMapSide + 1}, When::Variant(1, 40)},
+    {3651, AxisWords{&M::m_axisB, false, kMapSide + 1, UnitBlock::MapAxesLo}, When::Variant(0, 40)},
+    {3731, AxisWords{&M::m_axisB, true, kMapSide + 1, UnitBlock::MapAxesLo}, When::Variant(0, 40)},
+    {3811, AxisWords{&M::m_axisC, false, kMapSide + 1, UnitBlock::MapAxesHi}, When::Variant(1, 40)},
+    {3891, AxisWords{&M::m_axisC, true, kMapSide + 1, UnitBlock::MapAxesHi}, When::Variant(1, 40)},
 };
 
 constexpr Field kModel5Extras[] = {
@@ -158,25 +158,53 @@ constexpr Field kModel8Extras[] = {
 constexpr Field kTransmission[] = {
     {2851,
      ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abPressureReadTiming); },
-                trans::kPressureReadTimingPositions, 15, -1},
+                trans::kPressureReadTimingPositions, 15, -1, UnitBlock::PressureReadTiming},
      When::VariantNot(12, -1)},
     {2885,
-     ImageBytes{[](S& d) { return std::span<std::uint8_t>(&d.m_byLockUpDisplay, 1); }, {}, 1, -1},
+     ImageBytes{[](S& d) { return std::span<std::uint8_t>(&d.m_byLockUpDisplay, 1); },
+                {},
+                1,
+                -1,
+                UnitBlock::LockUpDisplay},
      When::VariantNot(31, -1)},
     {2886,
-     ImageBytes{[](S& d) { return std::span<std::uint8_t>(&d.m_byFullLockUpMode, 1); }, {}, 1, -1},
+     ImageBytes{[](S& d) { return std::span<std::uint8_t>(&d.m_byFullLockUpMode, 1); },
+                {},
+                1,
+                -1,
+                UnitBlock::FullLockUpMode},
      When::VariantNot(31, -1)},
     {2887,
      ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abSltDuty); },
-                trans::kSltDutyPositions, 9, trans::kSltDutyForcedData},
+                trans::kSltDutyPositions, 9, trans::kSltDutyForcedData, UnitBlock::SltDuty},
      When::VariantNot(32, -1)},
-    {2896, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abShiftMapUp); }, {}, 24, -1},
+    {2896,
+     ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abShiftMapUp); },
+                {},
+                24,
+                -1,
+                UnitBlock::ShiftMapUp},
      When::VariantNot(30, -1)},
-    {2920, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abShiftMapDown); }, {}, 24, -1},
+    {2920,
+     ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abShiftMapDown); },
+                {},
+                24,
+                -1,
+                UnitBlock::ShiftMapDown},
      When::VariantNot(30, -1)},
-    {2944, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abLockUpFlex); }, {}, 12, -1},
+    {2944,
+     ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abLockUpFlex); },
+                {},
+                12,
+                -1,
+                UnitBlock::LockUpFlex},
      When::VariantNot(30, -1)},
-    {2956, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abLockUpFull); }, {}, 12, -1},
+    {2956,
+     ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abLockUpFull); },
+                {},
+                12,
+                -1,
+                UnitBlock::LockUpFull},
      When::VariantNot(30, -1)},
 };
 
@@ -217,7 +245,11 @@ constexpr Field kExtensionBlock[] = {
     {4, Data(ext::kLoadFuelCut, 0, 4)},
     {8, Data(ext::kFuelCutRecovery, 0, 2)},
     {10, Data(ext::kDecelReduction, 0, 9)},
-    {19, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abWaterTempRev); }, {}, 12, -1}},
+    {19, ImageBytes{[](S& d) { return std::span<std::uint8_t>(d.m_abWaterTempRev); },
+                    {},
+                    12,
+                    -1,
+                    UnitBlock::WaterTempRev}},
     {31, Data(ext::kFanTemperatures, 0, 4)},
     {35, Data(ext::kPredictedLoad, 0, 8)},
     {43, Data(ext::kLowRevLoadLimit, 0, 3)},
@@ -345,6 +377,18 @@ const std::array<int, kRevSlots>* RevSlotWords(int layout) {
     for (std::size_t i = 0; i < std::size(kRevOrders); ++i) {
         if (kRevOrders[i].layout == layout)
             return &kRevSlotWords[i];
+    }
+    return nullptr;
+}
+
+int RevLayoutOf(const RevWords& field, const BlockVariants& variants) {
+    return field.layout == kDocumentRevLayout ? variants[kRevLayoutIndex] : field.layout;
+}
+
+const BlockLayout* RevBlockOf(int layout) {
+    for (const RevOrder& order : kRevOrders) {
+        if (order.layout == layout)
+            return order.block;
     }
     return nullptr;
 }

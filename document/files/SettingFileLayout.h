@@ -63,11 +63,13 @@ struct ByteMap {
 struct WordMap {
     MapTable MapData::*map;
 };
-// The first words of the load or the rpm axis of an axis set.
+// The first words of the load or the rpm axis of an axis set, which travels
+// to the unit as block.
 struct AxisWords {
     MapAxes MapData::*axes;
     bool rpm;
     std::uint8_t words;
+    UnitBlock block;
 };
 // Slots of the rev area (RevSlotWords), in the file order of a rev layout.
 inline constexpr int kDocumentRevLayout = -1;  // the document's own, m_aVariant[17]
@@ -81,11 +83,13 @@ struct Memo {
     std::uint8_t index;
 };
 // Bytes of an image in data order; positions empty: the data fill it in order.
+// The image travels to the unit as block.
 struct ImageBytes {
     ImageAccess image;
     std::span<const int> positions;
     std::uint8_t count;
     int forcedZero;  // the data byte that is always 0 in the file and the image; -1 none
+    UnitBlock block;
 };
 // m_byExtSettings: 0 or 1; on reading a larger value counts as 0.
 struct ExtFlag {};
@@ -166,6 +170,10 @@ constexpr bool FitsBlocks(std::span<const Field> fields) {
 inline constexpr int kRevSlots = 10;
 // The image word of each slot; nullptr for a rev layout without an order.
 const std::array<int, kRevSlots>* RevSlotWords(int layout);
+// The block a rev layout sends its words in; nullptr for a layout without an order.
+const BlockLayout* RevBlockOf(int layout);
+// The rev layout whose order the field follows on a unit of these codes.
+int RevLayoutOf(const RevWords& field, const BlockVariants& variants);
 
 // The extension block, offsets from m_nExtBase.
 std::span<const Field> ExtensionBlock();

@@ -26,4 +26,9 @@ bool ConfirmEngineCodeChange() {
            platform::kIdYes;
 }
 
+bool ConfirmSaveWithoutLoadedBlocks() {
+    return ShowAppMessage(InCurrentLanguage(filetext::kNotInFileSaveQuestion),
+                          platform::mb::kYesNo) == platform::kIdYes;
+}
+
 }  // namespace settingfile

@@ -15,5 +15,8 @@ enum class SettingMessage {
 void ShowSettingMessage(SettingMessage message);
 // "エンジンコードを変更します。" with Yes and No; true for Yes.
 bool ConfirmEngineCodeChange();
+// Whether to save a document whose settings file lacked blocks, which are
+// written with their initial values: Yes and No; true for Yes.
+bool ConfirmSaveWithoutLoadedBlocks();
 
 }  // namespace settingfile

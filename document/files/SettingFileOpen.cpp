@@ -50,7 +50,7 @@ void OpenSettingsFile(CQVCOMDoc& doc, std::span<const std::uint8_t> file) {
         ShowSettingMessage(SettingMessage::UnsupportedEngineCode);
         return;
     }
-    if (!HoldsFixedPart(doc, file.size())) {
+    if (!HoldsBlocksBeforeMemos(doc, file.size())) {
         ShowSettingMessage(SettingMessage::InvalidFile);
         return;
     }
@@ -92,6 +92,7 @@ void OpenOldSettingsFile(CQVCOMDoc& doc, std::span<const std::uint8_t> file) {
         return;
     }
     doc.m_aViewBufLoaded.fill(0);
+    doc.ClearNotLoaded();
     datfile::LoadDatBlocks(doc, file);
     Opened(doc);
 }

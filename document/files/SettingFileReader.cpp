@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapCatalogue.h"
 #include "document/files/SettingFieldCodec.h"
 #include "platform/binary_file.h"
 
@@ -30,6 +31,44 @@ bool InFile(int offset, int width, std::span<const std::uint8_t> file) {
     return static_cast<std::size_t>(offset) + static_cast<std::size_t>(width) <= file.size();
 }
 
+// Marks the block or map a field's values travel to the unit in.
+struct NotLoadedMark {
+    CQVCOMDoc& doc;
+
+    void Block(UnitBlock block) const {
+        doc.m_abBlockNotLoaded[static_cast<std::size_t>(block)] = true;
+    }
+    void Map(MapTable MapData::*map) const {
+        for (const MapInfo& info : MapCatalogue()) {
+            if (info.member == map)
+                doc.m_abMapNotLoaded[info.index] = true;
+        }
+    }
+
+    void operator()(const BlockData& field) const { Block(field.layout->block); }
+    void operator()(const ByteMap& field) const { Map(field.map); }
+    void operator()(const WordMap& field) const { Map(field.map); }
+    void operator()(const AxisWords& field) const { Block(field.block); }
+    void operator()(const RevWords& field) const {
+        if (const BlockLayout* block = RevBlockOf(RevLayoutOf(field, doc.m_aVariant)))
+            Block(block->block);
+    }
+    void operator()(const ImageBytes& field) const { Block(field.block); }
+    void operator()(const IdleDPressures&) const { Block(UnitBlock::IdleD); }
+    void operator()(const IdleDValues&) const { Block(UnitBlock::IdleD); }
+    // The extension flag and the memos never travel; the rest are the old format's.
+    void operator()(const auto&) const {}
+};
+
+// A field the file does not hold takes the value of a new document (every
+// image, map and axis starts at zero, and so does the extension flag) rather
+// than keep what an earlier file or the unit left; and it is never sent.
+void LeaveOut(CQVCOMDoc& doc, const FieldSource& source) {
+    static constexpr std::array<std::uint8_t, 2 * kMapCells> kZeros{};
+    TakeField(doc, source, std::span(kZeros).first(static_cast<std::size_t>(Width(source))));
+    std::visit(NotLoadedMark{doc}, source);
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
@@ -45,12 +84,10 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) 
     return bytes;
 }
 
-bool HoldsFixedPart(const CQVCOMDoc& doc, std::size_t size) {
-    if (size < static_cast<std::size_t>(kFirstMemoOffset))
-        return false;
+bool HoldsBlocksBeforeMemos(const CQVCOMDoc& doc, std::size_t size) {
     for (const Field* field : FixedFieldsOf(doc.m_nUnitModel, doc.m_aVariant)) {
-        const bool memo = std::holds_alternative<Memo>(field->source);
-        if (!memo && static_cast<std::size_t>(field->offset + Width(field->source)) > size)
+        const auto end = static_cast<std::size_t>(field->offset + Width(field->source));
+        if (field->offset < kFirstMemoOffset && end > size)
             return false;
     }
     return true;
@@ -59,18 +96,21 @@ bool HoldsFixedPart(const CQVCOMDoc& doc, std::size_t size) {
 void LoadBlocks(CQVCOMDoc& doc, std::span<const std::uint8_t> file) {
     doc.m_aViewBufLoaded.fill(0);
     doc.m_nFileReadEnd = 0;
+    doc.ClearNotLoaded();
     const std::vector<const Field*> fields = FixedFieldsOf(doc.m_nUnitModel, doc.m_aVariant);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field& field = *fields[i];
         const int width = Width(field.source);
         doc.m_nFileReadEnd = std::max(doc.m_nFileReadEnd, field.offset + width);
-        const bool held = InFile(field.offset, width, file) && !OwnedByLater(fields, i);
-        if (held) {
+        const bool inFile = InFile(field.offset, width, file);
+        if (inFile && !OwnedByLater(fields, i)) {
             TakeField(doc, field.source,
                       file.subspan(static_cast<std::size_t>(field.offset),
                                    static_cast<std::size_t>(width)));
         } else if (const auto* memo = std::get_if<Memo>(&field.source)) {
             doc.m_astrAirFlowMemo[memo->index] = std::string(kMemoBytes, ' ');
+        } else if (!inFile) {
+            LeaveOut(doc, field.source);
         }
     }
 
@@ -82,10 +122,10 @@ void LoadBlocks(CQVCOMDoc& doc, std::span<const std::uint8_t> file) {
             TakeField(
                 doc, field.source,
                 file.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(width)));
+        } else {
+            LeaveOut(doc, field.source);
         }
     }
-    // A flag kept from before the load decides as a read one would.
-    doc.m_aExtVariant = ExtVariantTable[doc.m_byExtSettings == 1 ? 1 : 0];
     doc.m_IdleD.afPressure[kIdleDNone] = kNoPressure;
     doc.m_IdleD.awValue[kIdleDNone] = 0;
 }

@@ -146,21 +146,29 @@ struct CutCase {
     bool opens;
 };
 
-// A file cut short inside the blocks of its unit would load zeros the unit
-// never had; cut within the memos it is a file of an earlier version.
+// A file cut short before the memos is damaged; one that ends from the memos
+// on is a file of an earlier version, whatever blocks of its unit it lacks.
 const CutCase kCuts[] = {
     {"Model0InsideTheMaps", 0, 2000, false},
     {"Model0BeforeTheKerrolFlagsEnd", 0, 2730, false},
+    {"Model3InsideTheAirFlowData", 3, 2500, false},
+    {"Model5InsideTheWarningSetting", 5, 2700, false},
+    {"Model10InsideTheKerrolFlags", 10, 2725, false},
     {"Model0InsideTheMemos", 0, 2800, true},
-    {"Model8WithoutIgnitionMap2", 8, 2881, false},
-    {"Model10BeforeTheShiftMaps", 10, 2900, false},
+    {"Model3InsideTheMemos", 3, 2745, true},
+    {"Model3InsideIgnitionMap2", 3, 2870, true},
+    {"Model4InsideTheAxesLo", 4, 3700, true},
+    {"Model5InsideVvtExMap", 5, 4399, true},
+    {"Model8WithoutIgnitionMap2", 8, 2881, true},
+    {"Model9WithoutThePressureReadTiming", 9, 2731, true},
+    {"Model10BeforeTheShiftMaps", 10, 2900, true},
     {"Model10WithoutTheExtensionBlock", 10, 2972, true},
-    {"Model9WithoutThePressureReadTiming", 9, 2731, false},
+    {"Model10InsideTheExtensionBlock", 10, 3000, true},
 };
 
 class CutFileTest : public SettingsFileTest, public ::testing::WithParamInterface<CutCase> {};
 
-TEST_P(CutFileTest, IsRefusedOnlyWhenItLacksABlock) {
+TEST_P(CutFileTest, IsRefusedOnlyWhenCutBeforeTheMemos) {
     const UnitCase& unit = UnitOf(GetParam().model);
     Bytes file = settingsref::BuildFile(unit, WholeFile(unit));
     file.resize(GetParam().length);

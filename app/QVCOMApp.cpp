@@ -62,7 +62,7 @@ bool CQVCOMApp::InitInstance() {
     if (!ProcessShellCommand())
         return false;
 
-    GetMainWindow()->ShowWindow(m_nCmdShow);
+    ShowMainWindow();
     return true;
 }
 

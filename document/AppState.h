@@ -61,6 +61,9 @@ struct AppState {
     virtual void ShowIgnitionMapButtons(int kind) = 0;
     // The target air/fuel pane of the main window's status bar.
     virtual void SetTargetAfPane(const std::string& text) = 0;
+    // Shows the main window as its saved placement says (the connect shows it
+    // before it talks to the unit).
+    virtual void ShowMainWindow() = 0;
     // A new session of the document: the flags a reset clears go back to 0,
     // except where a view of that class is still open, for this document or
     // another.

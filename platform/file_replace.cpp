@@ -1,16 +1,22 @@
 #include "platform/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
 constexpr int kNameAttempts = 100;
+constexpr char kTemporaryMark[] = ".tmp-";
 
 std::string DirectoryOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -24,16 +30,80 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The rename is only durable once the directory entry is on disk too.
-void SyncDirectory(const std::string& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The name an open file has through its descriptor: the only one an unnamed
+// file has.
+std::string DescriptorPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ".<target>.tmp-<digits>-<digits>", exactly.
+bool IsTemporaryNameOf(std::string_view entry, const std::string& targetName) {
+    const std::string prefix = "." + targetName + kTemporaryMark;
+    if (!entry.starts_with(prefix))
+        return false;
+    entry.remove_prefix(prefix.size());
+    const auto dash = entry.find('-');
+    return dash != std::string_view::npos && AllDigits(entry.substr(0, dash)) &&
+           AllDigits(entry.substr(dash + 1));
+}
+
+// A save holds its temporary file locked until the file has gone or been
+// renamed, so one that can be locked was left by a save that died. Only a
+// regular file of this user is ours; links, directories and other users'
+// files of the same name stay.
+void RemoveIfLeftOver(int directoryFd, const std::string& entry) {
+    const int fd =
+        ::openat(directoryFd, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
-    ::fsync(fd);
+    struct stat info {};
+    struct stat named {};
+    // The name is checked again once locked: the file opened may have been
+    // renamed over its target since, and the name taken by a new save.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(directoryFd, entry.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == info.st_dev && named.st_ino == info.st_ino) {
+        ::unlinkat(directoryFd, entry.c_str(), 0);
+    }
     ::close(fd);
 }
 
+void RemoveLeftOverTemporaries(int directoryFd, const std::string& targetName) {
+    const int listFd = ::openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0)
+        return;
+    DIR* list = ::fdopendir(listFd);
+    if (!list) {
+        ::close(listFd);
+        return;
+    }
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(list)) {
+        if (IsTemporaryNameOf(entry->d_name, targetName))
+            found.emplace_back(entry->d_name);
+    }
+    ::closedir(list);
+    for (const std::string& entry : found)
+        RemoveIfLeftOver(directoryFd, entry);
+}
+
+bool Sync(int fd) {
+    int synced;
+    do {
+        synced = ::fsync(fd);
+    } while (synced != 0 && errno == EINTR);
+    return synced == 0;
+}
+
 }  // namespace
+
+FileReplacement::FileReplacement(Temporary temporary) : m_kind(temporary) {}
 
 FileReplacement::~FileReplacement() {
     Discard();
@@ -49,60 +119,117 @@ bool FileReplacement::Begin(const std::string& target) {
     // A file its owner made read-only is not replaced behind their back.
     if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0))
         return false;
-    const std::string stem =
-        DirectoryOf(target) + "/." + name + ".tmp-" + std::to_string(::getpid());
-    for (int attempt = 0; attempt < kNameAttempts && m_syncFd < 0; ++attempt) {
-        const std::string candidate = stem + "-" + std::to_string(attempt);
-        // 0666 less the umask, as any new file of the user.
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    m_directory = DirectoryOf(target);
+    m_targetName = name;
+    // Held open so that every step names the same directory, which is also
+    // the one put on disk after the rename.
+    m_directoryFd = ::open(m_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_directoryFd < 0)
+        return false;
+    RemoveLeftOverTemporaries(m_directoryFd, m_targetName);
+
+    Outcome outcome = m_kind == Temporary::Unnamed ? CreateUnnamed() : Outcome::Unsupported;
+    if (outcome == Outcome::Unsupported)
+        outcome = CreateNamed() ? Outcome::Made : Outcome::Failed;
+    if (outcome != Outcome::Made) {
+        Discard();
+        return false;
+    }
+    // A replaced file keeps the permissions its owner gave it.
+    if (exists)
+        ::fchmod(m_fd, existing.st_mode & 07777);
+    return true;
+}
+
+FileReplacement::Outcome FileReplacement::CreateUnnamed() {
+    // 0666 less the umask, as any new file of the user.
+    m_fd = ::openat(m_directoryFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        // What file systems and kernels without unnamed files answer.
+        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? Outcome::Unsupported
+                                                                         : Outcome::Failed;
+    }
+    ::flock(m_fd, LOCK_EX);
+    // Without /proc the file could be neither written through BinaryFile nor
+    // linked: then it is one the system cannot name.
+    if (!m_file.Open(DescriptorPath(m_fd), BinaryFile::Access::Write)) {
+        ::close(m_fd);
+        m_fd = -1;
+        return Outcome::Unsupported;
+    }
+    return Outcome::Made;
+}
+
+bool FileReplacement::CreateNamed() {
+    for (int attempt = 0; attempt < kNameAttempts && m_fd < 0; ++attempt) {
+        const std::string candidate = TemporaryName(attempt);
+        const int fd = ::openat(m_directoryFd, candidate.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            m_syncFd = fd;
+            m_fd = fd;
             m_temporary = candidate;
         } else if (errno != EEXIST && errno != EINTR) {
             return false;
         }
     }
-    if (m_syncFd < 0)
+    if (m_fd < 0)
         return false;
-    // A replaced file keeps the permissions its owner gave it.
-    if (exists)
-        ::fchmod(m_syncFd, existing.st_mode & 07777);
-    m_target = target;
-    if (!m_file.Open(m_temporary, BinaryFile::Access::Write)) {
-        Discard();
-        return false;
+    ::flock(m_fd, LOCK_EX);
+    return m_file.Open(m_directory + "/" + m_temporary, BinaryFile::Access::Write);
+}
+
+// A link cannot take an existing name, so the complete file gets a name of
+// its own first and then replaces the target in one rename.
+bool FileReplacement::LinkUnnamed() {
+    const std::string source = DescriptorPath(m_fd);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string candidate = TemporaryName(attempt);
+        if (::linkat(AT_FDCWD, source.c_str(), m_directoryFd, candidate.c_str(),
+                     AT_SYMLINK_FOLLOW) == 0) {
+            m_temporary = candidate;
+            return true;
+        }
+        if (errno != EEXIST && errno != EINTR)
+            return false;
     }
-    return true;
+    return false;
+}
+
+std::string FileReplacement::TemporaryName(int attempt) const {
+    return "." + m_targetName + kTemporaryMark + std::to_string(::getpid()) + "-" +
+           std::to_string(attempt);
 }
 
 bool FileReplacement::Commit() {
-    if (m_syncFd < 0)
+    if (m_fd < 0)
         return false;
     m_file.Close();
-    int synced;
-    do {
-        synced = ::fsync(m_syncFd);
-    } while (synced != 0 && errno == EINTR);
-    const bool closed = ::close(m_syncFd) == 0;
-    m_syncFd = -1;
-    if (synced != 0 || !closed || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    if (!Sync(m_fd) || (m_temporary.empty() && !LinkUnnamed()) ||
+        ::renameat(m_directoryFd, m_temporary.c_str(), m_directoryFd, m_targetName.c_str()) != 0) {
         Discard();
         return false;
     }
     m_temporary.clear();
-    SyncDirectory(DirectoryOf(m_target));
-    return true;
+    // The rename is only durable once the directory entry is on disk too.
+    const bool durable = Sync(m_directoryFd);
+    Discard();
+    return durable;
 }
 
 void FileReplacement::Discard() {
     m_file.Close();
-    if (m_syncFd >= 0) {
-        ::close(m_syncFd);
-        m_syncFd = -1;
-    }
+    // Removed while still locked, so that no other save takes it for a left-over.
     if (!m_temporary.empty()) {
-        ::unlink(m_temporary.c_str());
+        ::unlinkat(m_directoryFd, m_temporary.c_str(), 0);
         m_temporary.clear();
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (m_directoryFd >= 0) {
+        ::close(m_directoryFd);
+        m_directoryFd = -1;
     }
 }
 

@@ -6,34 +6,57 @@
 
 namespace platform {
 
-// A file written under a temporary name in its target's directory and put in
-// the target's place only when all of it was written, so that a failed or
+// A file written as a temporary file in its target's directory and put in the
+// target's place only when all of it was written, so that a failed or
 // interrupted save never leaves a half-written file where the old one was.
-// Without Commit the temporary file is removed and the target is untouched.
+// Without Commit the temporary file goes and the target is untouched.
+//
+// The temporary file has no name while it is written, so that a crash leaves
+// nothing behind; it is named ".<target>.tmp-<process>-<n>" only for the
+// moment between being complete and being renamed over the target. Where the
+// file system has no unnamed files it carries that name from the start. Each
+// Begin removes such files of the same target that no save holds any more:
+// what a crash left.
 class FileReplacement {
 public:
-    FileReplacement() = default;
+    enum class Temporary {
+        Unnamed,  // unnamed until complete where the file system allows it
+        Named,    // named from the start (what a file system without unnamed files gets)
+    };
+
+    explicit FileReplacement(Temporary temporary = Temporary::Unnamed);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     // Creates the empty temporary file for target. False when the directory
-    // does not take a new file (missing, not writable) or the target is not a
-    // file the user may write (a directory, a read-only file).
+    // does not take a new file (missing, not readable or writable) or the
+    // target is not a file the user may write (a directory, a read-only file).
     bool Begin(const std::string& target);
     // The temporary file, open for writing after Begin.
     BinaryFile& File() { return m_file; }
     // Puts the written file on disk and renames it over the target. False
-    // leaves the target as it was and removes the temporary file.
+    // when that failed (the target is as it was, no temporary file remains),
+    // and also when the directory could not be put on disk after the rename:
+    // the new file is then in the target's place but might not survive a crash.
     bool Commit();
 
 private:
+    enum class Outcome { Made, Unsupported, Failed };
+
+    Outcome CreateUnnamed();
+    bool CreateNamed();
+    bool LinkUnnamed();
+    std::string TemporaryName(int attempt) const;
     void Discard();
 
-    std::string m_target;
-    std::string m_temporary;
+    Temporary m_kind;
+    std::string m_directory;
+    std::string m_targetName;
+    std::string m_temporary;  // the temporary file's name in the directory, once it has one
+    int m_directoryFd = -1;
+    int m_fd = -1;  // the temporary file, locked while this save holds it
     BinaryFile m_file;
-    int m_syncFd = -1;  // the temporary file, kept for flushing it to disk
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "document/AppState.h"
 #include "document/QVCOMDoc.h"
 #include "platform/toolkit.h"
 
@@ -13,6 +14,10 @@ int CQVCOMDoc::ConnectUnit() {
         return 0;
     ResetExtendedSettings();
     m_bPollResend = 0;
+    // Identification takes seconds when the unit does not answer: the user
+    // waits with the main window in view, under the wait cursor.
+    if (App())
+        App()->ShowMainWindow();
     // The failing step has said why; the port goes back to the system.
     if (IdentifyUnit() != 1 || CheckUnitPassword() != 1) {
         m_hPort.reset();

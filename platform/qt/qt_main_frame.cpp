@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
+#include <QWindow>
 
 #include "platform/qt/qt_child_frame.h"
 #include "platform/qt/qt_text.h"
@@ -17,6 +20,26 @@ namespace {
 constexpr QSize kDefaultSize(1024, 768);
 constexpr int kIdleUpdateMs = 200;
 constexpr int kShowHide = 0;
+constexpr int kExposeWaitMs = 1000;
+constexpr int kExposePollMs = 5;
+
+// Lets a window that was just shown appear and paint before the program goes
+// on: the program may hold the event loop right after the show (a connect
+// talks to the unit for seconds), and an unpainted window shows nothing
+// meanwhile. User input waits; a window system that does not expose the
+// window soon is not waited for longer.
+void WaitUntilPainted(QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (!handle)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!handle->isExposed() && !waited.hasExpired(kExposeWaitMs)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(kExposePollMs);
+    }
+    window.repaint();
+}
 
 }  // namespace
 
@@ -137,7 +160,7 @@ void QtMainFramePeer::ShowWindow(int showCommand) {
             return;
         case kShowMaximized:
             m_window->showMaximized();
-            return;
+            break;
         case kShowNormal:
             // A window shown for the first time keeps the state its placement gave it.
             if (m_window->isVisible()) {
@@ -145,11 +168,12 @@ void QtMainFramePeer::ShowWindow(int showCommand) {
             } else {
                 m_window->show();
             }
-            return;
+            break;
         default:
             m_window->show();
-            return;
+            break;
     }
+    WaitUntilPainted(*m_window);
 }
 
 std::string QtMainFramePeer::SaveDockLayout() const {

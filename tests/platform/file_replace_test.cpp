@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "platform/file_replace.h"
@@ -15,12 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Temporary = platform::FileReplacement::Temporary;
+
 class FileReplacementTest : public ::testing::Test {
 protected:
     FileReplacementTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("qvreplace-" + std::to_string(::getpid()) + "-" + info->name());
+        // A parameterised test's name holds a slash.
+        std::string name = info->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        dir = fs::temp_directory_path() / ("qvreplace-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         target = (dir / "target.hl1").string();
@@ -40,6 +48,30 @@ protected:
         return static_cast<int>(
             std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
     }
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    void MakeFile(const std::string& name) const {
+        std::ofstream(dir / name, std::ios::binary) << "left over";
+    }
+    // A save in a child process that is killed while writing the new file, as
+    // a crash or a power cut ends it: no destructor runs.
+    void KillASaveMidWrite() const {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::FileReplacement file(kind);
+            if (file.Begin(target))
+                Write(file, 0, std::string(4096, 'n'));
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
     static bool Write(platform::FileReplacement& file, std::uint64_t offset,
                       const std::string& text) {
         return file.File().WriteAt(offset, text.data(), text.size());
@@ -47,26 +79,40 @@ protected:
 
     fs::path dir;
     std::string target;
+    Temporary kind = Temporary::Unnamed;
 };
 
-TEST_F(FileReplacementTest, TheTargetChangesOnlyWhenCommitted) {
+class EveryTemporaryKind : public FileReplacementTest,
+                           public ::testing::WithParamInterface<Temporary> {
+protected:
+    EveryTemporaryKind() { kind = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(FileReplacement, EveryTemporaryKind,
+                         ::testing::Values(Temporary::Unnamed, Temporary::Named),
+                         [](const auto& info) {
+                             return info.param == Temporary::Named ? "Named" : "Unnamed";
+                         });
+
+TEST_P(EveryTemporaryKind, TheTargetChangesOnlyWhenCommitted) {
     WriteTarget("old contents");
     {
-        platform::FileReplacement file;
+        platform::FileReplacement file(kind);
         ASSERT_TRUE(file.Begin(target));
         ASSERT_TRUE(Write(file, 0, "new"));
         EXPECT_EQ(ReadTarget(), "old contents");
-        EXPECT_EQ(EntryCount(), 2);
+        // An unnamed file is in no directory until it is complete.
+        EXPECT_EQ(EntryCount(), kind == Temporary::Unnamed ? 1 : 2);
         ASSERT_TRUE(file.Commit());
     }
     EXPECT_EQ(ReadTarget(), "new");
-    EXPECT_EQ(EntryCount(), 1);
+    EXPECT_EQ(Entries(), std::set<std::string>{"target.hl1"});
 }
 
-TEST_F(FileReplacementTest, AnAbandonedReplacementLeavesNoTrace) {
+TEST_P(EveryTemporaryKind, AnAbandonedReplacementLeavesNoTrace) {
     WriteTarget("old contents");
     {
-        platform::FileReplacement file;
+        platform::FileReplacement file(kind);
         ASSERT_TRUE(file.Begin(target));
         ASSERT_TRUE(Write(file, 0, "half"));
     }
@@ -74,10 +120,10 @@ TEST_F(FileReplacementTest, AnAbandonedReplacementLeavesNoTrace) {
     EXPECT_EQ(EntryCount(), 1);
 }
 
-TEST_F(FileReplacementTest, CreatesANewFileWithTheUsersPermissions) {
+TEST_P(EveryTemporaryKind, CreatesANewFileWithTheUsersPermissions) {
     const mode_t mask = ::umask(022);
     {
-        platform::FileReplacement file;
+        platform::FileReplacement file(kind);
         ASSERT_TRUE(file.Begin(target));
         ASSERT_TRUE(Write(file, 4, "x"));
         ASSERT_TRUE(file.Commit());
@@ -87,18 +133,18 @@ TEST_F(FileReplacementTest, CreatesANewFileWithTheUsersPermissions) {
     EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
 }
 
-TEST_F(FileReplacementTest, AReplacedFileKeepsItsPermissions) {
+TEST_P(EveryTemporaryKind, AReplacedFileKeepsItsPermissions) {
     WriteTarget("old");
     fs::permissions(target, fs::perms(0640));
-    platform::FileReplacement file;
+    platform::FileReplacement file(kind);
     ASSERT_TRUE(file.Begin(target));
     ASSERT_TRUE(file.Commit());
     EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
     EXPECT_EQ(ReadTarget(), "");
 }
 
-TEST_F(FileReplacementTest, RefusesTargetsThatCannotBeReplaced) {
-    platform::FileReplacement file;
+TEST_P(EveryTemporaryKind, RefusesTargetsThatCannotBeReplaced) {
+    platform::FileReplacement file(kind);
     EXPECT_FALSE(file.Begin((dir / "missing" / "x.hl1").string()));
     fs::create_directory(dir / "folder.hl1");
     EXPECT_FALSE(file.Begin((dir / "folder.hl1").string()));
@@ -112,14 +158,81 @@ TEST_F(FileReplacementTest, RefusesTargetsThatCannotBeReplaced) {
     EXPECT_FALSE(file.Commit());
 }
 
-TEST_F(FileReplacementTest, ADirectoryThatTakesNoNewFileIsRefused) {
+TEST_P(EveryTemporaryKind, ADirectoryThatTakesNoNewFileIsRefused) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes anywhere";
     WriteTarget("kept");
     fs::permissions(dir, fs::perms(0555));
-    platform::FileReplacement file;
+    platform::FileReplacement file(kind);
     EXPECT_FALSE(file.Begin(target));
     EXPECT_EQ(ReadTarget(), "kept");
+}
+
+TEST_F(FileReplacementTest, ASaveKilledMidWriteLeavesOnlyTheOldFile) {
+    WriteTarget("old contents");
+    KillASaveMidWrite();
+    EXPECT_EQ(Entries(), std::set<std::string>{"target.hl1"});
+    EXPECT_EQ(ReadTarget(), "old contents");
+}
+
+// Where the temporary file has a name from the start, a killed save leaves
+// it behind; the next save of the same target removes it.
+TEST_F(FileReplacementTest, TheNextSaveRemovesWhatAKilledNamedSaveLeft) {
+    kind = Temporary::Named;
+    WriteTarget("old contents");
+    KillASaveMidWrite();
+    ASSERT_EQ(EntryCount(), 2);
+    EXPECT_EQ(ReadTarget(), "old contents");
+
+    platform::FileReplacement file;
+    ASSERT_TRUE(file.Begin(target));
+    EXPECT_EQ(Entries(), std::set<std::string>{"target.hl1"});
+    ASSERT_TRUE(Write(file, 0, "new"));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(ReadTarget(), "new");
+}
+
+TEST_F(FileReplacementTest, OnlyLeftOversOfOurNamingForTheTargetAreRemoved) {
+    WriteTarget("old");
+    const std::set<std::string> leftOvers = {".target.hl1.tmp-123-4", ".target.hl1.tmp-1-0",
+                                             ".target.hl1.tmp-99999999-17"};
+    const std::set<std::string> lookAlikes = {
+        ".target.hl1.tmp-123-4.bak", ".target.hl1.tmp-123",  ".target.hl1.tmp--4",
+        ".target.hl1.tmp-12a-4",     ".target.hl1.tmp-123-", "target.hl1.tmp-123-4",
+        ".other.hl1.tmp-123-4",      ".target.hl.tmp-123-4", ".target.hl1.tmp-123-4-5",
+        "x.target.hl1.tmp-123-4",    ".target.hl1.TMP-123-4"};
+    for (const std::string& name : leftOvers)
+        MakeFile(name);
+    for (const std::string& name : lookAlikes)
+        MakeFile(name);
+    // Things of our naming that are not files we write.
+    fs::create_directory(dir / ".target.hl1.tmp-5-5");
+    fs::create_symlink("kept.txt", dir / ".target.hl1.tmp-6-6");
+    MakeFile("kept.txt");
+
+    platform::FileReplacement file;
+    ASSERT_TRUE(file.Begin(target));
+    ASSERT_TRUE(file.Commit());
+
+    std::set<std::string> expected = lookAlikes;
+    expected.insert({"target.hl1", ".target.hl1.tmp-5-5", ".target.hl1.tmp-6-6", "kept.txt"});
+    EXPECT_EQ(Entries(), expected);
+}
+
+// A temporary file that a live save holds is not a left-over, even when it
+// has our naming: the other save still puts it in place.
+TEST_F(FileReplacementTest, ASaveInProgressKeepsItsTemporaryFile) {
+    WriteTarget("old");
+    platform::FileReplacement first(Temporary::Named);
+    ASSERT_TRUE(first.Begin(target));
+    ASSERT_TRUE(Write(first, 0, "first"));
+    {
+        platform::FileReplacement second;
+        ASSERT_TRUE(second.Begin(target));
+        EXPECT_EQ(EntryCount(), 2);
+    }
+    ASSERT_TRUE(first.Commit());
+    EXPECT_EQ(ReadTarget(), "first");
 }
 
 TEST(RegularFileSizeTest, OnlyRegularFilesHaveOne) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -169,6 +172,35 @@ TEST(PageHistoryTest, DataOfAnotherShapeChangeNothing) {
     EXPECT_FALSE(history.Undo({PageBytes(page), PageBytes(other)}));
     EXPECT_EQ(history.Position(), 2);
     EXPECT_EQ(other, (std::array<std::uint8_t, 6>{}));
+}
+
+TEST(PageHistoryTest, AForgottenHistoryStartsAgainFromTheDataOfItsNextShowing) {
+    PageHistory history;
+    std::int32_t value = 10;
+    history.SetUp({PageBytes(value)});
+    value = 11;
+    history.Push({PageBytes(value)});
+    ASSERT_TRUE(history.CanUndo());
+
+    history.Forget();
+    EXPECT_FALSE(history.Initialised());
+    EXPECT_EQ(history.Position(), 0);
+    EXPECT_EQ(history.Count(), 0);
+    EXPECT_TRUE(history.Unchanged());
+    EXPECT_FALSE(history.CanUndo() || history.CanRedo() || history.CanReset());
+    EXPECT_FALSE(history.Reset({PageBytes(value)}));
+    EXPECT_EQ(value, 11) << "no snapshot of the old data comes back";
+
+    // The next showing may bring data of another shape.
+    std::array<std::int32_t, 2> replaced{20, 21};
+    history.SetUp({PageBytes(replaced)});
+    EXPECT_EQ(history.Position(), 1);
+    EXPECT_EQ(SnapshotValue(history, 0), 20);
+    replaced[1] = 30;
+    ASSERT_TRUE(history.CheckChanged({PageBytes(replaced)}));
+    history.Push({PageBytes(replaced)});
+    ASSERT_TRUE(history.Reset({PageBytes(replaced)}));
+    EXPECT_EQ(replaced, (std::array<std::int32_t, 2>{20, 21}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/PageHistory.h"
+#include "resources/CommandIds.h"
 #include "tests/document/files/settings_fixture.h"
 
 namespace {
@@ -353,5 +354,39 @@ TEST_F(DocumentHistoryTest, ARefusedFileLeavesEveryHistoryAsItWas) {
     ASSERT_EQ(Open("old.dat").m_nOpenCancelled, 1);
     ExpectEveryHistory(true);
 }
+
+// Engine Code Change replaces no data; the pages of another unit's model or
+// variant hold other items, so their histories start again.
+struct CodeChangeCase {
+    const char* name;
+    const char* code;
+    bool kept;
+};
+
+void PrintTo(const CodeChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const CodeChangeCase kCodeChanges[] = {
+    {"SameUnit", "T00-0", true},
+    {"OtherVariant", "T00-1", false},
+    {"OtherModel", "T03-0", false},
+};
+
+class EngineCodeChangeHistoryTest : public DocumentHistoryTest,
+                                    public ::testing::WithParamInterface<CodeChangeCase> {};
+
+TEST_P(EngineCodeChangeHistoryTest, StartsTheHistoriesAgainOnlyForAnotherUnit) {
+    OpenSettingsFile();
+    ShowAndChangeEveryPage();
+    ExpectEngineCode(GetParam().code);
+    toolkit.ExpectMessageBox(platform::kIdYes, "エンジンコードを変更します。");
+    ASSERT_TRUE(Doc().OnCommand(cmdid::kEngineCodeChange));
+    ASSERT_EQ(toolkit.PendingMessageBoxes(), 0);
+    ExpectEveryHistory(GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, EngineCodeChangeHistoryTest, ::testing::ValuesIn(kCodeChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,8 @@
-// How a document comes into being in each operating mode, its title, and
-// what happens when it closes.
+// How a document comes into being in each operating mode, its title, what
+// happens when it closes, and how its page histories start again when its
+// data are replaced.
 
+#include <span>
 #include <utility>
 
 #include "document/AppMessage.h"
@@ -55,6 +57,30 @@ bool CQVCOMDoc::OnOpenDocument(const std::string& path) {
     FinishFileOpen(*this);
     m_nTraceNameState = 1;
     return true;
+}
+
+void CQVCOMDoc::ForgetPageHistories() {
+    const auto one = [](PageHistory& history) { return std::span<PageHistory>(&history, 1); };
+    // The maps', then the setting pages' histories.
+    const std::span<PageHistory> histories[] = {
+        m_mapHistory,
+        one(m_revHistory),
+        m_fuelHistory,
+        m_fuelExtHistory,
+        m_shiftHistory,
+        m_ignitionHistory,
+        one(m_idleIgnitionTimingHistory),
+        m_airFlowHistory,
+        one(m_sltDutyHistory),
+        one(m_pressureReadTimingHistory),
+        one(m_waterTempRevHistory),
+        one(m_idleDHistory),
+        m_loadHistory,
+    };
+    for (std::span<PageHistory> run : histories) {
+        for (PageHistory& history : run)
+            history.Forget();
+    }
 }
 
 void CQVCOMDoc::SetTitle(const std::string&) {

@@ -19,6 +19,10 @@ void PageHistory::SetUp(PageData data) {
     m_byInitialised = 1;
 }
 
+void PageHistory::Forget() {
+    *this = PageHistory{};
+}
+
 bool PageHistory::CheckChanged(PageData data) {
     if (!Initialised() || !Fits(data))
         return false;

@@ -38,6 +38,11 @@ public:
     // First showing of the page: snapshots 0 and 1 take the data. Nothing
     // happens once the history is set up.
     void SetUp(PageData data);
+    // The data the history guards were replaced (a file loaded, the unit's
+    // blocks read): back to the state before the first showing, so that the
+    // next showing takes the new data as its Reset target and nothing can
+    // be undone, redone or reset before the first change of them.
+    void Forget();
     // After a drawing: refreshes the unchanged flag; true when the data
     // differ from the snapshot at the position, i.e. a push is due.
     bool CheckChanged(PageData data);

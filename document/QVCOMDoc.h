@@ -62,6 +62,9 @@ public:
     void SetTitle(const std::string& proposed) override;
     // The run state every opener starts from.
     void ResetSession();
+    // The document's data were (re)loaded: every page history, set up from
+    // the data before, starts again from the new data at its next showing.
+    void ForgetPageHistories();
     void SetFilePath(const std::string& path) { m_strDataFile = path; }
     std::string GetFilePath() const { return m_strDataFile; }
 
@@ -315,7 +318,8 @@ public:
     // after the first draw's download, with every map and axis set read whole.
     bool CanSaveSettingFile() const;
     // The load chain from GetFilePath(), for the unit CheckEngineCode set;
-    // false when the file cannot be read.
+    // false when the file cannot be read. The page histories start again
+    // from what it loaded.
     bool LoadAllBlocks();
     // Opens m_strOpenPath as a settings file (.hd1) or an old one (.dat),
     // judged by its final suffix. m_nOpenCancelled is 0 after a load and 1

@@ -152,8 +152,11 @@ void CFmapView::OnDraw(platform::Canvas& dc) {
     }
 
     if (doc->m_bDownloadDone == 1) {
-        if (mode == ModeOnline)
+        if (mode == ModeOnline) {
             DownloadAllBlocks();
+            // The unit's blocks replace the data any history was set up from.
+            doc->ForgetPageHistories();
+        }
         doc->m_bDownloadDone = 0;
     }
 

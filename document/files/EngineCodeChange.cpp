@@ -58,6 +58,10 @@ void ChangeEngineCode(CQVCOMDoc& doc) {
         ShowSettingMessage(SettingMessage::OtherUnitModel);
         return;
     }
+    // The setting pages are laid out by the unit's model and variant: pages
+    // shown for another unit guarded other items, so their histories go.
+    if (entry->m_nUnitModel != doc.m_nUnitModel || entry->m_nVariant != doc.m_nModelVariant)
+        doc.ForgetPageHistories();
     doc.CheckEngineCode(code->data());
     doc.LoadMonitorSettings();
     doc.m_nTraceNameState = 1;

@@ -34,13 +34,16 @@ CodeBytes CodeAt(std::span<const std::uint8_t> file, std::size_t offset) {
 }
 
 // Every open that loaded its file ends so: the file is the document's and
-// in the recent-file list, and the views show it.
+// in the recent-file list, the histories start from it (a view may have
+// drawn the empty document while a dialog of the open waited), and the
+// views show it.
 void Opened(CQVCOMDoc& doc) {
     platform::Application* app = platform::AppInstance();
     if (app != nullptr && app->GetRecentFiles() != nullptr)
         app->GetRecentFiles()->Add(doc.m_strOpenPath);
     doc.SetFilePath(doc.m_strOpenPath);
     doc.m_nOpenCancelled = 0;
+    doc.ForgetPageHistories();
     doc.UpdateAllViews(nullptr);
 }
 
@@ -122,5 +125,6 @@ bool CQVCOMDoc::LoadAllBlocks() {
     if (!file)
         return false;
     LoadBlocks(*this, *file);
+    ForgetPageHistories();
     return true;
 }

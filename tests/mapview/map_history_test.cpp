@@ -8,7 +8,11 @@
 #include "document/PageHistory.h"
 #include "mapview/MapKinds.h"
 #include "mapview_fixture.h"
+#include "platform/headless/fake_serial_port.h"
 #include "resources/CommandIds.h"
+#include "tests/support/fake_port_unit.h"
+#include "tests/support/sim_catalogue.h"
+#include "tests/support/unit_simulator.h"
 
 namespace maptest {
 namespace {
@@ -280,6 +284,50 @@ TEST_F(MapHistoryTest, ReservedKindsOfferNoHistoryCommands) {
         EXPECT_EQ(Buttons(), kAllOff) << "kind " << kind;
     }
     EXPECT_EQ(History(kFuelHistory).Position(), 2);
+}
+
+// ---- Online: the maps the unit sends on a new connection -----------------------------
+
+// Online with a live reply seen, a unit of model 0 behind the port.
+class DownloadHistoryTest : public MapHistoryTest {
+protected:
+    DownloadHistoryTest() {
+        blocks->Attach(unit);
+        auto port = std::make_unique<platform::headless::FakeSerialPort>(toolkit.Clock());
+        unitsim::AttachUnit(*port, unit);
+        doc->m_hPort = std::move(port);
+        UseUnit(0, 0);
+        app.m_nOperatingMode = ModeOnline;
+        doc->m_bLiveDataSeen = 1;
+    }
+    // The port goes before the unit it reaches.
+    ~DownloadHistoryTest() override { doc->m_hPort.reset(); }
+
+    bool FuelMapIsTheUnits() const {
+        const std::vector<std::uint16_t> cells = blocks->MapCells(UnitBlock::FuelMap1);
+        return std::equal(cells.begin(), cells.end(), doc->m_mapFuel.begin());
+    }
+
+    unitsim::UnitSimulator unit;
+    std::unique_ptr<unitsim::CatalogueUnit> blocks = unitsim::CatalogueUnit::ForModel(0, 0, false);
+};
+
+TEST_F(DownloadHistoryTest, TheDownloadedMapsBecomeTheResetTargetOfAHistoryStartedBefore) {
+    OpenFuelTable();
+    ChangeFuelCell(21, 200);
+    ASSERT_TRUE(Enabled(kUndo));
+
+    // A new connection: the next drawing reads every block of the unit.
+    doc->m_bDownloadDone = 1;
+    Draw();
+    ASSERT_TRUE(FuelMapIsTheUnits());
+    EXPECT_EQ(Buttons(), kAllOff);
+
+    ChangeFuelCell(21, 17);
+    EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, true}));
+    Press(kReset);
+    EXPECT_TRUE(FuelMapIsTheUnits());
+    EXPECT_EQ(*sends, Log{"SendFuelMap"});
 }
 
 // ---- Online: the restored map goes to the unit whole ----------------------------------

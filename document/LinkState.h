@@ -19,4 +19,6 @@ struct LinkState {
     std::uint8_t m_abFrame[117] = {};
     std::uint8_t m_abBlock[101] = {};
     bool m_bLinkBusy = false;  // an exchange is in progress; others are refused
+    // The last Transact, ReadBlock or SendFrame failed without one byte from the unit.
+    bool m_bUnitSilent = false;
 };

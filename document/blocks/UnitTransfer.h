@@ -11,9 +11,10 @@ class CQVCOMDoc;
 // buffers. Data stand in m_abFrame from its first byte after a short read,
 // and from its third byte while a write frame is built.
 
-// The reads and sends of single blocks. Within a transfer run that has lost
-// the unit (document/link/TransferRun.h) each fails at once, asking nothing;
-// a failure of their own the unit sent nothing for loses it.
+// The reads and sends of single blocks below take part in the transfer run
+// they are called in (document/link/TransferRun.h): a failure without one
+// byte from the unit loses the unit for the run, and once it is lost each
+// fails at once, asking nothing.
 
 // Places the block's request in m_abRequest and asks for its data:
 // Request(L + 1, L + 2). The Transact result (1 success).

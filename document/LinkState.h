@@ -19,4 +19,10 @@ struct LinkState {
     std::uint8_t m_abFrame[117] = {};
     std::uint8_t m_abBlock[101] = {};
     bool m_bLinkBusy = false;  // an exchange is in progress; others are refused
+    // The last Transact, ReadBlock or SendFrame failed without one byte from the unit.
+    bool m_bUnitSilent = false;
+    // Transfer runs in progress (document/link/TransferRun.h), and whether the
+    // current one met a unit that stopped answering.
+    int m_nTransferRuns = 0;
+    bool m_bUnitLost = false;
 };

@@ -1,10 +1,13 @@
 // The download of every block of the unit on the map view's first drawing
-// after a connection. Each read reports its own failure; the download goes
-// on whatever happened and allows the live poll again at the end.
+// after a connection. Each read reports its own failure and the download goes
+// on; a unit that stops answering ends it with one message instead: the reads
+// after it ask nothing, and each marks its blocks not read as a failed read
+// does. The live poll is allowed again at the end.
 
 #include <array>
 
 #include "document/QVCOMDoc.h"
+#include "document/link/TransferRun.h"
 #include "mapview/FmapView.h"
 #include "mapview/PollPause.h"
 #include "platform/toolkit.h"
@@ -100,6 +103,7 @@ void CFmapView::DownloadAllBlocks() {
     platform::WaitCursor wait;
     // The live poll keeps off the link until every block is in.
     const PollPause pause(*doc);
+    const TransferRun run(*doc);
     RunSteps(*doc, kMapSteps);
     DrawAxisLabels();
     RunSteps(*doc, kSettingSteps);

@@ -5,6 +5,7 @@
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/BlockLayout.h"
+#include "document/link/TransferRun.h"
 #include "resources/BlockTexts.h"
 
 namespace {
@@ -24,7 +25,7 @@ void ReadOrReport(CQVCOMDoc& doc, const BlockLayout& layout, const LocalText& fa
     if (doc.OperatingMode() != ModeOnline)
         return;
     if (ReadSetupBlock(doc, layout) != 1)
-        ShowAppMessage(InCurrentLanguage(failure));
+        ShowBlockFailure(doc, InCurrentLanguage(failure));
 }
 
 // The timers read the idle-air values after every poll: one message for a

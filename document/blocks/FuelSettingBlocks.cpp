@@ -1,11 +1,11 @@
 // The fuel setting pages: the order the read asks for the blocks (where each
 // lies: BlockLayout.h) and which frame each page and cell sends.
 
-#include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/SetupPages.h"
 #include "document/blocks/SetupReadSteps.h"
+#include "document/link/TransferRun.h"
 #include "platform/text.h"
 #include "resources/BlockTexts.h"
 
@@ -92,8 +92,9 @@ void CQVCOMDoc::ReadFuelSetting() {
     PurgeLink(*this);
     // One message for the whole read, naming the first block that failed.
     if (failed != nullptr) {
-        ShowAppMessage(platform::Format(InCurrentLanguage(blocktext::kFuelSettingReadFailed),
-                                        CommandDef(failed->block).command));
+        ShowBlockFailure(*this,
+                         platform::Format(InCurrentLanguage(blocktext::kFuelSettingReadFailed),
+                                          CommandDef(failed->block).command));
     }
 }
 

@@ -1,10 +1,10 @@
 // IDLE-D: four pressure/value points travel as word pairs; the document keeps
 // the pressures in mmHg and a fifth point that means none.
 
-#include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/IdleDPressure.h"
 #include "document/blocks/UnitTransfer.h"
+#include "document/link/TransferRun.h"
 #include "resources/BlockTexts.h"
 
 namespace {
@@ -20,7 +20,7 @@ void CQVCOMDoc::ReadIdleD() {
     if (RequestBlockData(*this, UnitBlock::IdleD) == 1) {
         ParseIdleD();
     } else {
-        ShowAppMessage(InCurrentLanguage(blocktext::kIdleDReadFailed));
+        ShowBlockFailure(*this, InCurrentLanguage(blocktext::kIdleDReadFailed));
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapTransfer.h"
 #include "document/blocks/UnitTransfer.h"
+#include "document/link/TransferRun.h"
 #include "resources/MapTexts.h"
 
 namespace {
@@ -38,7 +38,7 @@ void ReadAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
     if (result != 1) {
         char text[64];
         std::snprintf(text, sizeof text, InCurrentLanguage(set.readFailure), result);
-        ShowAppMessage(text);
+        ShowBlockFailure(doc, text);
         if (doc.m_hPort)
             doc.m_hPort->Purge();
         incomplete = true;

@@ -12,6 +12,7 @@
 #include "document/blocks/MapCatalogue.h"
 #include "document/blocks/UnitTransfer.h"
 #include "document/link/LinkIo.h"
+#include "document/link/TransferRun.h"
 #include "platform/text.h"
 #include "resources/MapTexts.h"
 
@@ -71,9 +72,9 @@ void ReadMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     bool complete = true;
     for (int k = 0; k < BlockCount(wire); ++k) {
         if (ReadMapBlock(doc, MapBlock(wire.firstBlock, k)) != 1) {
-            ShowAppMessage(platform::Format(InCurrentLanguage(maptext::kBlockReadFailure),
-                                            InCurrentLanguage(caller.texts.readName),
-                                            caller.texts.firstBlockNumber + k));
+            ShowBlockFailure(doc, platform::Format(InCurrentLanguage(maptext::kBlockReadFailure),
+                                                   InCurrentLanguage(caller.texts.readName),
+                                                   caller.texts.firstBlockNumber + k));
             complete = false;
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include "document/QVCOMDoc.h"
 #include "document/blocks/SendGroups.h"
+#include "document/link/TransferRun.h"
 
 namespace {
 
@@ -125,8 +126,12 @@ void CQVCOMDoc::SendAll() {
         m_timeouts = timeouts;
         m_hPort->SetTimeouts(m_timeouts);
     }
-    // A block that fails has said so; the others still go.
+    // A block that fails has said so; the others still go, unless the unit
+    // has stopped answering.
+    const TransferRun run(*this);
     for (const SendAllStep& step : kSendAllSteps) {
+        if (run.UnitLost())
+            break;
         if (step.applies(*this))
             step.send(*this);
     }

@@ -1,7 +1,7 @@
 #include "document/blocks/SetupReadSteps.h"
 
-#include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/TransferRun.h"
 
 const BlockLayout* RunReadSteps(CQVCOMDoc& doc, std::span<const ReadStep> steps) {
     const UnitCodes unit{doc.m_aVariant, doc.m_aExtVariant, doc.m_nUnitModel};
@@ -18,7 +18,7 @@ const BlockLayout* RunReadSteps(CQVCOMDoc& doc, std::span<const ReadStep> steps)
         if (firstFailed == nullptr)
             firstFailed = step.layout;
         if (step.failure != nullptr)
-            ShowAppMessage(InCurrentLanguage(*step.failure));
+            ShowBlockFailure(doc, InCurrentLanguage(*step.failure));
     }
     return firstFailed;
 }

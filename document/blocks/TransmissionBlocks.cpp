@@ -3,10 +3,10 @@
 
 #include <span>
 
-#include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/BlockLayout.h"
 #include "document/blocks/UnitTransfer.h"
+#include "document/link/TransferRun.h"
 #include "resources/BlockTexts.h"
 
 namespace {
@@ -102,7 +102,7 @@ void ReadBlockInto(CQVCOMDoc& doc, const TransmissionBlock& block) {
     if (doc.OperatingMode() != ModeOnline)
         return;
     if (RequestBlockData(doc, block.block) != 1) {
-        ShowAppMessage(InCurrentLanguage(block.readFailure));
+        ShowBlockFailure(doc, InCurrentLanguage(block.readFailure));
         return;
     }
     const std::span<std::uint8_t> image = block.image(doc);

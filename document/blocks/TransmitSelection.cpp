@@ -8,6 +8,7 @@
 #include "document/QVCOMDoc.h"
 #include "document/blocks/SendGroups.h"
 #include "document/blocks/SendSelDlg.h"
+#include "document/link/TransferRun.h"
 #include "platform/message_box.h"
 #include "platform/toolkit.h"
 
@@ -169,7 +170,10 @@ void CQVCOMDoc::SelectTransmit() {
         return;
     platform::WaitCursor wait;
     const SelectionRun run{*this, family->pages, full};
+    const TransferRun transfer(*this);
     for (std::size_t i = 0; i < list->boxes.size(); ++i) {
+        if (transfer.UnitLost())
+            break;
         if (dialog.m_anCheck[i] == 1)
             SendGroup(run, list->boxes[i].group);
     }

@@ -1,8 +1,8 @@
 #include "document/blocks/UnitTransfer.h"
 
-#include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/link/LinkIo.h"
+#include "document/link/TransferRun.h"
 
 namespace {
 
@@ -16,14 +16,16 @@ void PlaceRequest(std::uint8_t* request, UnitCommand command) {
 
 int RequestBlockData(CQVCOMDoc& doc, UnitBlock block) {
     const UnitCommandDef& def = CommandDef(block);
-    PlaceRequest(doc.m_abRequest, def.command);
-    return doc.Request(def.dataBytes + 1, def.dataBytes + 2);
+    return ExchangeBlock(doc, [&doc, &def] {
+        PlaceRequest(doc.m_abRequest, def.command);
+        return doc.Request(def.dataBytes + 1, def.dataBytes + 2);
+    });
 }
 
 int ReadMapBlock(CQVCOMDoc& doc, UnitBlock block) {
     std::uint8_t request[3] = {};
     PlaceRequest(request, CommandDef(block).command);
-    return doc.ReadBlock(request);
+    return ExchangeBlock(doc, [&doc, &request] { return doc.ReadBlock(request); });
 }
 
 int SealFrame(CQVCOMDoc& doc, UnitBlock block) {
@@ -41,8 +43,8 @@ int SealFrame(CQVCOMDoc& doc, UnitBlock block) {
 bool SendBuiltFrame(CQVCOMDoc& doc, int total, const std::string& failureText, int flag) {
     if (total == 0)
         return false;
-    if (doc.SendFrame(total, flag) == 1)
+    if (ExchangeBlock(doc, [&doc, total, flag] { return doc.SendFrame(total, flag); }) == 1)
         return true;
-    ShowAppMessage(failureText);
+    ShowBlockFailure(doc, failureText);
     return false;
 }

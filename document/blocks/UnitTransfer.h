@@ -11,6 +11,11 @@ class CQVCOMDoc;
 // buffers. Data stand in m_abFrame from its first byte after a short read,
 // and from its third byte while a write frame is built.
 
+// The reads and sends of single blocks below take part in the transfer run
+// they are called in (document/link/TransferRun.h): a failure without one
+// byte from the unit loses the unit for the run, and once it is lost each
+// fails at once, asking nothing.
+
 // Places the block's request in m_abRequest and asks for its data:
 // Request(L + 1, L + 2). The Transact result (1 success).
 int RequestBlockData(CQVCOMDoc& doc, UnitBlock block);
@@ -26,8 +31,9 @@ int SealFrame(CQVCOMDoc& doc, UnitBlock block);
 inline constexpr int kFrameDataOffset = 2;
 
 // Sends the first total bytes of m_abFrame and shows failureText when the unit
-// does not acknowledge them. A total of 0 (the builder built no frame) sends
-// nothing and shows nothing. true when the frame was acknowledged.
+// does not acknowledge them (not within a run that has lost the unit). A total
+// of 0 (the builder built no frame) sends nothing and shows nothing. true when
+// the frame was acknowledged.
 bool SendBuiltFrame(CQVCOMDoc& doc, int total, const std::string& failureText, int flag = 0);
 
 // Little-endian words in block data.

@@ -30,17 +30,19 @@ bool ReadByte(platform::SerialPort& port, std::uint8_t& byte) {
     return port.Read(&byte, 1, got) && got == 1;
 }
 
-bool AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads,
-               bool& lastReadFailed) {
-    lastReadFailed = false;
+Awaited AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads, bool& heard) {
     for (int i = 0; i < maxReads; ++i) {
         std::uint8_t byte = 0;
         std::size_t got = 0;
-        lastReadFailed = !port.Read(&byte, 1, got);
-        if (!lastReadFailed && got == 1 && byte == wanted)
-            return true;
+        if (!port.Read(&byte, 1, got))
+            return Awaited::ReadFailed;
+        if (got == 0)
+            return Awaited::Missing;
+        heard = true;
+        if (byte == wanted)
+            return Awaited::Found;
     }
-    return false;
+    return Awaited::Missing;
 }
 
 int GatherReply(platform::SerialPort& port, std::uint8_t* dest, int count) {

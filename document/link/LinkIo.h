@@ -49,9 +49,14 @@ bool WriteAll(platform::SerialPort& port, const std::uint8_t* data, std::size_t 
 // Reads one byte within the port's time-outs.
 bool ReadByte(platform::SerialPort& port, std::uint8_t& byte);
 
-// Reads single bytes, at most maxReads, until one equals wanted. When none
-// does, lastReadFailed tells whether the last read failed (rather than timed out).
-bool AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads, bool& lastReadFailed);
+// How the search for one byte among the unit's next bytes ended.
+enum class Awaited { Found, Missing, ReadFailed };
+
+// Reads single bytes, at most maxReads, until one equals wanted. The first
+// read that brings no byte within the time-outs ends the search: a line that
+// stayed silent that long does not answer later. heard is set (never
+// cleared) once a read brought a byte.
+Awaited AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads, bool& heard);
 
 // Stores the bytes that arrive into dest until count are there or the
 // whole-second clock has moved on 3 s (so 2 to 3 s of waiting); a failed

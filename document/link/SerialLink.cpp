@@ -1,4 +1,6 @@
-// The link primitives every block read and send is built on.
+// The link primitives every block read and send is built on. A call that
+// fails without one byte from the unit says so in m_bUnitSilent, so that a
+// transfer of many blocks can stop at a unit that has stopped answering.
 
 #include <cstddef>
 
@@ -37,6 +39,7 @@ int CQVCOMDoc::Request(int count, int lengthByte) {
 }
 
 int CQVCOMDoc::Transact(int count, int lengthByte) {
+    m_bUnitSilent = false;
     if (!m_hPort || count < 1 || count > static_cast<int>(sizeof m_abFrame))
         return kFailed;
     unitlink::LinkLock lock(m_bLinkBusy);
@@ -52,6 +55,7 @@ int CQVCOMDoc::Transact(int count, int lengthByte) {
     const std::uint8_t command = m_abRequest[0];
     std::uint32_t reference = clock.TickCount();
     int result = kFailed;
+    bool heard = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         unitlink::WaitPast(reference, unitlink::kPacingMs);
         reference = clock.TickCount();
@@ -60,9 +64,10 @@ int CQVCOMDoc::Transact(int count, int lengthByte) {
             result = kFailed;
             continue;
         }
-        bool lastReadFailed = false;
-        if (!unitlink::AwaitByte(port, command, kTransactEchoReads, lastReadFailed)) {
-            result = lastReadFailed ? kReadError : kFailed;
+        const unitlink::Awaited echo =
+            unitlink::AwaitByte(port, command, kTransactEchoReads, heard);
+        if (echo != unitlink::Awaited::Found) {
+            result = echo == unitlink::Awaited::ReadFailed ? kReadError : kFailed;
             continue;
         }
         std::uint8_t length = 0;
@@ -80,10 +85,12 @@ int CQVCOMDoc::Transact(int count, int lengthByte) {
         // A corrupted reply is not asked for again.
         return m_abFrame[count - 1] == unitlink::ChecksumOf(sum) ? kDone : kFailed;
     }
+    m_bUnitSilent = !heard;
     return result;
 }
 
 int CQVCOMDoc::ReadBlock(const std::uint8_t* request) {
+    m_bUnitSilent = false;
     if (!m_hPort || request == nullptr)
         return 0;
     unitlink::LinkLock lock(m_bLinkBusy);
@@ -95,12 +102,12 @@ int CQVCOMDoc::ReadBlock(const std::uint8_t* request) {
         return 0;
 
     const std::uint8_t command = request[0];
+    bool heard = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         port.Purge();
         if (!unitlink::WriteAll(port, request, 3))
             continue;
-        bool lastReadFailed = false;
-        if (!unitlink::AwaitByte(port, command, kBlockEchoReads, lastReadFailed))
+        if (unitlink::AwaitByte(port, command, kBlockEchoReads, heard) != unitlink::Awaited::Found)
             continue;
         std::uint8_t length = 0;
         if (!unitlink::ReadByte(port, length) || length != kBlockLength)
@@ -113,10 +120,12 @@ int CQVCOMDoc::ReadBlock(const std::uint8_t* request) {
         if (m_abBlock[kBlockBytes - 1] == unitlink::ChecksumOf(sum))
             return 1;
     }
+    m_bUnitSilent = !heard;
     return 0;
 }
 
 int CQVCOMDoc::SendFrame(int count, int flag) {
+    m_bUnitSilent = false;
     if (!m_hPort || count < 1 || count > static_cast<int>(sizeof m_abFrame))
         return 0;
     unitlink::LinkLock lock(m_bLinkBusy);
@@ -129,6 +138,7 @@ int CQVCOMDoc::SendFrame(int count, int flag) {
 
     platform::Clock& clock = platform::AppClock();
     std::uint32_t reference = clock.TickCount();
+    bool heard = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // The flag lets the blocks of one map follow each other without a pause.
         if (attempt > 0 || flag == 0)
@@ -137,8 +147,8 @@ int CQVCOMDoc::SendFrame(int count, int flag) {
         port.Purge();
         if (!unitlink::WriteAll(port, m_abFrame, static_cast<std::size_t>(count)))
             continue;
-        bool lastReadFailed = false;
-        if (!unitlink::AwaitByte(port, unitlink::kAckCommand, kAckSearchReads, lastReadFailed)) {
+        if (unitlink::AwaitByte(port, unitlink::kAckCommand, kAckSearchReads, heard) !=
+            unitlink::Awaited::Found) {
             continue;
         }
         std::uint8_t rest[2] = {};
@@ -149,5 +159,6 @@ int CQVCOMDoc::SendFrame(int count, int flag) {
             return 1;
         }
     }
+    m_bUnitSilent = !heard;
     return 0;
 }

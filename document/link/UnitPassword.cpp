@@ -41,8 +41,9 @@ bool SendPasswordOnce(platform::SerialPort& port,
     port.Purge();
     if (!unitlink::WriteAll(port, frame, sizeof frame))
         return false;
-    bool lastReadFailed = false;
-    if (!unitlink::AwaitByte(port, unitlink::kAckCommand, kAckSearchReads, lastReadFailed)) {
+    bool heard = false;
+    if (unitlink::AwaitByte(port, unitlink::kAckCommand, kAckSearchReads, heard) !=
+        unitlink::Awaited::Found) {
         return false;
     }
     std::uint8_t rest[2] = {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ namespace maptest {
 namespace {
 
 using Log = std::vector<std::string>;
+
+constexpr char kNotAnswering[] = "ユニットからの応答がありません。接続を確認してください。";
 
 // One read of the download as the document saw it.
 struct ReadSeen {
@@ -108,11 +111,17 @@ protected:
         platform::SetResources(&ProgramResources());
         app.m_nOperatingMode = ModeOnline;
         doc.m_nFontSize = kFontSize;
-        // A block made deaf is not answered at all.
-        unit.AddResponder([this](unitsim::UnitSimulator&, const std::vector<std::uint8_t>& frame)
+        // A block made deaf is not answered at all, one made noisy with bytes
+        // that answer nothing; from the first request of silentFrom on the
+        // unit sends nothing.
+        unit.AddResponder([this](unitsim::UnitSimulator& u, const std::vector<std::uint8_t>& frame)
                               -> std::optional<std::vector<std::uint8_t>> {
+            if (silentFrom && frame[0] == *silentFrom)
+                u.InjectAlways(unitsim::Fault::Silence());
             if (deaf.count(frame[0]) != 0)
                 return std::vector<std::uint8_t>{};
+            if (noisy.count(frame[0]) != 0)
+                return std::vector<std::uint8_t>{0x55, 0x55, 0x55};
             return std::nullopt;
         });
         auto port = std::make_unique<platform::headless::FakeSerialPort>(toolkit.Clock());
@@ -151,6 +160,8 @@ protected:
     CQVCOMApp app;
     unitsim::UnitSimulator unit;
     std::set<std::uint8_t> deaf;
+    std::set<std::uint8_t> noisy;
+    std::optional<std::uint8_t> silentFrom;
     std::unique_ptr<unitsim::CatalogueUnit> blocks;
     ReadLogDoc doc{toolkit};
     platform::FrameWindow frame;
@@ -345,25 +356,54 @@ TEST_F(DownloadTest, CodeThirtyThreeOfTwoReadsTheLowRpmLimitBeforeTheFuelCutAndN
     EXPECT_EQ(std::count(names.begin(), names.end(), "ReadIdleD"), 0);
 }
 
+// A block the unit answers with bytes that are no reply has its three
+// attempts and its own message; the download goes on.
 TEST_F(DownloadTest, AFailedReadShowsItsMessageAndTheDownloadGoesOn) {
     UseUnit(0, 0, false);
-    deaf.insert(0x87);  // the fuel map's second block
+    noisy.insert(0x87);  // the fuel map's second block
     toolkit.ExpectMessageBox(platform::kIdOk, "失敗。燃料マップデータ読込(0002)");
     OpenMapView();
     EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
+    EXPECT_EQ(unit.CountReceived(0x87), 3);
+    EXPECT_EQ(unit.CountReceived(0x88), 1);
     EXPECT_EQ(doc.Names().back(), "ReadRevSetting");
     EXPECT_EQ(doc.m_bPollAllowed, 1);
     EXPECT_EQ(doc.m_bDownloadDone, 0);
 }
 
-TEST_F(DownloadTest, ADeafUnitStillEndsWithThePollAllowed) {
+// The link lost after two map blocks: the third is tried three times, each
+// attempt over at its first silent read, and nothing is asked after it.
+TEST_F(DownloadTest, AUnitThatFallsSilentEndsTheDownloadSoonWithOneMessage) {
     UseUnit(0, 0, false);
-    toolkit.onUnexpected = nullptr;
+    silentFrom = 0x88;  // the fuel map's third block
+    toolkit.ExpectMessageBox(platform::kIdOk, kNotAnswering);
+    const std::uint64_t start = toolkit.Clock().NowMs();
+    OpenMapView();
+    EXPECT_LT(toolkit.Clock().NowMs() - start, 5000u);
+    EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
+    ASSERT_FALSE(unit.FramesReceived().empty());
+    EXPECT_EQ(unit.FramesReceived().back().bytes[0], 0x88);
+    EXPECT_EQ(unit.CountReceived(0x88), 3);
+    // The axes came in; the fuel map and every map after it are marked not read.
+    EXPECT_FALSE(doc.m_abAxesIncomplete[0]);
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryIgnition]);
+    EXPECT_EQ(doc.m_bPollAllowed, 1);
+    EXPECT_EQ(doc.m_bDownloadDone, 0);
+    EXPECT_EQ(toolkit.WaitCursorDepth(), 0);
+}
+
+TEST_F(DownloadTest, ADeafUnitEndsTheDownloadWithOneMessageAndThePollAllowed) {
+    UseUnit(0, 0, false);
     for (int command = 0; command < 256; ++command)
         deaf.insert(static_cast<std::uint8_t>(command));
+    toolkit.ExpectMessageBox(platform::kIdOk, kNotAnswering);
     OpenMapView();
-    EXPECT_FALSE(toolkit.MessageBoxes().empty());
-    EXPECT_EQ(doc.Names().back(), "ReadRevSetting");
+    EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
+    // The axis request, three times, is all the unit was asked.
+    EXPECT_EQ(unit.FramesReceived().size(), 3u);
+    EXPECT_TRUE(doc.m_abAxesIncomplete[0]);
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
     EXPECT_EQ(doc.m_bPollAllowed, 1);
     EXPECT_EQ(doc.m_bDownloadDone, 0);
 }

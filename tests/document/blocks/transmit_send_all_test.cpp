@@ -116,13 +116,13 @@ TEST_F(SendAllTest, FuelExtensionFramesGoTwiceWithExtendedSettings) {
 
 // A block the unit does not take reports itself; the blocks after it still go.
 TEST_F(SendAllTest, AFailedBlockIsReportedAndTheRestStillGoes) {
-    // Deaf to the fuel map's second block (asked before the unit's blocks):
-    // no acknowledge for any attempt.
+    // The fuel map's second block (asked before the unit's blocks) is
+    // answered with no acknowledge, every attempt.
     Unit().AddResponder(
         [](unitsim::UnitSimulator&,
            const std::vector<std::uint8_t>& frame) -> std::optional<std::vector<std::uint8_t>> {
             if (frame[0] == 0x87)
-                return std::vector<std::uint8_t>{};
+                return std::vector<std::uint8_t>{0xF2, 0x02, 0x0C};
             return std::nullopt;
         });
     CQVCOMDoc& doc = Prepare(0, 0, false);
@@ -138,6 +138,34 @@ TEST_F(SendAllTest, AFailedBlockIsReportedAndTheRestStillGoes) {
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.back(), expected.back());
     EXPECT_EQ(frames.size(), expected.size() + 2);
+}
+
+// The link lost midway: the block the unit fell silent at has its three
+// attempts, nothing is sent after it, and one message says why.
+TEST_F(SendAllTest, AUnitThatFallsSilentMidwayGetsNothingMoreAndOneMessage) {
+    Unit().AddResponder(
+        [](unitsim::UnitSimulator& unit,
+           const std::vector<std::uint8_t>& frame) -> std::optional<std::vector<std::uint8_t>> {
+            if (frame[0] == 0x87)  // the fuel map's second block
+                unit.InjectAlways(unitsim::Fault::Silence());
+            return std::nullopt;
+        });
+    CQVCOMDoc& doc = Prepare(0, 0, false);
+    const std::vector<Bytes> expected = sendref::SendAllFrames(doc);
+    const auto silentAt = std::find_if(expected.begin(), expected.end(),
+                                       [](const Bytes& frame) { return frame[0] == 0x87; });
+    ASSERT_NE(silentAt, expected.end());
+    std::vector<Bytes> sent(expected.begin(), silentAt + 1);
+    sent.push_back(*silentAt);
+    sent.push_back(*silentAt);
+    ExpectSendAll();
+    toolkit.ExpectMessageBox(platform::kIdOk,
+                             "ユニットからの応答がありません。接続を確認してください。");
+    doc.OnCommand(cmdid::kQvTransmit);
+
+    EXPECT_EQ(FramesAfterTheChecks(), sent);
+    EXPECT_EQ(Messages().size(), 2u) << "the confirmation and the one message";
+    EXPECT_EQ(unitPort.Opener().OpenPorts(), 0);
 }
 
 }  // namespace

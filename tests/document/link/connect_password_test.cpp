@@ -233,6 +233,28 @@ TEST_P(PasswordAckTest, ThreeAttemptsThenSendFailed) {
 INSTANTIATE_TEST_SUITE_P(Answers, PasswordAckTest, ::testing::ValuesIn(kBadAcks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A silent unit: each attempt ends at its first read that brings nothing,
+// one read time-out (256 ms per byte + 256 ms here) instead of fifty.
+TEST_F(ConnectTest, PasswordSettingOnASilentLineEndsEachAttemptAtTheFirstEmptyRead) {
+    CQVCOMDoc& doc = OpenDoc();
+    doc.m_timeouts.readTotalMultiplier = 256;
+    doc.m_timeouts.readTotalConstant = 256;
+    platform::headless::FakeSerialPort& port = *unitPort.Opener().LastPort();
+    ASSERT_TRUE(port.SetTimeouts(doc.m_timeouts));
+    Unit().InjectAlways(unitsim::Fault::Silence());
+    ExpectPasswordEntry("ABC");
+    toolkit.ExpectMessageBox(platform::kIdOk, kSendFailed);
+    doc.OnPasswordSetting(cmdid::kPasswordSetting);
+
+    // Three password frames, then the monitor request once the attempts are over.
+    const auto& writes = port.Writes();
+    ASSERT_EQ(writes.size(), 4u);
+    const std::uint64_t first = writes[0].atMs;
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        EXPECT_EQ(writes[i].atMs - first, 512 * i) << "write " << i;
+    EXPECT_EQ(writes[3].bytes[0], 0xF0);
+}
+
 TEST_F(ConnectTest, AnAcknowledgeAfterStrayBytesIsFound) {
     CQVCOMDoc& doc = OpenDoc();
     Unit().InjectOnce(unitsim::Fault::Stray(30));

@@ -69,11 +69,13 @@ TEST_F(ReadBlockTest, AttemptsFollowEachOtherWithoutPacing) {
     EXPECT_EQ(WriteTimes(start), (std::vector<std::int64_t>{0, 0, 0}));
 }
 
-TEST_F(ReadBlockTest, SilenceCostsTwentyReadTimeoutsPerAttempt) {
+// The first read that brings nothing ends an attempt: a silent line does not answer later.
+TEST_F(ReadBlockTest, SilenceCostsOneReadTimeoutPerAttempt) {
     unit.InjectAlways(Fault::Silence());
     const std::uint64_t start = clock.NowMs();
     ASSERT_EQ(Read(), 0);
-    EXPECT_EQ(clock.NowMs() - start, 3u * 20 * 1000);
+    EXPECT_EQ(clock.NowMs() - start, 3u * 1000);
+    EXPECT_EQ(unit.CountReceived(kMapBlock), 3);
 }
 
 TEST_F(ReadBlockTest, WithoutARequestOrAPortFails) {

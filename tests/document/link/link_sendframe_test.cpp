@@ -72,12 +72,14 @@ TEST_F(SendFrameTest, AttemptsStartMoreThan100MsApartWhateverTheFlag) {
     }
 }
 
-TEST_F(SendFrameTest, SilenceCostsTwentyShortReadsPerAttempt) {
+TEST_F(SendFrameTest, SilenceCostsOneShortReadPerAttempt) {
     unit.InjectAlways(Fault::Silence());
     const std::uint64_t start = clock.NowMs();
     ASSERT_EQ(Send(), 0);
-    // Pacing of the first attempt, then 20 reads of 16 ms per byte + 16 ms each.
-    EXPECT_EQ(clock.NowMs() - start, 101u + 3 * 20 * 32u);
+    // Attempts 101 ms apart from the first pacing on, each over after one
+    // read of 16 ms per byte + 16 ms; the last read ends the call.
+    EXPECT_EQ(WriteTimes(start), (std::vector<std::int64_t>{101, 202, 303}));
+    EXPECT_EQ(clock.NowMs() - start, 303u + 32);
 }
 
 TEST_F(SendFrameTest, AFrameFillingTheWholeBufferIsSent) {

@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"HalfReply", Fault::Truncated(), 4, 3},
                       FaultCase{"Silence", Fault::Silence(), 0, 3},
                       FaultCase{"SlowWithinOneReadTimeout", Fault::Slow(900), 1, 1},
-                      FaultCase{"SlowWithinTheSecondEchoRead", Fault::Slow(1500), 1, 1}),
+                      // The first attempt gives up after one silent read; the
+                      // second one finds the late answer.
+                      FaultCase{"SlowerThanOneReadTimeout", Fault::Slow(1500), 1, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransactTest, OneBadAnswerIsRecoveredByTheNextAttempt) {
@@ -83,12 +85,15 @@ TEST_F(TransactTest, HalfAReplyCostsThreeGatheringsOfTwoToThreeSeconds) {
     EXPECT_LE(elapsed, 101u + 3 * 3000u);
 }
 
-TEST_F(TransactTest, SilenceCostsTwoReadTimeoutsPerAttempt) {
+// The first echo read that brings nothing ends an attempt; the next one
+// starts at once, its pacing long past.
+TEST_F(TransactTest, SilenceCostsOneReadTimeoutPerAttempt) {
     unit.InjectAlways(Fault::Silence());
     PlaceRequest(kUnitId);
     const std::uint64_t start = clock.NowMs();
     ASSERT_EQ(doc.Request(6, 7), 0);
-    EXPECT_EQ(clock.NowMs() - start, 101u + 3 * 2 * 1000u);
+    EXPECT_EQ(clock.NowMs() - start, 101u + 3 * 1000u);
+    EXPECT_EQ(unit.CountReceived(kUnitId), 3);
 }
 
 TEST_F(TransactTest, AttemptsStartMoreThan100MsApart) {

@@ -1,0 +1,173 @@
+// A run of block reads and sends and a unit that stops answering: the run
+// asks nothing after the first block the unit sent no byte for, shows no
+// block messages, and ends with one message. Failures the unit did answer
+// for keep their retries and their own messages.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/link/TransferRun.h"
+#include "tests/document/blocks/blocks_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr char kNotAnswering[] = "ユニットからの応答がありません。接続を確認してください。";
+constexpr char kFuelBlock2Failed[] = "失敗。燃料マップデータ読込(0002)";
+constexpr char kFuelBlock3Failed[] = "失敗。燃料マップデータ読込(0003)";
+constexpr char kFuelBlock4Failed[] = "失敗。燃料マップデータ読込(0004)";
+
+// Unit model 0: the fuel map in blocks 86 to 89, the ignition map from 81,
+// the rev setting block 8B.
+constexpr std::uint8_t kFuelBlock1 = 0x86;
+constexpr std::uint8_t kFuelBlock2 = 0x87;
+constexpr std::uint8_t kFuelBlock3 = 0x88;
+constexpr std::uint8_t kFuelBlock4 = 0x89;
+
+class TransferRunTest : public BlocksTest {
+public:
+    TransferRunTest() {
+        // Asked before the unit's blocks.
+        unit.AddResponder(
+            [this](unitsim::UnitSimulator& u, const Bytes& frame) -> std::optional<Bytes> {
+                if (silentFrom && frame[0] == *silentFrom)
+                    u.InjectAlways(unitsim::Fault::Silence());
+                if (auto it = answers.find(frame[0]); it != answers.end())
+                    return it->second;
+                return std::nullopt;
+            });
+        UseUnit(0, 0);
+    }
+
+    std::vector<int> Commands() const {
+        std::vector<int> commands;
+        for (const auto& frame : unit.FramesReceived())
+            commands.push_back(frame.bytes[0]);
+        return commands;
+    }
+
+    // From the first frame with this command on, the unit sends nothing.
+    std::optional<std::uint8_t> silentFrom;
+    // Commands the unit answers with these bytes instead.
+    std::map<std::uint8_t, Bytes> answers;
+};
+
+TEST_F(TransferRunTest, ARunAsksNothingAfterASilentBlockAndEndsWithOneMessage) {
+    silentFrom = kFuelBlock2;
+    {
+        const TransferRun run(doc);
+        doc.ReadFuelMap();
+        EXPECT_TRUE(run.UnitLost());
+        doc.ReadIgnitionMap();
+        doc.SendRevSetting();
+        EXPECT_TRUE(Messages().empty()) << "nothing is shown while the run goes on";
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNotAnswering});
+    // The three attempts at the silent block, and nothing after them.
+    EXPECT_EQ(Commands(), (std::vector<int>{kFuelBlock1, kFuelBlock2, kFuelBlock2, kFuelBlock2}));
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryIgnition]) << "the map not asked for is not read";
+    EXPECT_FALSE(doc.m_bUnitLost);
+}
+
+TEST_F(TransferRunTest, TheMessageIsInEnglishWhereTheProgramIs) {
+    platform::SetLanguage(platform::Language::English);
+    silentFrom = kFuelBlock1;
+    {
+        const TransferRun run(doc);
+        doc.ReadFuelMap();
+    }
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The unit does not answer. Check the connection."});
+}
+
+// Outside a run each block stands alone: a silent one has its own message,
+// and the next block is asked as usual.
+TEST_F(TransferRunTest, OutsideARunASilentBlockKeepsItsOwnMessage) {
+    silentFrom = kFuelBlock3;
+    doc.ReadFuelMap();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kFuelBlock3Failed, kFuelBlock4Failed}));
+    EXPECT_EQ(unit.CountReceived(kFuelBlock4), 3);
+    unit.ClearFaults();
+    silentFrom.reset();
+    doc.SendRevSetting();
+    EXPECT_EQ(Messages().size(), 2u) << "the next block goes as usual";
+    EXPECT_EQ(unit.CountReceived(0x8B), 1);
+}
+
+TEST_F(TransferRunTest, ARunInsideAnotherLeavesTheMessageToTheOuterOne) {
+    silentFrom = kFuelBlock1;
+    {
+        const TransferRun outer(doc);
+        {
+            const TransferRun inner(doc);
+            doc.ReadFuelMap();
+        }
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_TRUE(outer.UnitLost()) << "the outer run asks nothing more either";
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNotAnswering});
+}
+
+TEST_F(TransferRunTest, TheNextRunAsksTheUnitAgain) {
+    silentFrom = kFuelBlock1;
+    {
+        const TransferRun run(doc);
+        doc.ReadFuelMap();
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    unit.ClearFaults();
+    silentFrom.reset();
+    {
+        const TransferRun run(doc);
+        doc.ReadFuelMap();
+        EXPECT_FALSE(run.UnitLost());
+    }
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_FALSE(doc.m_abMapIncomplete[kHistoryFuel]);
+    EXPECT_EQ(std::vector<std::uint16_t>(doc.m_mapFuel.begin(), doc.m_mapFuel.begin() + 400),
+              blocks->MapCells(UnitBlock::FuelMap1));
+}
+
+// The fuel map's second block answered wrongly, every time.
+Bytes Spoilt(void (*spoil)(Bytes& reply)) {
+    Bytes reply = unitsim::MakeFrame(kFuelBlock2, Bytes(100, 0x11));
+    spoil(reply);
+    return reply;
+}
+
+struct AnsweredCase {
+    const char* name;
+    Bytes reply;
+};
+
+const AnsweredCase kAnswered[] = {
+    {"Noise", {0x55, 0x55, 0x55}},
+    {"BadChecksum", Spoilt([](Bytes& r) { r.back() ^= 0x5A; })},
+    {"WrongLength", Spoilt([](Bytes& r) { ++r[1]; })},
+    {"HalfReply", Spoilt([](Bytes& r) { r.resize(r.size() / 2); })},
+};
+
+class AnsweredFailureTest : public TransferRunTest,
+                            public ::testing::WithParamInterface<AnsweredCase> {};
+
+TEST_P(AnsweredFailureTest, KeepsItsRetriesAndItsMessageAndTheRunGoesOn) {
+    answers[kFuelBlock2] = GetParam().reply;
+    {
+        const TransferRun run(doc);
+        doc.ReadFuelMap();
+        EXPECT_FALSE(run.UnitLost());
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{kFuelBlock2Failed});
+    EXPECT_EQ(unit.CountReceived(kFuelBlock2), 3);
+    EXPECT_EQ(unit.CountReceived(kFuelBlock3), 1);
+    EXPECT_EQ(unit.CountReceived(kFuelBlock4), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, AnsweredFailureTest, ::testing::ValuesIn(kAnswered),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

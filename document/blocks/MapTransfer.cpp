@@ -66,6 +66,7 @@ void ReadMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     cells.fill(0);
     if (doc.OperatingMode() != ModeOnline)
         return;
+    const TransferRun run(doc);
     const MapWire& wire = MapInfoOf(*route.wire).wire;
     const int width = CellBytes(wire);
     const int cellsPerBlock = CellsPerBlock(wire);
@@ -105,6 +106,7 @@ void SendMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     const int width = CellBytes(wire);
     const int cellsPerBlock = CellsPerBlock(wire);
     const char* failureText = InCurrentLanguage(caller.texts.sendFailure);
+    const TransferRun run(doc);
     for (int k = 0; k < BlockCount(wire); ++k) {
         const int first = k * cellsPerBlock;
         std::uint8_t* data = doc.m_abFrame + kFrameDataOffset;

@@ -30,6 +30,8 @@ protected:
                               -> std::optional<std::vector<std::uint8_t>> {
             if (deaf.count(frame[0]) != 0)
                 return std::vector<std::uint8_t>{};
+            if (garbled.count(frame[0]) != 0)
+                return std::vector<std::uint8_t>{kStrayByte};
             return std::nullopt;
         });
         auto fake = std::make_unique<platform::headless::FakeSerialPort>(toolkit.Clock());
@@ -78,6 +80,9 @@ protected:
     platform::headless::HeadlessToolkit toolkit;
     unitsim::UnitSimulator unit;
     std::set<std::uint8_t> deaf;
+    // Commands the unit answers with one stray byte: heard, but never right.
+    std::set<std::uint8_t> garbled;
+    static constexpr std::uint8_t kStrayByte = 0x55;
     std::unique_ptr<unitsim::CatalogueUnit> blocks;
     CQVCOMDoc doc;
     platform::headless::FakeSerialPort* port = nullptr;  // owned by doc

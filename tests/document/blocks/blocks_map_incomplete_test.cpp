@@ -42,7 +42,7 @@ TEST_F(BlocksTest, ACellOfAnIncompleteMapIsStillSent) {
 
 TEST_F(BlocksTest, TheRefusalNamesTheMapThatWasNotRead) {
     UseUnit(3, 0);  // set A is ignition map 2 on this model
-    deaf.insert(0x81);
+    garbled.insert(0x81);
     doc.ReadIgnitionMap();
     doc.SendIgnitionMap();
     doc.SendIgnitionMap2();

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr char kNotAnswering[] = "ユニットからの応答がありません。接続を確認してください。";
+
 using B = UnitBlock;
 using MapMember = MapTable CQVCOMDoc::*;
 
@@ -71,12 +73,24 @@ TEST_P(MapReadTest, EveryCellComesFromItsBlock) {
 }
 
 TEST_P(MapReadTest, AFailedBlockLeavesExactlyItsCellsAtZeroWithItsMessage) {
-    deaf.insert(Command(2));
+    garbled.insert(Command(2));
     (doc.*GetParam().read)();
     std::vector<std::uint16_t> expected = blocks->MapCells(GetParam().wireFirstBlock);
     std::fill(expected.begin() + 2 * CellsPerBlock(), expected.begin() + 3 * CellsPerBlock(), 0);
     EXPECT_EQ(CellsOf(Target()), expected);
     EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().thirdBlockFailure});
+}
+
+// A unit that stops answering is not asked for the rest of the map, and the
+// read ends with one message instead of one per block.
+TEST_P(MapReadTest, ASilentBlockEndsTheReadWithOneMessage) {
+    deaf.insert(Command(2));
+    (doc.*GetParam().read)();
+    std::vector<std::uint16_t> expected = blocks->MapCells(GetParam().wireFirstBlock);
+    std::fill(expected.begin() + 2 * CellsPerBlock(), expected.end(), 0);
+    EXPECT_EQ(CellsOf(Target()), expected);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNotAnswering});
+    EXPECT_EQ(unit.CountReceived(Command(3)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapReadTest, ::testing::ValuesIn(kMapReads),
@@ -178,11 +192,19 @@ TEST_P(MapSendTest, OnlyTheFirstBlockWaits) {
 }
 
 TEST_P(MapSendTest, AFailedBlockShowsItsMessageAndTheOthersGoOn) {
-    deaf.insert(Command(1));
+    garbled.insert(Command(1));
     (doc.*GetParam().send)();
     EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().failure});
     for (int k = 0; k < Blocks(); ++k)
         EXPECT_EQ(unit.CountReceived(Command(k)), k == 1 ? 3 : 1) << k;
+}
+
+TEST_P(MapSendTest, ASilentBlockEndsTheSendWithOneMessage) {
+    deaf.insert(Command(1));
+    (doc.*GetParam().send)();
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNotAnswering});
+    for (int k = 0; k < Blocks(); ++k)
+        EXPECT_EQ(unit.CountReceived(Command(k)), k == 0 ? 1 : k == 1 ? 3 : 0) << k;
 }
 
 TEST_P(MapSendTest, NothingGoesOutWhileSendingIsInhibited) {

@@ -17,8 +17,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr char kNotAnswering[] = "ユニットからの応答がありません。接続を確認してください。";
 constexpr char kFuelBlock2Failed[] = "失敗。燃料マップデータ読込(0002)";
-constexpr char kFuelBlock3Failed[] = "失敗。燃料マップデータ読込(0003)";
-constexpr char kFuelBlock4Failed[] = "失敗。燃料マップデータ読込(0004)";
 
 // Unit model 0: the fuel map in blocks 86 to 89, the ignition map from 81,
 // the rev setting block 8B.
@@ -86,15 +84,17 @@ TEST_F(TransferRunTest, TheMessageIsInEnglishWhereTheProgramIs) {
 
 // Outside a run each block stands alone: a silent one has its own message,
 // and the next block is asked as usual.
-TEST_F(TransferRunTest, OutsideARunASilentBlockKeepsItsOwnMessage) {
+// A whole map is a run of its own: a silent block ends it with the one message.
+TEST_F(TransferRunTest, AWholeMapIsARunOfItsOwn) {
     silentFrom = kFuelBlock3;
     doc.ReadFuelMap();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{kFuelBlock3Failed, kFuelBlock4Failed}));
-    EXPECT_EQ(unit.CountReceived(kFuelBlock4), 3);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNotAnswering});
+    EXPECT_EQ(unit.CountReceived(kFuelBlock4), 0);
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
     unit.ClearFaults();
     silentFrom.reset();
     doc.SendRevSetting();
-    EXPECT_EQ(Messages().size(), 2u) << "the next block goes as usual";
+    EXPECT_EQ(Messages().size(), 1u) << "the next block goes as usual";
     EXPECT_EQ(unit.CountReceived(0x8B), 1);
 }
 

@@ -42,7 +42,6 @@ struct MapInfo {
     MapWire wire;
     std::uint16_t maximum;        // raw; the minimum is always 0
     std::uint16_t maximumModel3;  // raw, on UnitModel 3
-    void (CQVCOMDoc::*read)();
     void (CQVCOMDoc::*send)();
     void (CQVCOMDoc::*sendCell)(int cell);
     MapTransferTexts texts;

@@ -21,7 +21,6 @@ struct ExpectedMap {
     int blocks;  // of 100 bytes
     int maximum;
     int maximumModel3;
-    void (D::*read)();
     void (D::*send)();
     void (D::*sendCell)(int);
     const char* readName;
@@ -34,43 +33,43 @@ struct ExpectedMap {
 const ExpectedMap kExpected[] = {
     {kHistoryFuel, &D::m_mapFuel, "燃料マップ", "Fuel map",
      0x86, 0x85, 1, 4, 255, 255,
-     &D::ReadFuelMap, &D::SendFuelMap, &D::SendFuelMapCell,
+     &D::SendFuelMap, &D::SendFuelMapCell,
      "燃料マップデータ読込", 1,
      "燃料マップ送信エラー：接続の確認をしてください。",
      "燃料系設定送信エラー：接続の確認をしてください。"},
     {kHistoryIgnition, &D::m_mapIgnition, "点火マップ(1)", "Ignition map (1)",
      0x81, 0x80, 1, 4, 55, 80,
-     &D::ReadIgnitionMap, &D::SendIgnitionMap, &D::SendIgnitionMapCell,
+     &D::SendIgnitionMap, &D::SendIgnitionMapCell,
      "点火マップデータ読込", 1,
      "点火マップブロック送信エラー(1):接続の確認をしてください。",
      "点火マップ送信エラー(1)：接続の確認をしてください。"},
     {kHistoryVvtIn, &D::m_mapVvtIn, "バルブタイミングマップ(1)", "Valve timing map (1)",
      0x71, 0x70, 1, 4, 60, 60,
-     &D::ReadVvtInMap, &D::SendVvtInMap, &D::SendVvtInMapCell,
+     &D::SendVvtInMap, &D::SendVvtInMapCell,
      "ＶＴマップデータ", 1,
      "バルブタイミングマップブロック送信エラー(1)：接続の確認をしてください。",
      "バルブタイミングマップ送信エラー(1)：接続の確認をしてください。"},
     {kHistoryInjection, &D::m_mapInjection, "燃料噴射時間マップ(1)", "Fuel jet time map (1)",
      0xB0, 0xAF, 2, 8, 5000, 12500,
-     &D::ReadInjectionMap, &D::SendInjectionMap, &D::SendInjectionMapCell,
+     &D::SendInjectionMap, &D::SendInjectionMapCell,
      "燃料噴射マップデータ読込", 1,
      "燃料噴射時間マップブロック送信エラー(1)：接続の確認をしてください。",
      "燃料噴射時間マップ送信エラー(1)：接続の確認をしてください。"},
     {kHistoryIgnition2, &D::m_mapIgnition2, "点火マップ(2)", "Ignition map (2)",
      0x76, 0x75, 1, 4, 55, 80,
-     &D::ReadIgnitionMap2, &D::SendIgnitionMap2, &D::SendIgnitionMap2Cell,
+     &D::SendIgnitionMap2, &D::SendIgnitionMap2Cell,
      "点火マップデータ読込", 11,
      "点火マップブロック送信エラー(2):接続の確認をしてください。",
      "点火マップ送信エラー(2)：接続の確認をしてください。"},
     {kHistoryInjectionHi, &D::m_mapInjectionHi, "燃料噴射時間マップ(2)", "Fuel jet time map (2)",
      0x63, 0x62, 2, 8, 5000, 12500,
-     &D::ReadInjectionMapHi, &D::SendInjectionMapHi, &D::SendInjectionMapHiCell,
+     &D::SendInjectionMapHi, &D::SendInjectionMapHiCell,
      "燃料噴射マップデータ読込", 11,
      "燃料噴射時間マップブロック送信エラー(2)：接続の確認をしてください。",
      "燃料噴射時間マップ送信エラー(2)：接続の確認をしてください。"},
     {kHistoryVvtEx, &D::m_mapVvtEx, "バルブタイミングマップ(2)", "Valve timing map (2)",
      0x6C, 0x6B, 1, 4, 60, 60,
-     &D::ReadVvtExMap, &D::SendVvtExMap, &D::SendVvtExMapCell,
+     &D::SendVvtExMap, &D::SendVvtExMapCell,
      "ＶＴマップデータ", 11,
      "バルブタイミングマップブロック送信エラー(2)：接続の確認をしてください。",
      "バルブタイミングマップ送信エラー(2)：接続の確認をしてください。"},
@@ -120,11 +119,10 @@ TEST(MapCatalogue, RawRangeDependsOnModel3Only) {
     }
 }
 
-TEST(MapCatalogue, ReaderAndSendersAreTheMapsOwn) {
+TEST(MapCatalogue, SendersAreTheMapsOwn) {
     for (const ExpectedMap& e : kExpected) {
         const MapInfo& info = MapInfoOf(e.index);
         SCOPED_TRACE(e.nameEn);
-        EXPECT_TRUE(info.read == e.read);
         EXPECT_TRUE(info.send == e.send);
         EXPECT_TRUE(info.sendCell == e.sendCell);
     }

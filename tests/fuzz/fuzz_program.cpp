@@ -40,6 +40,7 @@ public:
     void ShowIgnitionMapButtons(int) override {}
     void SetTargetAfPane(const std::string&) override {}
     void ClearFlagsOfClosedViews(const platform::Document&) override {}
+    void ShowMainWindow() override {}
 };
 
 FuzzProgram::FuzzProgram(int mode) : m_dir(ProgramDirectory()) {

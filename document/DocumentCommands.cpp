@@ -23,6 +23,7 @@ const Entry kDocumentCommands[] = {
     {cmdid::kMonitorPause, cmdid::kMonitorPause, &CQVCOMDoc::OnMonitorPause,
      &CQVCOMDoc::OnUpdateMonitorStop},
     {cmdid::kTextOut, cmdid::kTextOut, &CQVCOMDoc::OnTextOut, nullptr},
+    {cmdid::kScale, cmdid::kScale, &CQVCOMDoc::OnScaleSetting, &CQVCOMDoc::OnUpdateScaleSetting},
     {cmdid::kOpen, cmdid::kOpen, &CQVCOMDoc::OnFileOpen, nullptr},
     // Enabled unless the active view disables it.
     {cmdid::kSave, cmdid::kSave, &CQVCOMDoc::OnFileSave, nullptr},

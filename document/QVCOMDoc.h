@@ -83,6 +83,9 @@ public:
     void OnFontSetting(int id);
     // Initialization and Engine Code Change wait while the sensor view polls.
     void OnUpdateInitialization(platform::CommandUi& ui);
+    // Scale (32818): the scale dialog of the unit, its save and the redraw.
+    void OnScaleSetting(int id = 0);
+    void OnUpdateScaleSetting(platform::CommandUi& ui);
 
     // ---- Map cells ---------------------------------------------------------
     // Copies count cells between a byte map and a word map, clearing the

@@ -68,4 +68,12 @@ inline constexpr std::array<int, 7> kHorizontalRadios = {1042, 1043, 1044, 1045,
 inline constexpr std::array<int, 7> kVerticalRadios = {1032, 1033, 1034, 1035, 1039, 1040, 1041};
 }  // namespace graphangle
 
+// The monitor scale dialogs number their boxes in their form table
+// (resources/ScaleForms.cpp); these are their labels' statics.
+namespace scale {
+inline constexpr int kFirstChannelLabel = 1247;  // rows 0-21 of a form labelled from the channels
+inline constexpr int kExtraLabel = 1267;         // the rows of the extra items
+inline constexpr int kSecondExtraLabel = 1268;
+}  // namespace scale
+
 }  // namespace ctlid

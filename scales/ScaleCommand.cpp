@@ -1,0 +1,108 @@
+// The Scale command: the dialog that fits the unit, then the scales kept in
+// the option file and every view redrawn with them.
+
+#include "scales/ScaleCommand.h"
+
+#include <cmath>
+
+#include "document/AppMessage.h"
+#include "document/QVCOMDoc.h"
+#include "platform/text.h"
+#include "resources/LinkTexts.h"
+#include "resources/ScaleTexts.h"
+#include "scales/MonitorScaleDlg.h"
+#include "scales/ScaleTexts.h"
+
+namespace scales {
+
+namespace {
+
+constexpr int kLastUnitModel = 10;
+constexpr float kAnalogLimit = 5000.0f;
+constexpr int kLabelName = 3;  // the name text that labels a row
+
+bool OutsideAnalogLimit(float value) {
+    return !(value >= -kAnalogLimit && value <= kAnalogLimit);
+}
+
+// Ranges beyond ±5000 (or no number) become the sensor type's range; the
+// repair stays in the document also when the dialog is cancelled.
+void RepairAnalogRanges(CQVCOMDoc& doc) {
+    for (int n = 0; n < kAnalogInputs; ++n) {
+        if (OutsideAnalogLimit(doc.m_afAnalogMax[n]))
+            doc.m_afAnalogMax[n] = doc.ChannelSensorHigh(n);
+        if (OutsideAnalogLimit(doc.m_afAnalogMin[n]))
+            doc.m_afAnalogMin[n] = doc.ChannelSensorLow(n);
+    }
+}
+
+std::string& MaxText(CQVCOMDoc& doc, const scaleform::ScaleRow& row) {
+    return row.IsAnalog() ? doc.m_astrAnalogMax[row.AnalogInput()]
+                          : doc.m_astrScaleMax[row.channel];
+}
+
+std::string& MinText(CQVCOMDoc& doc, const scaleform::ScaleRow& row) {
+    return row.IsAnalog() ? doc.m_astrAnalogMin[row.AnalogInput()]
+                          : doc.m_astrScaleMin[row.channel];
+}
+
+void SaveScales(CQVCOMDoc& doc) {
+    if (doc.SaveMonitorScales() == 1)
+        return;
+    const std::string path = doc.m_strOptionFile.empty()
+                                 ? std::string(InCurrentLanguage(linktext::kOptionFileName))
+                                 : doc.m_strOptionFile;
+    ShowAppMessage(
+        platform::Format(InCurrentLanguage(scaletext::kCannotWriteOptionFile), path.c_str()));
+}
+
+}  // namespace
+
+int EditScale(CQVCOMDoc& doc, const scaleform::ScaleForm& form) {
+    CMonitorScaleDlg dialog(form);
+    BuildScaleTexts(doc);
+    for (std::size_t r = 0; r < form.rows.size(); ++r) {
+        const scaleform::ScaleRow& row = form.rows[r];
+        if (form.labelsFromChannels)
+            dialog.m_astrLabel[r] = doc.m_aChannel[row.channel].m_astrName[kLabelName];
+        dialog.m_astrMax[r] = MaxText(doc, row);
+        dialog.m_astrMin[r] = MinText(doc, row);
+    }
+    if (dialog.DoModal() != platform::kIdOk)
+        return 2;
+    for (std::size_t r = 0; r < form.rows.size(); ++r) {
+        MaxText(doc, form.rows[r]) = dialog.m_astrMax[r];
+        MinText(doc, form.rows[r]) = dialog.m_astrMin[r];
+    }
+    ParseScaleTexts(doc);
+    return 1;
+}
+
+const scaleform::ScaleForm* SelectScaleForm(const CQVCOMDoc& doc) {
+    if (doc.m_wExtInput > 1 || doc.m_nUnitModel < 0 || doc.m_nUnitModel > kLastUnitModel)
+        return nullptr;
+    return scaleform::FindScaleForm(doc.m_nUnitModel, doc.m_wExtInput == 1, doc.m_wExtraItems != 0);
+}
+
+}  // namespace scales
+
+void CQVCOMDoc::OnScaleSetting(int) {
+    const scaleform::ScaleForm* form = scales::SelectScaleForm(*this);
+    if (!form)
+        return;
+    if (form->analog)
+        scales::RepairAnalogRanges(*this);
+    if (scales::EditScale(*this, *form) != 1)
+        return;
+    scales::SaveScales(*this);
+    UpdateAllViews(nullptr, 0);
+}
+
+void CQVCOMDoc::OnUpdateScaleSetting(platform::CommandUi& ui) {
+    if (m_bSensorPolling == 1)
+        ui.Enable(false);
+    else if (OperatingMode() != ModeOnline)
+        ui.Enable(true);
+    else
+        ui.Enable(m_bStartEnabled != 0);  // only while live monitoring is stopped
+}

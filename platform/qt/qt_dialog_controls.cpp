@@ -71,6 +71,8 @@ QWidget* MakeWidget(const ControlTemplate& control, const QRect& place, QWidget&
             auto* combo = new QComboBox(&dialog);
             combo->setEditable(control.kind == ControlKind::ComboBox);
             combo->setInsertPolicy(QComboBox::NoInsert);  // typed text is not an item
+            if (combo->isEditable())
+                combo->setCompleter(nullptr);  // what is typed stays as typed
             return combo;
         }
         case ControlKind::ListBox:

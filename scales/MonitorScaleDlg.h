@@ -13,8 +13,6 @@ class CMonitorScaleDlg : public platform::Dialog {
 public:
     explicit CMonitorScaleDlg(const scaleform::ScaleForm& form);
 
-    const scaleform::ScaleForm& Form() const { return m_form; }
-
     // Row r of the form, in row order.
     std::vector<std::string> m_astrMax;
     std::vector<std::string> m_astrMin;

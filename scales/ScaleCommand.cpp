@@ -3,8 +3,6 @@
 
 #include "scales/ScaleCommand.h"
 
-#include <cmath>
-
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "platform/text.h"

@@ -1,0 +1,76 @@
+#include "settings/SettingCommands.h"
+
+#include "document/AppState.h"
+#include "document/PageHistory.h"
+#include "document/QVCOMDoc.h"
+#include "resources/CommandIds.h"
+
+namespace {
+
+constexpr int kSequentialBlock = 19;  // m_aVariant index
+constexpr int kAirFlowBlock = 10;
+
+}  // namespace
+
+bool UpdateSharedSettingCommand(platform::CommandUi& ui, const AppState* app,
+                                const CQVCOMDoc& doc) {
+    const int mode = app ? app->m_nOperatingMode : ModeOnline;
+    switch (ui.Id()) {
+        case cmdid::kSequentialSetting:
+            ui.Enable(doc.m_aVariant[kSequentialBlock] != -1 && doc.m_bSensorPolling != 1);
+            return true;
+        case cmdid::kAirFlowSetting:
+            if ((app && app->m_bAirViewOpen == 1) || doc.m_aVariant[kAirFlowBlock] == -1) {
+                ui.Enable(false);
+                return true;
+            }
+            return false;
+        case cmdid::kFuelMapTable:
+            if (app && app->m_bFmapViewOpen == 1) {
+                ui.Enable(false);
+                return true;
+            }
+            return false;
+        case platform::cmd::kFileNew:
+        case platform::cmd::kFilePrint:
+            ui.Enable(mode != ModeOnline);
+            return true;
+        case cmdid::kInput:
+            ui.Enable(true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool UpdateHistoryCommand(platform::CommandUi& ui, const PageHistory* history) {
+    switch (ui.Id()) {
+        case cmdid::kUndo:
+            ui.Enable(history && history->CanUndo());
+            return true;
+        case cmdid::kRedo:
+            ui.Enable(history && history->CanRedo());
+            return true;
+        case cmdid::kReset:
+            ui.Enable(history && history->CanReset());
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool HistoryRequests::Request(int command) {
+    switch (command) {
+        case cmdid::kUndo:
+            m_bUndoRequest = 1;
+            return true;
+        case cmdid::kRedo:
+            m_bRedoRequest = 1;
+            return true;
+        case cmdid::kReset:
+            m_bResetRequest = 1;
+            return true;
+        default:
+            return false;
+    }
+}

@@ -125,25 +125,24 @@ constexpr int kInjector30Groups[] = {0, 0, 1, 1, 1, 1, 2, 2, 3, 4, 5, 5, 5, 6, 6
 }  // namespace
 
 platform::Rect CFuelView::CellRectInjector30(int cell) const {
-    // x from and to in cells, top in half cells; each box is 1.5 cells high.
-    // The Front and Rear coefficients measure their rows in cell widths.
+    // x from and to in cells, top and bottom in half cells. The Front and Rear
+    // coefficients span the two rows of their injectors, measured in cell
+    // heights like the table they stand in, so that the box stays on its
+    // value whatever the font's proportions.
     struct Box {
-        int x1, x2, topHalves;
-        bool rowsInWidths;
+        int x1, x2, topHalves, bottomHalves;
     };
-    static constexpr Box kBoxes[] = {{10, 16, 21, true},  {10, 16, 27, true},  {23, 30, 21, false},
-                                     {23, 30, 24, false}, {23, 30, 27, false}, {23, 30, 30, false},
-                                     {40, 46, 21, false}, {40, 46, 24, false}, {6, 11, 40, false},
-                                     {6, 11, 50, false},  {20, 26, 43, false}, {20, 26, 46, false},
-                                     {20, 26, 49, false}, {26, 32, 43, false}, {26, 32, 46, false},
-                                     {26, 32, 49, false}, {36, 41, 40, false}};
+    static constexpr Box kBoxes[] = {
+        {10, 16, 21, 27}, {10, 16, 27, 33}, {23, 30, 21, 24}, {23, 30, 24, 27}, {23, 30, 27, 30},
+        {23, 30, 30, 33}, {40, 46, 21, 24}, {40, 46, 24, 27}, {6, 11, 40, 43},  {6, 11, 50, 53},
+        {20, 26, 43, 46}, {20, 26, 46, 49}, {20, 26, 49, 52}, {26, 32, 43, 46}, {26, 32, 46, 49},
+        {26, 32, 49, 52}, {36, 41, 40, 43}};
     const CQVCOMDoc* doc = GetDocument();
     if (!doc || cell < 0 || cell >= CountInjectorCells(FuelPage::Injector30, *doc))
         return {};
     const Box& box = kBoxes[cell];
-    const int unit = box.rowsInWidths ? m_cxCell : m_cyCell;
-    return {box.x1 * m_cxCell, box.topHalves * unit / 2, box.x2 * m_cxCell,
-            (box.topHalves + 3) * unit / 2};
+    return {box.x1 * m_cxCell, box.topHalves * m_cyCell / 2, box.x2 * m_cxCell,
+            box.bottomHalves * m_cyCell / 2};
 }
 
 void CFuelView::PressCell(platform::Point point, bool press) {

@@ -73,6 +73,10 @@ void CFuelView::StepAndSend(bool up) {
         dc->SelectFont(previous);
     }
     SendCursorPart();
+    // The repaint above shows the change at once; the draw pass asked for
+    // here draws the page clean again, since smoothed text drawn over itself
+    // thickens and the white retrace cuts the grid.
+    Invalidate();
 }
 
 void CFuelView::EditCurrentValue() {

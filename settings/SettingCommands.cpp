@@ -12,29 +12,44 @@ constexpr int kAirFlowBlock = 10;
 
 }  // namespace
 
+bool UpdateSequentialCommand(platform::CommandUi& ui, const CQVCOMDoc& doc) {
+    ui.Enable(doc.m_aVariant[kSequentialBlock] != -1 && doc.m_bSensorPolling != 1);
+    return true;
+}
+
+bool UpdateAirFlowCommand(platform::CommandUi& ui, const AppState* app, const CQVCOMDoc& doc) {
+    if ((app && app->m_bAirViewOpen == 1) || doc.m_aVariant[kAirFlowBlock] == -1) {
+        ui.Enable(false);
+        return true;
+    }
+    return false;
+}
+
+bool DisableWhileMapViewOpen(platform::CommandUi& ui, const AppState* app) {
+    if (app && app->m_bFmapViewOpen == 1) {
+        ui.Enable(false);
+        return true;
+    }
+    return false;
+}
+
+bool DisableWhenOnline(platform::CommandUi& ui, const AppState* app) {
+    ui.Enable((app ? app->m_nOperatingMode : ModeOnline) != ModeOnline);
+    return true;
+}
+
 bool UpdateSharedSettingCommand(platform::CommandUi& ui, const AppState* app,
                                 const CQVCOMDoc& doc) {
-    const int mode = app ? app->m_nOperatingMode : ModeOnline;
     switch (ui.Id()) {
         case cmdid::kSequentialSetting:
-            ui.Enable(doc.m_aVariant[kSequentialBlock] != -1 && doc.m_bSensorPolling != 1);
-            return true;
+            return UpdateSequentialCommand(ui, doc);
         case cmdid::kAirFlowSetting:
-            if ((app && app->m_bAirViewOpen == 1) || doc.m_aVariant[kAirFlowBlock] == -1) {
-                ui.Enable(false);
-                return true;
-            }
-            return false;
+            return UpdateAirFlowCommand(ui, app, doc);
         case cmdid::kFuelMapTable:
-            if (app && app->m_bFmapViewOpen == 1) {
-                ui.Enable(false);
-                return true;
-            }
-            return false;
+            return DisableWhileMapViewOpen(ui, app);
         case platform::cmd::kFileNew:
         case platform::cmd::kFilePrint:
-            ui.Enable(mode != ModeOnline);
-            return true;
+            return DisableWhenOnline(ui, app);
         case cmdid::kInput:
             ui.Enable(true);
             return true;

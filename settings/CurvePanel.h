@@ -39,7 +39,6 @@ struct GraphGeometry {
     platform::Size cell;
     int scale = 0;  // the full scale S; > 0
 
-    int OriginX() const { return 7 * cell.cx; }
     int BaseY() const { return 21 * cell.cy; }
     // y of a value in graph units: 21h - v × 13h / S.
     int Level(std::int64_t value) const;

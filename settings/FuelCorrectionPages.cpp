@@ -225,7 +225,6 @@ void CFuelView::DrawIntakeTempPage(PageCanvas& pc) {
     }
 
     const int m = *std::max_element(m_awSnapA.begin(), m_awSnapA.begin() + 6);
-    m_cyGraph = static_cast<std::uint16_t>(13 * m_cyCell);
     m_anGraphMax[2] = GraphScale((static_cast<std::int64_t>(m) * 375) / 80);
     const GraphGeometry g = Geometry(2);
     DrawScaleLabels(pc, g, 18, [&](int k) {

@@ -200,7 +200,6 @@ void CFuelView::DrawGraph(PageCanvas& pc) const {
 }
 
 void CFuelView::EraseCurve(PageCanvas& pc) {
-    m_cyGraph = static_cast<std::uint16_t>(13 * m_cyCell);
     // A page not yet painted has no scale: nothing of it is on the screen.
     EraseCurves(pc, BuildGraph().curves);
 }

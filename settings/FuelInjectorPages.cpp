@@ -206,7 +206,6 @@ void CFuelView::DrawStartInjectionPage(PageCanvas& pc) {
     }
 
     const int m = *std::max_element(m_awSnapA.begin(), m_awSnapA.begin() + 6);
-    m_cyGraph = static_cast<std::uint16_t>(13 * m_cyCell);
     m_anGraphMax[2] = GraphScale(((m * 4) / 1000 * 12) / 10);
     const GraphGeometry g = Geometry(2);
     DrawScaleLabels(pc, g, 20, [&](int k) { return platform::Format("%3d", g.scale * k / 5); });

@@ -104,7 +104,6 @@ void CFuelView::OnDraw(platform::Canvas& dc) {
     m_cyCell = cell.cy;
     DrawSettingHeading(dc, *doc, mode, cell, m_ptScroll.x,
                        {InCurrentLanguage(fueltext::kHeading), kRuleCells, kDataFileCell});
-    m_cyGraph = static_cast<std::uint16_t>(15 * m_cyCell);
 
     PageCanvas pc(dc, cell, {0, 0});
     const TableFrame frame = Frame();

@@ -136,7 +136,6 @@ public:
     int m_cxCell = 0;
     int m_cyCell = 0;
     platform::Point m_ptScroll;
-    std::uint16_t m_cyGraph = 0;
     std::array<int, 7> m_anGraphMax{};  // 0: no graph drawn in the slot yet
     std::array<int, 5> m_anIntakeTicks{};
     int m_nCursor = 0;

@@ -195,3 +195,38 @@ TEST_F(FuelViewTest, AStepBeforeThePageWasPaintedErasesNothing) {
 
 }  // namespace
 }  // namespace fueltest
+
+namespace fueltest {
+namespace {
+
+int WhitePolylines(const std::vector<const DrawCall*>& polylines) {
+    int count = 0;
+    for (const DrawCall* call : polylines) {
+        if (call->state.pen.color == platform::Rgb(255, 255, 255))
+            ++count;
+    }
+    return count;
+}
+
+TEST_F(FuelViewTest, ASecondaryDeadTimeStepErasesBothOldCurves) {
+    UseUnit(kLayout30);
+    Open();
+    ShowTab(7);
+    view->m_nCursor = view->m_nSelFirst = view->m_nSelLast = 8;
+    Key(platform::key::kPrior);
+    EXPECT_EQ(WhitePolylines(CallsOf(DrawKind::Polyline)), 2);
+}
+
+TEST_F(FuelViewTest, PagesWithoutAGraphEraseNothing) {
+    UseUnit(kLayout10, 0, true);
+    Open();
+    Key(platform::key::kPrior);  // injector page
+    EXPECT_EQ(WhitePolylines(CallsOf(DrawKind::Polyline)), 0);
+    ShowTab(1, true);  // fuel-cut recovery
+    Key(platform::key::kPrior);
+    EXPECT_EQ(WhitePolylines(CallsOf(DrawKind::Polyline)), 0);
+    EXPECT_EQ(doc->m_wFuelCutRecovery, 1);
+}
+
+}  // namespace
+}  // namespace fueltest

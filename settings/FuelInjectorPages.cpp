@@ -42,7 +42,7 @@ int CFuelView::CellRaw(int cell) const {
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return 0;
-    const FuelCellRule* rule = FindFuelCellRule(FuelCellRules(CurrentPage(), *doc), cell);
+    const FuelCellRule* rule = FindCellRule(FuelCellRules(CurrentPage(), *doc), cell);
     return rule ? FuelCellValue(*doc, *rule, cell).Get() : 0;
 }
 

@@ -73,15 +73,22 @@ constexpr const LocalText* kWrongShort = &settingtext::kWrongValueShort;
 constexpr FuelCellRule Run(int first, int last, I image, int position, int stride, bool word,
                            int step, int shiftStep, RawLimits stepLimits, EntryForm entry,
                            RawLimits entryLimits, bool range = false, E rule = E::Plain) {
-    return {first,      last,  image,       position,   stride, word,        step, shiftStep,
-            stepLimits, range, Order::None, kNoMessage, entry,  entryLimits, rule};
+    return {{first, last, step, shiftStep, stepLimits, range, Order::None, kNoMessage, entry,
+             entryLimits, rule},
+            image,
+            position,
+            stride,
+            word};
 }
 // A breakpoint series: steps and entries must keep it strictly in order.
 constexpr FuelCellRule Series(int first, int last, I image, int position, int stride,
                               RawLimits limits, Order order, const LocalText* message,
                               EntryForm entry, E rule = E::Plain) {
-    return {first,  last,  image, position, stride, false,  1,   2,
-            limits, false, order, message,  entry,  limits, rule};
+    return {{first, last, 1, 2, limits, false, order, message, entry, limits, rule},
+            image,
+            position,
+            stride,
+            false};
 }
 
 constexpr int kFullWord = 65535;
@@ -320,14 +327,6 @@ std::span<const FuelCellRule> FuelCellRules(FuelPage page, const CQVCOMDoc& doc)
             break;
     }
     return {};
-}
-
-const FuelCellRule* FindFuelCellRule(std::span<const FuelCellRule> rules, int cell) {
-    for (const FuelCellRule& rule : rules) {
-        if (cell >= rule.first && cell <= rule.last)
-            return &rule;
-    }
-    return nullptr;
 }
 
 RawRef FuelCellValue(CQVCOMDoc& doc, const FuelCellRule& rule, int cell) {

@@ -5,9 +5,8 @@
 
 #include "document/PageHistory.h"
 #include "resources/LocalText.h"
+#include "settings/CellRules.h"
 #include "settings/TabStrip.h"
-#include "settings/ValueEntry.h"
-#include "settings/ValueStepping.h"
 
 class CQVCOMDoc;
 
@@ -53,35 +52,16 @@ void WithFuelPageData(CQVCOMDoc& doc, FuelPage page,
 // Where the values of a page's cells live.
 enum class FuelImage { FuelSetting, DecelReduction, FuelCutRecovery, PrimaryInjMinTime };
 
-// What a run of cells (first..last) holds and how its values change.
-enum class EntryRule {
-    Plain,
-    RefusedZero,     // a value its order refuses is not sent either
-    MinusKeeps,      // a text beginning with "-" changes nothing (and is sent)
-    OutsideRefused,  // a value outside the limits is refused with kWrongValueShort, unsent
-};
-
-struct FuelCellRule {
-    int first;
-    int last;
+// A run of cells and where its values lie in the document.
+struct FuelCellRule : CellRule {
     FuelImage image;
     int position;  // of the first cell's value in the image
     int stride;    // bytes from one cell's value to the next
     bool word;
-    int step;       // PgUp / PgDn
-    int shiftStep;  // with Shift
-    RawLimits stepLimits;
-    bool range;  // steps and entries reach the selection range
-    Order order;
-    const LocalText* orderMessage;
-    EntryForm entry;
-    RawLimits entryLimits;
-    EntryRule entryRule;
 };
 
 // The rules of a page as the unit has it; empty for None.
 std::span<const FuelCellRule> FuelCellRules(FuelPage page, const CQVCOMDoc& doc);
-const FuelCellRule* FindFuelCellRule(std::span<const FuelCellRule> rules, int cell);
 // The value of a cell under its rule.
 RawRef FuelCellValue(CQVCOMDoc& doc, const FuelCellRule& rule, int cell);
 

@@ -7,34 +7,12 @@
 #include "document/QVCOMDoc.h"
 #include "platform/keys.h"
 #include "platform/toolkit.h"
+#include "settings/CellHits.h"
 #include "settings/FuelView.h"
 
 namespace {
 
 using P = FuelPage;
-
-// A cell's box: x in quarter cells, y in quarter cells plus whole pixels,
-// bounds inclusive (the left one excluded where the neighbour to the left
-// keeps the shared edge). Boxes of one column share a column number; within
-// a column the first box holding the point wins, across columns the last.
-struct HitBox {
-    int cell;
-    int column;
-    int group;
-    int x1, x2;
-    int y1, y2;
-    int y1px = 0, y2px = 0;
-    bool leftExcluded = false;
-
-    bool Holds(platform::Point p, platform::Size c) const {
-        const int left = x1 * c.cx / 4;
-        const int right = x2 * c.cx / 4;
-        const int top = y1 * c.cy / 4 + y1px;
-        const int bottom = y2 * c.cy / 4 + y2px;
-        return (leftExcluded ? p.x > left : p.x >= left) && p.x <= right && p.y >= top &&
-               p.y <= bottom;
-    }
-};
 
 // Six rows of 1.5 cells from cell row 10.5 (R) or 13.5 (B).
 constexpr int kRowTop = 42;
@@ -42,18 +20,7 @@ constexpr int kLowRowTop = 54;
 
 std::vector<HitBox> Column(int firstCell, int count, int column, int group, int x1, int x2,
                            int top = kRowTop, bool leftExcluded = false) {
-    std::vector<HitBox> boxes;
-    for (int k = 0; k < count; ++k)
-        boxes.push_back({firstCell + k, column, group, x1, x2, top + 6 * k, top + 6 * k + 6, 0, 0,
-                         leftExcluded});
-    return boxes;
-}
-
-std::vector<HitBox> Join(std::initializer_list<std::vector<HitBox>> parts) {
-    std::vector<HitBox> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
+    return HitColumn(firstCell, count, column, group, x1, x2, top, 6, leftExcluded);
 }
 
 // The press boxes of a page (the primary/secondary form uses its cell rectangles).
@@ -61,62 +28,47 @@ std::vector<HitBox> PressBoxes(P page, const CQVCOMDoc& doc) {
     switch (page) {
         case P::Injector:
             if (doc.m_aVariant[16] == -1)
-                return Join({Column(0, 6, 0, 0, 76, 96, kLowRowTop),
-                             Column(6, 6, 1, 1, 96, 116, kLowRowTop)});
-            return Join({{{0, 0, 0, 80, 120, 36, 40, -2, 2}},
-                         Column(1, 6, 1, 1, 76, 96, kLowRowTop),
-                         Column(7, 6, 2, 2, 96, 116, kLowRowTop)});
+                return JoinHitBoxes({Column(0, 6, 0, 0, 76, 96, kLowRowTop),
+                                     Column(6, 6, 1, 1, 96, 116, kLowRowTop)});
+            return JoinHitBoxes({{{0, 0, 0, 80, 120, 36, 40, -2, 2}},
+                                 Column(1, 6, 1, 1, 76, 96, kLowRowTop),
+                                 Column(7, 6, 2, 2, 96, 116, kLowRowTop)});
         case P::StartInjection:
         case P::IntakeTemp:
             return Column(0, 6, 0, 0, 120, 140);
         case P::LowWaterTemp:
-            return Join({Column(0, 6, 0, 0, 120, 140),
-                         Column(6, 6, 1, 0, 140, 160),
-                         {{12, 2, 0, 112, 132, 84, 90}, {13, 3, 0, 132, 152, 84, 90}}});
+            return JoinHitBoxes({Column(0, 6, 0, 0, 120, 140),
+                                 Column(6, 6, 1, 0, 140, 160),
+                                 {{12, 2, 0, 112, 132, 84, 90}, {13, 3, 0, 132, 152, 84, 90}}});
         case P::HighWaterTemp:
-            return Join({Column(0, 2, 0, 0, 112, 132),
-                         Column(2, 2, 1, 0, 132, 152),
-                         {{4, 2, 0, 112, 132, 60, 66}, {5, 3, 0, 132, 152, 60, 66, 0, 0, true}}});
+            return JoinHitBoxes(
+                {Column(0, 2, 0, 0, 112, 132),
+                 Column(2, 2, 1, 0, 132, 152),
+                 {{4, 2, 0, 112, 132, 60, 66}, {5, 3, 0, 132, 152, 60, 66, 0, 0, true}}});
         case P::HighIntakeTemp:
-            return Join({Column(0, 3, 0, 0, 112, 132),
-                         Column(3, 3, 1, 0, 132, 152),
-                         {{6, 2, 0, 112, 132, 76, 82}, {7, 3, 0, 132, 152, 76, 82, 0, 0, true}}});
+            return JoinHitBoxes(
+                {Column(0, 3, 0, 0, 112, 132),
+                 Column(3, 3, 1, 0, 132, 152),
+                 {{6, 2, 0, 112, 132, 76, 82}, {7, 3, 0, 132, 152, 76, 82, 0, 0, true}}});
         case P::Throttle:
-            return Join({Column(0, 6, 0, 0, 100, 120), Column(6, 6, 1, 0, 120, 140)});
+            return JoinHitBoxes({Column(0, 6, 0, 0, 100, 120), Column(6, 6, 1, 0, 120, 140)});
         case P::DeadTime:
             if (doc.m_aVariant[kFuelLayout] == 30)
-                return Join(
+                return JoinHitBoxes(
                     {Column(0, 6, 0, 0, 120, 144), Column(6, 6, 1, 1, 144, 168, kRowTop, true)});
             return Column(0, 6, 0, 0, 120, 144);
         case P::AccelEnrichment:
-            return Join({Column(0, 5, 0, 0, 120, 140), Column(5, 5, 1, 0, 140, 160),
-                         Column(10, 5, 2, 0, 100, 120)});
+            return JoinHitBoxes({Column(0, 5, 0, 0, 120, 140), Column(5, 5, 1, 0, 140, 160),
+                                 Column(10, 5, 2, 0, 100, 120)});
         case P::AccelCorrection:
         case P::FuelTemp:
         case P::MopHighWaterTemp:
         case P::DecelReduction:
-            return Join(
+            return JoinHitBoxes(
                 {Column(0, 3, 0, 0, 112, 132), Column(3, 3, 1, 0, 132, 152, kRowTop, true)});
         default:
             return {};
     }
-}
-
-struct Hit {
-    int cell = -1;
-    int group = -1;
-};
-
-Hit FindHit(std::span<const HitBox> boxes, platform::Point point, platform::Size cell) {
-    Hit hit;
-    int hitColumn = -1;
-    for (const HitBox& box : boxes) {
-        if (box.column != hitColumn && box.Holds(point, cell)) {
-            hit = {box.cell, box.group};
-            hitColumn = box.column;
-        }
-    }
-    return hit;
 }
 
 // The groups of the primary/secondary form, by cell.
@@ -151,7 +103,7 @@ void CFuelView::PressCell(platform::Point point, bool press) {
         return;
     const FuelPage page = CurrentPage();
     const platform::Size cell{m_cxCell, m_cyCell};
-    Hit hit;
+    CellHit hit;
     if (page == P::Injector30) {
         for (int c = 0; c < CountInjectorCells(page, *doc); ++c) {
             if (CellRectInjector30(c).Contains(point)) {
@@ -160,7 +112,7 @@ void CFuelView::PressCell(platform::Point point, bool press) {
             }
         }
     } else {
-        hit = FindHit(PressBoxes(page, *doc), point, cell);
+        hit = FindCellHit(PressBoxes(page, *doc), point, cell);
     }
     const bool grouped = page == P::Injector || page == P::Injector30 || page == P::DeadTime;
     if (!grouped) {
@@ -202,15 +154,15 @@ int CFuelView::DoubleClickCell(platform::Point point) const {
             // The load cells split at 33.5 cells.
             const HitBox loads[] = {{12, 2, 0, 112, 134, 84, 90},
                                     {13, 3, 0, 134, 152, 84, 90, 0, 0, true}};
-            const Hit load = FindHit(loads, point, cell);
+            const CellHit load = FindCellHit(loads, point, cell);
             if (load.cell >= 0)
                 return load.cell;
             const std::vector<HitBox> boxes = PressBoxes(page, *doc);
-            return FindHit(std::span(boxes).first(12), point, cell).cell;
+            return FindCellHit(std::span(boxes).first(12), point, cell).cell;
         }
         case P::Injector: {
             const std::vector<HitBox> boxes = PressBoxes(page, *doc);
-            const int found = FindHit(boxes, point, cell).cell;
+            const int found = FindCellHit(boxes, point, cell).cell;
             // Below the last row the left column still opens the cursor's cell.
             const HitBox below{-2, 0, 0, 76, 96, 90, 98};
             if (found < 0 && doc->m_aVariant[16] != -1 && below.Holds(point, cell))
@@ -219,7 +171,7 @@ int CFuelView::DoubleClickCell(platform::Point point) const {
         }
         default: {
             const std::vector<HitBox> boxes = PressBoxes(page, *doc);
-            return FindHit(boxes, point, cell).cell;
+            return FindCellHit(boxes, point, cell).cell;
         }
     }
 }

@@ -1,0 +1,136 @@
+// Mouse and keys of the fuel view: the set selector, the tabs, presses and
+// drags on the page, double-clicks, the keys, and the context menu. After
+// every key the document is asked for the next live sample and the page's
+// history takes its step.
+
+#include "document/QVCOMDoc.h"
+#include "mapview/PollPause.h"
+#include "platform/keys.h"
+#include "platform/toolkit.h"
+#include "settings/FuelView.h"
+#include "settings/SettingMenu.h"
+
+namespace {
+
+// Set in a key's flags when the key was already down (an auto-repeat).
+constexpr unsigned kKeyWasDown = 0x4000;
+
+}  // namespace
+
+void CFuelView::OnLButtonDown(unsigned, platform::Point point) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const platform::Point scroll = ScrollPosition();
+    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+    const platform::Size cell{m_cxCell, m_cyCell};
+    const int tabBefore = CurrentTab();
+    const int setBefore = m_bExtSet;
+
+    if (doc->m_byExtSettings != 0) {
+        const SelectorHit hit = HitSetSelector(Frame(), cell, at);
+        if (hit == SelectorHit::Normal)
+            m_bExtSet = 0;
+        else if (hit == SelectorHit::Extended)
+            m_bExtSet = 1;
+        if (hit != SelectorHit::Outside) {
+            SnapshotPage();
+            Invalidate();
+        }
+    }
+    const int tab = HitTab(CurrentTabSet(), CurrentTab(), cell, at, m_nTabBand);
+    if (tab >= 0)
+        CurrentTab() = tab;
+    if (CurrentTab() != tabBefore || m_bExtSet != setBefore) {
+        SnapshotPage();
+        Invalidate();
+        m_nCursor = m_nSelFirst = m_nSelLast = 0;
+    }
+    PressCell(at, true);
+    doc->SendMonitorRequest();
+}
+
+void CFuelView::OnMouseMove(unsigned, platform::Point point) {
+    if (m_bDragging != 1 || CurrentTab() != 0)
+        return;
+    const platform::Point scroll = ScrollPosition();
+    const int first = m_nSelFirst;
+    const int last = m_nSelLast;
+    PressCell({point.x + scroll.x, point.y + scroll.y}, false);
+    if (m_nSelFirst != first || m_nSelLast != last)
+        Invalidate();
+}
+
+void CFuelView::OnLButtonUp(unsigned, platform::Point) {
+    m_bDragging = 0;
+    Invalidate();
+}
+
+void CFuelView::OnLButtonDblClk(unsigned, platform::Point point) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    PollPause pause(*doc);
+    const platform::Point scroll = ScrollPosition();
+    const int cell = DoubleClickCell({point.x + scroll.x, point.y + scroll.y});
+    if (cell >= 0)
+        m_nCursor = cell;
+    if (cell >= 0 || cell == -2)
+        EditCurrentValue();
+    Invalidate();
+}
+
+void CFuelView::OnKeyDown(int key, int, unsigned flags) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    switch (key) {
+        case platform::key::kTab: {
+            int& tab = CurrentTab();
+            tab = tab + 1 >= CurrentTabSet().count ? 0 : tab + 1;
+            m_nCursor = m_nSelFirst = m_nSelLast = 0;
+            Invalidate();
+            SnapshotPage();
+            break;
+        }
+        case platform::key::kShift:
+            if ((flags & kKeyWasDown) == 0 && CurrentTab() == 0) {
+                MoveCursor(4);
+                Invalidate();
+            }
+            break;
+        case platform::key::kSpace:
+            EditCurrentValue();
+            Invalidate();
+            break;
+        case platform::key::kPrior:
+        case platform::key::kNext:
+            doc->m_bSendInhibit = 0;
+            StepAndSend(key == platform::key::kPrior);
+            break;
+        case platform::key::kRight:
+            MoveCursor(0);
+            Invalidate();
+            break;
+        case platform::key::kLeft:
+            MoveCursor(1);
+            Invalidate();
+            break;
+        case platform::key::kUp:
+            MoveCursor(2);
+            Invalidate();
+            break;
+        case platform::key::kDown:
+            MoveCursor(3);
+            Invalidate();
+            break;
+        default:
+            break;
+    }
+    doc->SendMonitorRequest();
+    FuelHistoryStep();
+}
+
+void CFuelView::OnContextMenu(platform::Point screenPoint) {
+    TrackInputMenu(*this, screenPoint);
+}

@@ -1,0 +1,177 @@
+// Undo, redo and reset of the fuel pages: the page histories in the
+// document, the history step at every drawing and key, the commands'
+// availability, and what a restored page sends online.
+
+#include "fuel_fixture.h"
+
+namespace fueltest {
+namespace {
+
+using platform::key::kPrior;
+
+class FuelHistoryTest : public FuelViewTest {
+protected:
+    // A command, then the repaint it asks for.
+    void Command(int id) {
+        ASSERT_TRUE(view->OnCommand(id));
+        Draw();
+    }
+    std::vector<bool> Buttons() {
+        return {Enabled(cmdid::kUndo), Enabled(cmdid::kRedo), Enabled(cmdid::kReset)};
+    }
+    const PageHistory& DeadTimeHistory() const { return doc->m_fuelHistory[6]; }
+};
+
+TEST_F(FuelHistoryTest, UndoAndRedoWalkTheRecordedSteps) {
+    UseUnit(kLayout10);
+    Open();
+    ShowTab(7);
+    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
+    Key(kPrior);
+    Key(kPrior);
+    EXPECT_EQ(DeadTimeHistory().Position(), 3);
+    EXPECT_EQ(DeadTimeHistory().Count(), 3);
+    EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, true}));
+
+    Command(cmdid::kUndo);
+    Command(cmdid::kUndo);
+    EXPECT_EQ(Word(pos::kDeadTime), 0);
+    EXPECT_EQ(DeadTimeHistory().Position(), 1);
+    EXPECT_EQ(Buttons(), (std::vector<bool>{false, true, false}));
+    Command(cmdid::kRedo);
+    Command(cmdid::kRedo);
+    EXPECT_EQ(Word(pos::kDeadTime), 2);
+    EXPECT_EQ(DeadTimeHistory().Position(), 3);
+    // The graph follows the restored values.
+    EXPECT_EQ(view->m_awSnapA[0], 2);
+}
+
+TEST_F(FuelHistoryTest, AFullHistoryKeepsThreeUndoStepsAndResetStillRestoresTheFirstShowing) {
+    UseUnit(kLayout10);
+    Open();
+    ShowTab(7);
+    for (int change = 1; change <= 5; ++change)
+        Key(kPrior);
+    EXPECT_EQ(DeadTimeHistory().Position(), 4);
+    for (int undo = 0; undo < 4; ++undo)
+        Command(cmdid::kUndo);
+    // Three steps back: the state after the second change.
+    EXPECT_EQ(Word(pos::kDeadTime), 2);
+    Command(cmdid::kReset);
+    EXPECT_EQ(Word(pos::kDeadTime), 0);
+    EXPECT_FALSE(Enabled(cmdid::kReset));
+    // The reset is a step of its own.
+    Command(cmdid::kUndo);
+    EXPECT_EQ(Word(pos::kDeadTime), 2);
+}
+
+TEST_F(FuelHistoryTest, EachPageKeepsItsOwnHistoryAcrossPagesAndViews) {
+    UseUnit(kLayout10);
+    Open();
+    ShowTab(1);
+    Key(kPrior);  // start injection 0 → 25
+    ShowTab(7);
+    Key(kPrior);  // dead time 0 → 1
+    Command(cmdid::kUndo);
+    EXPECT_EQ(Word(pos::kDeadTime), 0);
+    EXPECT_EQ(Word(pos::kStart), 25);
+
+    // A new view finds the histories in the document.
+    view.reset();
+    Open();
+    ShowTab(1);
+    EXPECT_TRUE(Enabled(cmdid::kUndo));
+    Command(cmdid::kUndo);
+    EXPECT_EQ(Word(pos::kStart), 0);
+}
+
+TEST_F(FuelHistoryTest, AFileLoadIsRecordedAsAStepAndRetakesTheSnapshot) {
+    UseUnit(kLayout10);
+    Open();
+    ShowTab(1);
+    // What a settings-file load does to the page and the view buffer flags.
+    SetWord(pos::kStart, 1500);
+    doc->m_aViewBufLoaded.fill(0);
+    Draw();
+    EXPECT_EQ(view->m_awSnapA[0], 1500);
+    EXPECT_EQ(doc->m_fuelHistory[2].Position(), 2);
+    Command(cmdid::kReset);
+    EXPECT_EQ(Word(pos::kStart), 0);
+}
+
+// Online a restored page goes to the unit whole: every frame it has.
+struct WholePageCase {
+    const char* name;
+    int model;
+    bool extensions;
+    int tab;
+    int cursor;
+    std::vector<int> frames;
+    friend void PrintTo(const WholePageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WholePageTest : public FuelHistoryTest,
+                      public ::testing::WithParamInterface<WholePageCase> {};
+
+TEST_P(WholePageTest, UndoRedoAndResetSendEveryFrameOfThePage) {
+    const WholePageCase& c = GetParam();
+    UseUnit(c.model, 0, c.extensions, ModeOnline);
+    Open();
+    ShowTab(c.tab);
+    view->m_nCursor = view->m_nSelFirst = view->m_nSelLast = c.cursor;
+    Key(kPrior);
+    const std::size_t afterStep = SentCommands().size();
+    for (int command : {cmdid::kUndo, cmdid::kRedo, cmdid::kReset}) {
+        const std::size_t before = SentCommands().size();
+        Command(command);
+        const std::vector<int> sent = SentCommands();
+        EXPECT_EQ(std::vector<int>(sent.begin() + static_cast<long>(before), sent.end()), c.frames)
+            << command;
+    }
+    EXPECT_GT(afterStep, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, WholePageTest,
+    ::testing::Values(
+        WholePageCase{"InjectorWithExtraCell", kLayout0, false, 0, 5, {0x8C, 0x8D}},
+        WholePageCase{"InjectorWithoutExtraCell", kLayout10, false, 0, 5, {0x8D}},
+        WholePageCase{"PrimarySecondary", kLayout30, false, 0, 11, {0x8D, 0x7B}},
+        WholePageCase{"PrimarySecondaryWithMinTime", kLayout30, true, 0, 11, {0x8D, 0x7B, 0x39}},
+        WholePageCase{"DeadTimeBothRows", kLayout30, false, 7, 0, {0x92, 0x9F}},
+        WholePageCase{"DeadTimeOneRow", kLayout10, false, 7, 0, {0x92}},
+        WholePageCase{"Throttle", kLayout10, false, 6, 8, {0xBA}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FuelHistoryTest, OfflineUndoRedoAndResetChangeTheDocumentOnly) {
+    UseUnit(kLayout10);
+    Open();
+    ShowTab(1);
+    Key(kPrior);
+    Command(cmdid::kUndo);
+    EXPECT_EQ(Word(pos::kStart), 0);
+    Command(cmdid::kRedo);
+    Command(cmdid::kReset);
+    EXPECT_EQ(Word(pos::kStart), 0);
+    EXPECT_TRUE(SentCommands().empty());
+}
+
+TEST_F(FuelHistoryTest, RaisedHighWaterTemperaturesAreTheResetTargetAndAreNotSentByThemselves) {
+    UseUnit(kLayout10, 0, false, ModeOnline);
+    Open();
+    ShowTab(3);
+    // Both temperature bytes were 0: raised to 140 before the history took them.
+    EXPECT_EQ(Byte(pos::kHighWaterTemp), 140);
+    EXPECT_EQ(Byte(pos::kHighWaterTemp + 1), 140);
+    EXPECT_FALSE(Enabled(cmdid::kUndo));
+    EXPECT_FALSE(Enabled(cmdid::kReset));
+    EXPECT_TRUE(SentCommands().empty());
+    view->m_nCursor = 2;
+    Key(kPrior);  // a correction: 0 → 128, its lower limit
+    Command(cmdid::kReset);
+    EXPECT_EQ(Byte(pos::kHighWaterTemp), 140);
+    EXPECT_EQ(Byte(pos::kHighWaterCorrection), 0);
+}
+
+}  // namespace
+}  // namespace fueltest

@@ -101,8 +101,10 @@ Dialog LockUpSetDialog() {
 }
 
 // Placeholder captions in two columns; the map view names and places the
-// boxes when the dialog runs.
+// boxes when the dialog runs, measuring the first, which is only as wide as
+// a box with the space before its text.
 Dialog KerrolLockDialog() {
+    constexpr int kBoxOnly = 16;
     constexpr LocalText kPlaceholders[] = {{""},         {"Check 01"}, {"Check 02"}, {"Check 03"},
                                            {"Check 04"}, {"Check 05"}, {"Check 06"}, {"Check 07"},
                                            {"Check 08"}, {"Check 09"}, {"Check 10"}, {"Check 11"},
@@ -115,7 +117,7 @@ Dialog KerrolLockDialog() {
         dialog.fields.push_back({.id = ctlid::kerrol::kFirstItem + i,
                                  .control = Control::Check,
                                  .label = kPlaceholders[i],
-                                 .rect = At(10 + 80 * column, top, i == 0 ? 10 : 60, 10),
+                                 .rect = At(10 + 80 * column, top, i == 0 ? kBoxOnly : 60, 10),
                                  .slot = i,
                                  .conversion = C::CheckOne});
     }

@@ -54,7 +54,7 @@ void AddField(std::vector<ControlTemplate>& controls, const setupdlg::Field& fie
     if (!unit.empty()) {
         const Rect& r = field.rect;
         controls.push_back(
-            {ControlKind::Static, -1, unit, {r.right + 3, r.top + 2, r.right + 33, r.top + 11}});
+            {ControlKind::Static, -1, unit, {r.right + 3, r.top + 2, r.right + 43, r.top + 11}});
     }
 }
 

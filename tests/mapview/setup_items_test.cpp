@@ -62,8 +62,8 @@ const KerrolCase kKerrolCases[] = {
 
 class KerrolTest : public SetupTest, public ::testing::WithParamInterface<KerrolCase> {};
 
-// The headless backend measures 6 pixels a byte and 13 high; the first
-// check box of the template is 10 units (15 pixels) wide.
+// The headless backend measures 6 pixels a byte and 13 high; each column is
+// as wide as the first check box of the template and the widest name.
 TEST_P(KerrolTest, TheBoxesAreNamedAndLaidOutInTwoColumns) {
     const KerrolCase& c = GetParam();
     doc.m_aVariant[23] = c.variant;
@@ -73,7 +73,7 @@ TEST_P(KerrolTest, TheBoxesAreNamedAndLaidOutInTwoColumns) {
 
     const auto& controls = LastRun(toolkit).controls;
     const int n = static_cast<int>(c.names.size());
-    const int column = c.widestChars * 6 + 15;
+    const int column = c.widestChars * 6 + TemplateSize(489, 1277).cx;
     const int half = n / 2;
     for (int i = 0; i < 14; ++i) {
         const auto& box = controls.at(1277 + i);

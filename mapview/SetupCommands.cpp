@@ -195,32 +195,32 @@ private:
 };
 
 std::unique_ptr<CSetupDlg> MakeDialog(const SetupChoice& choice, const setupdlg::Dialog& table,
-                                      std::vector<std::uint32_t> slots, const CQVCOMDoc& doc,
+                                      std::vector<std::uint32_t> values, const CQVCOMDoc& doc,
                                       platform::Window* owner) {
     switch (choice.form) {
         case Form::Kerrol:
             return std::make_unique<CKerrolLockDlg>(
-                table, std::move(slots), setupdlg::KerrolItemLabels(doc.m_aVariant[kKerrolLayout]),
+                table, std::move(values), setupdlg::KerrolItemLabels(doc.m_aVariant[kKerrolLayout]),
                 owner);
         case Form::IdleIg:
-            return std::make_unique<CIdleIgStopDlg>(table, std::move(slots),
+            return std::make_unique<CIdleIgStopDlg>(table, std::move(values),
                                                     doc.m_aExtVariant[kIdleIgTimingExt], owner);
         case Form::FanTemperatures:
-            return std::make_unique<CFanTempDlg>(table, std::move(slots), owner);
+            return std::make_unique<CFanTempDlg>(table, std::move(values), owner);
         case Form::Table:
             break;
     }
-    return std::make_unique<CSetupDlg>(table, std::move(slots), owner);
+    return std::make_unique<CSetupDlg>(table, std::move(values), owner);
 }
 
 // The values the dialog offers: the intake pair of the fan temperatures is
 // always offered as not used.
-std::vector<std::uint32_t> Offered(const SetupChoice& choice, std::vector<std::uint32_t> slots) {
-    if (choice.rule == Rule::TemperaturePairs && slots.size() == 4) {
-        slots[2] = kNotUsed;
-        slots[3] = kNotUsed;
+std::vector<std::uint32_t> Offered(const SetupChoice& choice, std::vector<std::uint32_t> values) {
+    if (choice.rule == Rule::TemperaturePairs && values.size() == 4) {
+        values[2] = kNotUsed;
+        values[3] = kNotUsed;
     }
-    return slots;
+    return values;
 }
 
 // A pair that is in use needs ON above OFF, neither of them the not-used value.
@@ -267,11 +267,11 @@ void EditSetupBlock(CFmapView& view, CQVCOMDoc& doc, const SetupChoice& choice) 
         view.MessageBox(InCurrentLanguage(outcome.refused->message), {}, choice.messageStyle);
         return;
     }
-    if (!Holds(choice.rule, offered, outcome.slots)) {
+    if (!Holds(choice.rule, offered, outcome.values)) {
         view.MessageBox(InCurrentLanguage(mapviewtext::kInvalidEntry), {}, choice.messageStyle);
         return;
     }
-    WriteSlots(doc, choice.image, outcome.slots);
+    WriteSlots(doc, choice.image, outcome.values);
     if (view.OperatingMode() != ModeOnline)
         return;
     for (const Sender sender : choice.senders)

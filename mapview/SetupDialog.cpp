@@ -28,13 +28,13 @@ int RadioCount(const setupdlg::Dialog& table, int firstId) {
 
 }  // namespace
 
-CSetupDlg::CSetupDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> slots,
+CSetupDlg::CSetupDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> values,
                      platform::Window* owner)
     : Dialog(table.templateId, owner),
       m_astrText(table.fields.size()),
       m_anState(table.fields.size(), 0),
       m_table(table),
-      m_slots(std::move(slots)),
+      m_slots(std::move(values)),
       m_abLeftOut(table.fields.size(), false) {
     for (std::size_t i = 0; i < m_table.fields.size(); ++i) {
         const setupdlg::Field& field = m_table.fields[i];
@@ -104,7 +104,7 @@ CSetupDlg::Outcome CSetupDlg::Read(const std::vector<std::uint32_t>& maximum) co
             StoredValue(field.conversion, m_astrText[i], maximum[slot]);
         if (!raw)
             return {m_slots, &field};
-        outcome.slots[slot] = *raw;
+        outcome.values[slot] = *raw;
     }
     for (std::size_t i = 0; i < m_table.fields.size(); ++i) {
         const setupdlg::Field& field = m_table.fields[i];
@@ -112,11 +112,11 @@ CSetupDlg::Outcome CSetupDlg::Read(const std::vector<std::uint32_t>& maximum) co
         if (!InUse(i))
             continue;
         if (field.control == Control::Check) {
-            outcome.slots[slot] = StoredCheck(field.conversion, m_anState[i]);
+            outcome.values[slot] = StoredCheck(field.conversion, m_anState[i]);
         } else if (field.control == Control::Radio) {
             if (const std::optional<std::uint32_t> raw =
                     StoredRadio(field.conversion, m_anState[i]))
-                outcome.slots[slot] = *raw;
+                outcome.values[slot] = *raw;
         }
     }
     return outcome;

@@ -8,14 +8,14 @@
 #include "resources/SetupDialogTable.h"
 
 // The one engine of the setup-item dialogs: it runs a dialog by its field
-// table (resources/SetupDialogTable.h), showing the slots of a block image
+// table (resources/SetupDialogTable.h), showing the values of a block image
 // through each field's conversion, and after OK reads every field back.
 // Dialogs that lay themselves out when they open derive from it.
 class CSetupDlg : public platform::Dialog {
 public:
-    // table: the dialog's fields; slots: the image's raw values. A field
+    // table: the dialog's fields; values: the image's raw values. A field
     // whose slot is beyond them is not shown.
-    CSetupDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> slots,
+    CSetupDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> values,
               platform::Window* owner);
 
     void DoDataExchange(platform::DataExchange& dx) override;
@@ -23,7 +23,7 @@ public:
     // What OK gives: the new slot values, or the field that refused its text
     // (then the values are those the dialog was filled from).
     struct Outcome {
-        std::vector<std::uint32_t> slots;
+        std::vector<std::uint32_t> values;
         const setupdlg::Field* refused = nullptr;
     };
     // Reads the edits in their parse order, then the check boxes and radio

@@ -6,7 +6,7 @@
 class CQVCOMDoc;
 
 // The setup block images the map view's dialogs edit, each seen as a row of
-// slots (the values its dialog's fields name, resources/SetupDialogTable.h).
+// values (the values its dialog's fields name, resources/SetupDialogTable.h).
 enum class SetupImage {
     RevSetting,       // words 0-9
     Warning,          // flags 1-3, values 1-3, times 1-3
@@ -20,7 +20,7 @@ enum class SetupImage {
     KerrolLock,       // flags 0-13
 };
 
-// The slots' raw values, and the largest raw value each can hold.
+// The values' raw values, and the largest raw value each can hold.
 struct SlotValues {
     std::vector<std::uint32_t> values;
     std::vector<std::uint32_t> maximum;

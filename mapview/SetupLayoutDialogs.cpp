@@ -21,9 +21,9 @@ platform::Size SizeOf(const platform::Rect& rect) {
 
 // ---- Kerrol ---------------------------------------------------------------------
 
-CKerrolLockDlg::CKerrolLockDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> slots,
+CKerrolLockDlg::CKerrolLockDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> values,
                                std::span<const char* const> names, platform::Window* owner)
-    : CSetupDlg(table, std::move(slots), owner), m_names(names) {
+    : CSetupDlg(table, std::move(values), owner), m_names(names) {
     for (int i = 0; i < ctlid::kerrol::kItems; ++i) {
         const bool named = static_cast<std::size_t>(i) < m_names.size() && *m_names[i] != '\0';
         if (!named)
@@ -83,9 +83,9 @@ bool CKerrolLockDlg::OnInitDialog() {
 
 // ---- IDLE-IG stop ------------------------------------------------------------------
 
-CIdleIgStopDlg::CIdleIgStopDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> slots,
+CIdleIgStopDlg::CIdleIgStopDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> values,
                                int timingCode, platform::Window* owner)
-    : CSetupDlg(table, std::move(slots), owner), m_nTimingCode(timingCode) {
+    : CSetupDlg(table, std::move(values), owner), m_nTimingCode(timingCode) {
     if (m_nTimingCode == -1)
         LeaveOut(ctlid::idleig::kTiming);
 }

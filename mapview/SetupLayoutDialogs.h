@@ -12,7 +12,7 @@
 // and their flags left alone.
 class CKerrolLockDlg : public CSetupDlg {
 public:
-    CKerrolLockDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> slots,
+    CKerrolLockDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> values,
                    std::span<const char* const> names, platform::Window* owner);
     bool OnInitDialog() override;
 
@@ -24,7 +24,7 @@ private:
 // units that have the timing (X2 not -1); the buttons in a column on the right.
 class CIdleIgStopDlg : public CSetupDlg {
 public:
-    CIdleIgStopDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> slots, int timingCode,
+    CIdleIgStopDlg(const setupdlg::Dialog& table, std::vector<std::uint32_t> values, int timingCode,
                    platform::Window* owner);
     bool OnInitDialog() override;
 

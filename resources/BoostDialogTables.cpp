@@ -50,7 +50,7 @@ Dialog BoostSetDialog() {
         At(50, 164, 50, 14),
         At(120, 164, 50, 14),
         {{ControlKind::GroupBox, -1, {"ブースト設定１", "BOOST SETUP 1"}, {7, 44, 213, 156}},
-         {ControlKind::Static, -1, kPressureHead, At(60, 56, 60, 8)},
+         {ControlKind::Static, -1, kPressureHead, At(60, 56, 75, 8)},
          {ControlKind::Static, -1, kDutyHead, At(140, 56, 50, 8)}},
         {{.id = kNoKit,
           .control = Control::Check,
@@ -91,7 +91,7 @@ Dialog BoostControlDialog() {
         At(55, 148, 50, 14),
         At(125, 148, 50, 14),
         {{ControlKind::GroupBox, -1, {"ブースト設定", "BOOST SETUP"}, {7, 28, 223, 140}},
-         {ControlKind::Static, -1, kPressureHead, At(100, 40, 60, 8)},
+         {ControlKind::Static, -1, kPressureHead, At(100, 40, 68, 8)},
          {ControlKind::Static, -1, kDutyHead, At(170, 40, 50, 8)}},
         {{.id = kNoSequential,
           .control = Control::Check,
@@ -108,7 +108,7 @@ Dialog BoostControlDialog() {
         if (k % 2 == 0)
             dialog.decorations.push_back(
                 {ControlKind::RadioButton, kRadios[static_cast<std::size_t>(setting)],
-                 kRadioTexts[setting], At(15, y + 1, 20, 10), setting == 0});
+                 kRadioTexts[setting], At(12, y + 1, 25, 10), setting == 0});
         dialog.fields.push_back({.id = kPressure[i],
                                  .label = kRowLabels[k % 2],
                                  .labelLeft = 40,

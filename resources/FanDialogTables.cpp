@@ -19,7 +19,7 @@ Dialog FanSetDialog() {
     return {resid::kFanSetDialog,
             {"ファン設定"},
             false,
-            {180, 100},
+            {195, 100},
             At(35, 78, 50, 14),
             At(95, 78, 50, 14),
             {},
@@ -60,7 +60,7 @@ Dialog FanTempDialog() {
                         {kWaterOff, kWaterOffLabel, {"FAN OFF 水温"}},
                         {kIntakeOn, kIntakeOnLabel, {"FAN ON 吸気温"}},
                         {kIntakeOff, kIntakeOffLabel, {"FAN OFF 吸気温"}}};
-    Dialog dialog{resid::kFanTempDialog, {"ＦＡＮ設定"},     false, {170, 112},
+    Dialog dialog{resid::kFanTempDialog, {"ＦＡＮ設定"},     false, {185, 112},
                   At(30, 90, 50, 14),    At(90, 90, 50, 14), {},    {}};
     for (int k = 0; k < 4; ++k) {
         const Row& row = rows[k];
@@ -104,7 +104,7 @@ Dialog LockUpSetDialog() {
 // boxes when the dialog runs, measuring the first, which is only as wide as
 // a box with the space before its text.
 Dialog KerrolLockDialog() {
-    constexpr int kBoxOnly = 16;
+    constexpr int kBoxOnly = 18;
     constexpr LocalText kPlaceholders[] = {{""},         {"Check 01"}, {"Check 02"}, {"Check 03"},
                                            {"Check 04"}, {"Check 05"}, {"Check 06"}, {"Check 07"},
                                            {"Check 08"}, {"Check 09"}, {"Check 10"}, {"Check 11"},

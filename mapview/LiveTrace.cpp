@@ -96,6 +96,9 @@ void CFmapView::DrawLivePanelValues(platform::Canvas& dc) {
 void CFmapView::DrawTraceMarker(platform::Canvas& dc) {
     CQVCOMDoc* doc = GetDocument();
     // The sample the monitor has just stored.
+    if (doc->m_nSampleIndex < 0 ||
+        static_cast<std::size_t>(doc->m_nSampleIndex) >= doc->m_awSample[kRpmChannel].size())
+        return;
     const auto sample = static_cast<std::size_t>(doc->m_nSampleIndex);
     m_nLiveCol = LiveIndex(m_awRpmMid, doc->m_awSample[kRpmChannel][sample]);
     m_nLiveRow = LiveIndex(m_awLoadMid, doc->m_awSample[kLoadChannel][sample]);

@@ -1,5 +1,5 @@
 // What the application does for its documents: the main frame's ignition-map
-// buttons and target A/F pane, its show, and the view flags of a new session.
+// buttons and target A/F pane, the rev view, its show, and the view flags of a new session.
 
 #include "app/MainFrameBars.h"
 #include "app/MainFrm.h"
@@ -40,6 +40,11 @@ void CQVCOMApp::ShowIgnitionMapButtons(int kind) {
 void CQVCOMApp::SetTargetAfPane(const std::string& text) {
     if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow()))
         frame->m_wndStatusBar.SetPaneText(kTargetAfPane, text);
+}
+
+void CQVCOMApp::OpenRevView() {
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow()))
+        frame->OpenRevView();
 }
 
 void CQVCOMApp::ShowMainWindow() {

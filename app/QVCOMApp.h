@@ -25,6 +25,7 @@ public:
     // What the application does for its documents (AppServices.cpp).
     void ShowIgnitionMapButtons(int kind) override;
     void SetTargetAfPane(const std::string& text) override;
+    void OpenRevView() override;
     void ShowMainWindow() override;
     void ClearFlagsOfClosedViews(const platform::Document& document) override;
 

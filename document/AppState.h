@@ -61,6 +61,9 @@ struct AppState {
     virtual void ShowIgnitionMapButtons(int kind) = 0;
     // The target air/fuel pane of the main window's status bar.
     virtual void SetTargetAfPane(const std::string& text) = 0;
+    // Opens the rev setting view on the active document (units whose rev
+    // items are edited there rather than in a dialog).
+    virtual void OpenRevView() = 0;
     // Shows the main window as its saved placement says (the connect shows it
     // before it talks to the unit).
     virtual void ShowMainWindow() = 0;

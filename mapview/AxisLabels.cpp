@@ -4,6 +4,7 @@
 #include "document/QVCOMDoc.h"
 #include "mapview/AxisSets.h"
 #include "mapview/FmapView.h"
+#include "mapview/MapKinds.h"
 #include "mapview/TableLayout.h"
 #include "platform/text.h"
 
@@ -26,7 +27,9 @@ void CFmapView::DrawAxisLabels() {
     const CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
-    const MapAxes& axes = TraceAxisSet(*doc, m_nMapKind);
+    // A graph's cross follows the axis set its labels show.
+    const MapAxes& axes =
+        IsGraphKind(m_nMapKind) ? GraphAxisSet(*doc, m_nMapKind) : TraceAxisSet(*doc, m_nMapKind);
     for (std::size_t i = 0; i < m_awRpmMid.size(); ++i) {
         m_awRpmMid[i] = static_cast<std::uint16_t>((axes.awRpm[i] + axes.awRpm[i + 1]) / 2);
         m_awLoadMid[i] = static_cast<std::uint16_t>((axes.awLoad[i] + axes.awLoad[i + 1]) / 2);

@@ -209,9 +209,6 @@ void CFmapView::OnDraw(platform::Canvas& dc) {
     dc.SelectFont(previousFont);
 }
 
-// The live trace work fills this in.
-void CFmapView::DrawMarkedCell(platform::Canvas&) {}
-
 bool CFmapView::CheckPrintPages() {
     if (m_nPrintPageCount != 0)
         return true;

@@ -28,7 +28,7 @@ struct LivePanelEntry {
 // The view's work is spread over files by subject: FmapView.cpp (object and
 // drawing cycle), MapDownload.cpp, MapKindCommands.cpp, AxisLabels.cpp,
 // TablePainter.cpp, SelectionPainter.cpp, LivePanel.cpp, GraphPainter.cpp,
-// GraphAngleDlg.cpp.
+// GraphAngleDlg.cpp, LiveTrace.cpp, SetupCommands.cpp, SettingEnablers.cpp.
 class CFmapView : public platform::ScrollView, public ViewEvents, private ViewOpenFlag {
 public:
     CFmapView();
@@ -68,10 +68,33 @@ public:
     // Whether that step is due: always in setting mode; online only once the
     // unit has answered a live poll, when the maps are the unit's.
     bool MapHistoryDue() const;
-    // Redraws the live cell marker or the trail of the Ghost Map Trace.
+    // ---- Live cell trace (LiveTrace.cpp) -------------------------------------
+    // Redraws the live cell marker or the trail of the Ghost Map Trace (tables).
     virtual void DrawMarkedCell(platform::Canvas& dc);
-    // Redraws the live value panel and the live cell from the newest sample.
-    virtual void DrawSensorOverlay() {}
+    // After a live sample: the live panel values (tables), the axis midpoints
+    // and, unless paused, the live cell.
+    virtual void DrawSensorOverlay();
+    // Finds the live cell of the newest sample and marks it: the marker or
+    // the trail in a table, the cross in a graph.
+    virtual void DrawTraceMarker(platform::Canvas& dc);
+    // The values of the live panel and their units, on a window canvas.
+    void DrawLivePanelValues(platform::Canvas& dc);
+    // How a table cell is marked online: 0 not at all, else its trace mark.
+    int CellMark(int col, int row) const;
+    // Whether a map cell is selected, as the selection painter shows it.
+    bool IsSelectedCell(int col, int row) const;
+    void OnGhostMapTrace(int id);
+    void OnUpdateGhostMapTrace(platform::CommandUi& ui);
+
+    // ---- Setup-item commands (SetupCommands.cpp, SettingEnablers.cpp) --------
+    static bool IsSetupCommand(int id);
+    // The command's dialog by the unit's codes; polling and sampling wait
+    // meanwhile (except for the fan command).
+    void OnSetupCommand(int id);
+    void OnUpdateSetupCommand(platform::CommandUi& ui);
+    // Commands carried out elsewhere whose enabling is the map view's.
+    static bool IsEnabledByView(int id);
+    void OnUpdateSettingCommand(platform::CommandUi& ui);
     // A live sample was stored: the sensor overlay shows it.
     bool OnLiveSampleStored() override;
     // Printing needs a chosen page: false, after saying so, when none is.

@@ -11,6 +11,9 @@ inline constexpr platform::Color kSelection = platform::Rgb(0, 0, 255);
 inline constexpr platform::Color kLive = platform::Rgb(255, 0, 0);
 inline constexpr platform::Color kLiveSelected = platform::Rgb(255, 0, 255);
 inline constexpr platform::Color kCross = platform::Rgb(0, 255, 0);
+// A cell the Ghost Map Trace passed with the knock value above the warning level.
+inline constexpr platform::Color kKnock = platform::Rgb(0, 255, 0);
+inline constexpr platform::Color kKnockSelected = platform::Rgb(0, 0, 0);
 }  // namespace mapcolour
 
 inline platform::Pen SolidPen(int width, platform::Color color) {

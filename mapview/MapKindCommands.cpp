@@ -85,12 +85,13 @@ const Ignition2MenuText kIgnition2MenuTexts[] = {
 
 // Commands that wait while the Ghost Map Trace runs.
 constexpr int kTraceBlockedCommands[] = {
-    kGraphAngle, kRevSetting, kWarningSetting,           kO2Feedback, kKerrolSetting, kGraphSetting,
-    kSave,       kScale,      platform::cmd::kFilePrint,
+    kGraphAngle, kGraphSetting, kSave, kScale, platform::cmd::kFilePrint,
 };
 
 const platform::CommandEntry<CFmapView> kCommands[] = {
     {kGraphAngle, kGraphAngle, &CFmapView::OnGraphAngle, nullptr},
+    {kGhostMapTrace, kGhostMapTrace, &CFmapView::OnGhostMapTrace,
+     &CFmapView::OnUpdateGhostMapTrace},
     {kPressureReadTiming, kPressureReadTiming, nullptr, &CFmapView::OnUpdatePressureReadTiming},
     {platform::cmd::kFileNew, platform::cmd::kFileNew, nullptr, &CFmapView::OnUpdateFileNew},
     {kInput, kInput, &CFmapView::OnEditInput, &CFmapView::OnUpdateEditCommand},
@@ -158,6 +159,10 @@ bool CFmapView::OnCommand(int id) {
         OnMapKindCommand(id);
         return true;
     }
+    if (IsSetupCommand(id)) {
+        OnSetupCommand(id);
+        return true;
+    }
     return platform::DispatchCommand(*this, kCommands, id);
 }
 
@@ -173,9 +178,18 @@ bool CFmapView::OnUpdateCommand(platform::CommandUi& ui) {
         DisableWhileTracing(ui);
         return true;
     }
+    if (IsSetupCommand(ui.Id())) {
+        OnUpdateSetupCommand(ui);
+        return true;
+    }
+    if (IsEnabledByView(ui.Id())) {
+        OnUpdateSettingCommand(ui);
+        return true;
+    }
     return platform::DispatchUpdate(*this, kCommands, ui);
 }
 
 bool CFmapView::HasCommandHandler(int id) const {
-    return FindMapKindCommand(id) != nullptr || platform::TableHasHandler(kCommands, id);
+    return FindMapKindCommand(id) != nullptr || IsSetupCommand(id) ||
+           platform::TableHasHandler(kCommands, id);
 }

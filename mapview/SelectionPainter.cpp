@@ -8,6 +8,7 @@
 #include "document/QVCOMDoc.h"
 #include "mapview/AxisSets.h"
 #include "mapview/FmapView.h"
+#include "mapview/LiveCell.h"
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
 #include "mapview/TableLayout.h"
@@ -46,18 +47,14 @@ void CFmapView::DrawTable(platform::Canvas& dc, int xoff, int yoff) {
 
 void CFmapView::CellColours(int col, int row, bool selected, platform::Color& fill,
                             platform::Color& text) const {
-    bool live = false;
-    if (OperatingMode() == ModeOnline && IsMapCell(col, row)) {
-        live = TraceOn() ? m_awTraceHits[col * kMapSide + row] != 0
-                         : col == m_nLiveCol && row == m_nLiveRow;
+    if (const int mark = CellMark(col, row); mark != 0) {
+        const CellMarkColours colours = MarkColours(mark, selected);
+        fill = colours.box;
+        text = colours.text;
+        return;
     }
-    if (selected) {
-        fill = live ? mapcolour::kLiveSelected : mapcolour::kSelection;
-        text = mapcolour::kWhite;
-    } else {
-        fill = live ? mapcolour::kLive : mapcolour::kWhite;
-        text = live ? mapcolour::kWhite : mapcolour::kBlack;
-    }
+    fill = selected ? mapcolour::kSelection : mapcolour::kWhite;
+    text = selected ? mapcolour::kWhite : mapcolour::kBlack;
 }
 
 bool CFmapView::HeadingTexts(int col, int row, std::string& rpm, std::string& load) const {

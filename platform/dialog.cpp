@@ -79,6 +79,11 @@ Rect Dialog::GetItemRect(int id) const {
     return peer ? peer->GetItemRect(id) : Rect{};
 }
 
+Size Dialog::MeasureItemText(int id, const std::string& text) const {
+    const DialogPeer* peer = GetDialogPeer();
+    return peer ? peer->MeasureItemText(id, text) : Size{};
+}
+
 void Dialog::MoveItem(int id, const Rect& rect) {
     if (DialogPeer* peer = GetDialogPeer())
         peer->MoveItem(id, rect);

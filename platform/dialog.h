@@ -48,6 +48,8 @@ public:
     virtual void ShowItem(int id, bool show) = 0;
     virtual bool IsItemVisible(int id) const = 0;
     virtual Rect GetItemRect(int id) const = 0;  // client pixels
+    // The size in pixels of a text in the control's font.
+    virtual Size MeasureItemText(int id, const std::string& text) const = 0;
     virtual void MoveItem(int id, const Rect& rect) = 0;
     virtual int GetCheck(int id) const = 0;
     virtual void SetCheck(int id, int check) = 0;
@@ -89,6 +91,7 @@ public:
     void EnableItem(int id, bool enable);
     void ShowItem(int id, bool show);
     Rect GetItemRect(int id) const;
+    Size MeasureItemText(int id, const std::string& text) const;
     void MoveItem(int id, const Rect& rect);
     int GetCheck(int id) const;
     void SetCheck(int id, int check);

@@ -1,7 +1,9 @@
 #include "platform/number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <limits>
 #include <system_error>
 
 namespace platform {
@@ -118,6 +120,26 @@ std::optional<float> ParseTypedNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<int> ParseTypedInteger(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    text.remove_prefix(start);
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::size_t first = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::size_t end = SkipDigits(text, first);
+    if (end == first)
+        return std::nullopt;
+    constexpr long long kLimit = 1LL << 31;
+    long long value = 0;
+    for (std::size_t i = first; i < end && value <= kLimit; ++i)
+        value = value * 10 + (text[i] - '0');
+    value = negative ? -value : value;
+    value = std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max());
+    return static_cast<int>(value);
 }
 
 }  // namespace platform

@@ -120,3 +120,28 @@ inline constexpr int kEvenAllotDialog = 339;
 inline constexpr int kRpmAxisAllotDialog = 341;
 inline constexpr int kLoadAxisAllotDialog = 342;
 }  // namespace resid
+
+// Templates of the map view's setup-item dialogs.
+namespace resid {
+inline constexpr int kRevSetDialog0 = 258;
+inline constexpr int kRevSetDialog10 = 135;
+inline constexpr int kRevSetDialog21 = 352;
+inline constexpr int kRevSetDialog40 = 308;
+inline constexpr int kRevSetDialog90 = 374;
+inline constexpr int kRevSetDialog100 = 396;
+inline constexpr int kWarnSetDialog0 = 261;
+inline constexpr int kWarnSetDialog10 = 260;
+inline constexpr int kWarnSetDialog20 = 136;
+inline constexpr int kWarnSetDialog60 = 347;
+inline constexpr int kWarnSetDialog80 = 369;
+inline constexpr int kWarnSetDialog81 = 405;
+inline constexpr int kKerrolLockDialog = 489;
+inline constexpr int kO2FeedbackDialog = 138;
+inline constexpr int kBoostSetDialog = 141;
+inline constexpr int kBoostControlDialog = 298;
+inline constexpr int kIdleIgStopDialog = 214;
+inline constexpr int kPressureSensorDialog = 262;
+inline constexpr int kFanSetDialog = 297;
+inline constexpr int kFanTempDialog = 415;
+inline constexpr int kLockUpSetDialog = 398;
+}  // namespace resid

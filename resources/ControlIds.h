@@ -76,4 +76,168 @@ inline constexpr int kExtraLabel = 1267;         // the rows of the extra items
 inline constexpr int kSecondExtraLabel = 1268;
 }  // namespace scale
 
+// The setup-item dialogs of the map view. Their templates reuse the same
+// numbers for different items; each dialog names its own.
+namespace revset0 {
+inline constexpr int kRevLimiter = 1004;
+inline constexpr int kFuelCutAcOff = 1005;
+inline constexpr int kIdleAcOn = 1006;
+inline constexpr int kFuelCutAcOn = 1007;
+inline constexpr int kIdleAcOff = 1008;
+inline constexpr int kValveTimingChange = 1009;
+}  // namespace revset0
+
+namespace revset10 {
+inline constexpr int kRevLimiter = 1004;
+inline constexpr int kFuelCutAcOff = 1005;
+inline constexpr int kFuelCutElOn = 1006;
+inline constexpr int kFuelCutAcOn = 1007;
+inline constexpr int kIdleAcOff = 1008;
+inline constexpr int kIdleElOn = 1009;
+inline constexpr int kIdleAcOn = 1010;
+}  // namespace revset10
+
+// Layouts 21 and 40 (40 adds the bypass control solenoid).
+namespace revset21 {
+inline constexpr int kRevLimiter = 1004;
+inline constexpr int kHysteresisHi = 1005;
+inline constexpr int kIdleAcOn = 1006;
+inline constexpr int kHysteresisLo = 1007;
+inline constexpr int kFuelCutAcOff = 1008;
+inline constexpr int kBypassSolenoid = 1009;
+inline constexpr int kFuelCutAcOn = 1010;
+inline constexpr int kIdleAcOff = 1011;
+}  // namespace revset21
+
+namespace revset90 {
+inline constexpr int kRevLimiter = 1004;
+inline constexpr int kFuelCutAcOff = 1005;
+inline constexpr int kIdleElOn = 1006;
+inline constexpr int kFuelCutElOn = 1007;
+inline constexpr int kFuelCutAcOn = 1008;
+inline constexpr int kIdleAcOn = 1009;
+inline constexpr int kIdleAcOff = 1010;
+inline constexpr int kValveTimingChange = 1011;
+}  // namespace revset90
+
+namespace revset100 {
+inline constexpr int kRevLimiter = 1167;
+inline constexpr int kFuelCutAcOff = 1168;
+inline constexpr int kFuelCutInGear = 1169;
+inline constexpr int kFuelCutElOn = 1170;
+inline constexpr int kFuelCutAcOn = 1171;
+inline constexpr int kIdleInGear = 1172;
+inline constexpr int kIdleAcOff = 1173;
+inline constexpr int kIdleElOn = 1174;
+inline constexpr int kIdleAcOn = 1175;
+}  // namespace revset100
+
+// Warning layouts 0 and 60.
+namespace warnset0 {
+inline constexpr int kAirFlowValue = 1004;
+inline constexpr int kAirFlowTime = 1005;
+inline constexpr int kKnockTime = 1006;
+inline constexpr int kInjectorDuty = 1007;
+inline constexpr int kInjectorTime = 1010;
+inline constexpr int kKnockLevel = 1011;
+inline constexpr int kAirFlowStop = 1013;
+inline constexpr int kInjectorStop = 1014;
+inline constexpr int kKnockStop = 1015;
+}  // namespace warnset0
+
+namespace warnset10 {
+inline constexpr int kInjectorDuty = 1004;
+inline constexpr int kInjectorTime = 1005;
+inline constexpr int kKnockLevel = 1010;
+inline constexpr int kKnockTime = 1011;
+inline constexpr int kInjectorStop = 1013;
+inline constexpr int kKnockStop = 1015;
+}  // namespace warnset10
+
+// Warning layouts 20 and 80 (20 has the knock stop, 80 the regular-fuel stop).
+namespace warnset20 {
+inline constexpr int kAirFlowVoltage = 1004;
+inline constexpr int kAirFlowTime = 1005;
+inline constexpr int kInjectorDuty = 1006;
+inline constexpr int kInjectorTime = 1007;
+inline constexpr int kKnockLevel = 1010;
+inline constexpr int kKnockTime = 1011;
+inline constexpr int kPairStop = 1013;
+inline constexpr int kRegularStop = 1014;
+inline constexpr int kKnockStop = 1015;
+}  // namespace warnset20
+
+namespace warnset81 {
+inline constexpr int kPairStop = 1224;
+inline constexpr int kInjectorDuty = 1225;
+inline constexpr int kInjectorTime = 1226;
+inline constexpr int kAirFlowVoltage = 1227;
+inline constexpr int kAirFlowTime = 1228;
+inline constexpr int kKnockLevel = 1229;
+inline constexpr int kKnockTime = 1230;
+}  // namespace warnset81
+
+namespace o2feedback {
+inline constexpr int kCoefficient = 1004;
+inline constexpr int kNoFeedback = 1013;
+}  // namespace o2feedback
+
+// Boost setting: rows 1-4, each a radio button, a pressure and a duty.
+namespace boostset {
+inline constexpr int kNoKit = 1013;
+inline constexpr int kNormalDuty = 1028;
+inline constexpr std::array<int, 4> kPressure = {1004, 1007, 1011, 1009};
+inline constexpr std::array<int, 4> kDuty = {1005, 1008, 1006, 1010};
+inline constexpr std::array<int, 4> kRadios = {1029, 1030, 1031, 1032};
+}  // namespace boostset
+
+// Boost control: settings 1 and 2, primary and secondary rows.
+namespace boostcontrol {
+inline constexpr int kNoSequential = 1013;
+inline constexpr std::array<int, 4> kPressure = {1004, 1007, 1010, 1006};
+inline constexpr std::array<int, 4> kDuty = {1005, 1008, 1011, 1009};
+inline constexpr std::array<int, 2> kRadios = {1029, 1030};
+}  // namespace boostcontrol
+
+namespace idleig {
+inline constexpr int kStop = 1013;
+inline constexpr int kTiming = 1235;
+inline constexpr int kTimingLabel = 1236;
+}  // namespace idleig
+
+// Pressure sensor: data 1-5, each a radio button, a slope and an offset.
+namespace pressuresensor {
+inline constexpr std::array<int, 5> kRadios = {1030, 1031, 1032, 1033, 1034};
+inline constexpr std::array<int, 5> kSlope = {1004, 1007, 1010, 1006, 1012};
+inline constexpr std::array<int, 5> kOffset = {1005, 1008, 1011, 1009, 1013};
+}  // namespace pressuresensor
+
+namespace fanset {
+inline constexpr int kFan1AcOn = 1004;
+inline constexpr int kFan1 = 1005;
+inline constexpr int kFan2 = 1007;
+}  // namespace fanset
+
+namespace fantemp {
+inline constexpr int kWaterOn = 1004;
+inline constexpr int kWaterOff = 1005;
+inline constexpr int kIntakeOn = 1007;
+inline constexpr int kIntakeOff = 1008;
+inline constexpr int kWaterOnLabel = 1241;
+inline constexpr int kWaterOffLabel = 1242;
+inline constexpr int kIntakeOnLabel = 1243;
+inline constexpr int kIntakeOffLabel = 1244;
+}  // namespace fantemp
+
+namespace lockup {
+inline constexpr int kNoMonitor = 1188;
+inline constexpr int kNoFullLockUp = 1189;
+}  // namespace lockup
+
+// Kerrol: one check box per item, 1277 + item.
+namespace kerrol {
+inline constexpr int kFirstItem = 1277;
+inline constexpr int kItems = 14;
+}  // namespace kerrol
+
 }  // namespace ctlid

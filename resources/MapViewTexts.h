@@ -14,6 +14,11 @@ inline constexpr LocalText kTraceOff{"　　　　　"};
 inline constexpr LocalText kTracePaused{"一時停止　"};
 inline constexpr LocalText kTraceRunning{"トレース中"};
 
+// The unit beside a boost value of the live panel: pressure, or vacuum
+// (padded to the pressure text's width, so that it covers it).
+inline constexpr LocalText kLivePressureUnit{"kg/c㎡"};
+inline constexpr LocalText kLiveVacuumUnit{"mmHg  "};
+
 // The axis labels of the 3-D graph.
 inline constexpr LocalText kGraphAbsolutePressureLabel{"絶対圧"};
 inline constexpr LocalText kGraphLoadLabel{"負荷"};
@@ -62,6 +67,20 @@ inline constexpr LocalText kLoadStartBelowNeighbour{
     "開始数値が上データより小さい値です。入力し直してください。"};
 inline constexpr LocalText kLoadEndAboveNeighbour{
     "終了数値が下データより大きい値です。入力し直してください。"};
+
+// The setup-item dialogs: what a refused field says (the common text is
+// kInvalidEntry), and what the Kerrol dialog writes over its template.
+inline constexpr LocalText kInjectorDutyInvalid{
+    "インジェクタ開弁率が不正です。入力し直してください。"};
+inline constexpr LocalText kInjectorAlarmInvalid{
+    "インジェクタ開弁アラームが不正です。入力し直してください。"};
+inline constexpr LocalText kAirFlowVoltageInvalid{"エアフロ電圧が不正です。入力し直してください。"};
+inline constexpr LocalText kAirFlowFrequencyInvalid{
+    "エアフロ周波数が不正です。入力し直してください。"};
+inline constexpr LocalText kAirFlowAlarmInvalid{
+    "エアフロアラームが不正です。入力し直してください。"};
+inline constexpr LocalText kKerrolTitle{"ＱＶ ＫＥＲＲＯＬ 設定禁止"};
+inline constexpr LocalText kKerrolCancel{"ｷｬﾝｾﾙ"};
 
 // The map view: its title, its frame's caption (a %s: the settings file's path
 // or the unit's engine code) and its messages.

@@ -45,4 +45,5 @@ std::vector<LocalDialog> MapViewDialogs();
 std::vector<LocalDialog> ValueDialogs();
 std::vector<LocalDialog> AllotDialogs();
 std::vector<LocalDialog> ScaleDialogs();
+std::vector<LocalDialog> SetupDialogs();
 std::vector<platform::BitmapResource> ShellBitmaps();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/text.h"
+
 namespace platform::headless {
 
 namespace {
@@ -113,6 +115,12 @@ bool HeadlessDialogPeer::IsItemVisible(int id) const {
 Rect HeadlessDialogPeer::GetItemRect(int id) const {
     const ControlState* control = Find(id);
     return control ? control->rect : Rect{};
+}
+
+Size HeadlessDialogPeer::MeasureItemText(int id, const std::string& text) const {
+    if (!Find(id))
+        return {};
+    return {Cp932Width(text) * 6, 13};
 }
 
 void HeadlessDialogPeer::MoveItem(int id, const Rect& rect) {

@@ -56,6 +56,9 @@ public:
     void ShowItem(int id, bool show) override;
     bool IsItemVisible(int id) const override;
     Rect GetItemRect(int id) const override;
+    // Each CP932 byte of the text is 6 pixels wide (the base unit's average
+    // character), the text 13 high.
+    Size MeasureItemText(int id, const std::string& text) const override;
     void MoveItem(int id, const Rect& rect) override;
     int GetCheck(int id) const override;
     void SetCheck(int id, int check) override;

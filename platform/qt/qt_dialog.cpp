@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -265,6 +266,12 @@ bool QtDialogPeer::IsItemVisible(int id) const {
 Rect QtDialogPeer::GetItemRect(int id) const {
     const QWidget* widget = Item(id);
     return widget ? ToRect(widget->geometry()) : Rect{};
+}
+
+Size QtDialogPeer::MeasureItemText(int id, const std::string& text) const {
+    const QWidget* widget = Item(id);
+    const QFontMetrics metrics(widget ? widget->font() : m_window->font());
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 
 void QtDialogPeer::MoveItem(int id, const Rect& rect) {

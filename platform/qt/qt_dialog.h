@@ -54,6 +54,7 @@ public:
     void ShowItem(int id, bool show) override;
     bool IsItemVisible(int id) const override;
     Rect GetItemRect(int id) const override;
+    Size MeasureItemText(int id, const std::string& text) const override;
     void MoveItem(int id, const Rect& rect) override;
     int GetCheck(int id) const override;
     void SetCheck(int id, int check) override;

@@ -41,6 +41,7 @@ public:
     void SetTargetAfPane(const std::string&) override {}
     void ClearFlagsOfClosedViews(const platform::Document&) override {}
     void ShowMainWindow() override {}
+    void OpenRevView() override {}
 };
 
 FuzzProgram::FuzzProgram(int mode) : m_dir(ProgramDirectory()) {

@@ -80,4 +80,21 @@ TEST(ParseTypedNumber, KeepsThePointWhenTheUserLocaleUsesAComma) {
     EXPECT_EQ(ParseTypedNumber(" -12.25xyz"), -12.25f);
 }
 
+TEST(ParseTypedInteger, ReadsTheWholeNumberAtTheStart) {
+    const std::pair<const char*, int> kRead[] = {
+        {"85", 85},
+        {"85.5", 85},
+        {"  -100", -100},
+        {"+7C", 7},
+        {"1e2", 1},
+        {"007", 7},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483648},
+    };
+    for (const auto& [text, value] : kRead)
+        EXPECT_EQ(platform::ParseTypedInteger(text), value) << '"' << text << '"';
+    for (const char* text : {"", "   ", "-", "+", ".5", "abc", "- 5"})
+        EXPECT_EQ(platform::ParseTypedInteger(text), std::nullopt) << '"' << text << '"';
+}
+
 }  // namespace

@@ -44,4 +44,5 @@ std::vector<LocalDialog> TransmitDialogs();
 std::vector<LocalDialog> MapViewDialogs();
 std::vector<LocalDialog> ValueDialogs();
 std::vector<LocalDialog> AllotDialogs();
+std::vector<LocalDialog> AnalogCardDialogs();
 std::vector<platform::BitmapResource> ShellBitmaps();

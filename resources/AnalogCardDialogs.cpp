@@ -63,7 +63,7 @@ void AddInputGroup(platform::DialogTemplate& dialog, int top) {
 platform::DialogTemplate CardSourceDialog() {
     platform::DialogTemplate dialog = Dialog(resid::kCardSourceDialog, "ﾀﾞｲｱﾛｸﾞ", 187, 93);
     dialog.controls.push_back({ControlKind::Static, -1,
-                               "カード設定のデフォルトをどちらにしますか？", At(14, 10, 160, 8)});
+                               "カード設定のデフォルトをどちらにしますか？", At(10, 10, 172, 8)});
     dialog.controls.push_back({ControlKind::RadioButton, ctlid::cardsource::kCardRadio, "カード",
                                At(30, 28, 100, 10), false, false, true});
     dialog.controls.push_back({ControlKind::RadioButton, ctlid::cardsource::kCurrentDataRadio,

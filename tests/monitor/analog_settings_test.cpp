@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/fake_serial_port.h"
 #include "resources/CommandIds.h"
 #include "tests/monitor/analog_card_fixture.h"
+#include "tests/support/serial_line.h"
+#include "tests/support/unit_simulator.h"
 
 namespace {
 
@@ -164,6 +167,55 @@ TEST_F(AnalogChannelTest, WithTheOptionalTablesFifteenTypesAreListed) {
     // Without an option file the types still change in memory.
     EXPECT_EQ(doc->m_anAnalogSensor, (std::array<int, 4>{14, 10, 8, 4}));
     EXPECT_FALSE(std::filesystem::exists(optionFile));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace analogcardtest;
+
+// With external inputs the new levels of the types on AN1-AN4 go to the unit.
+class AnalogFilterSendTest : public AnalogCardTest {
+protected:
+    AnalogFilterSendTest() {
+        auto fake = std::make_unique<platform::headless::FakeSerialPort>(toolkit.Clock());
+        port = fake.get();
+        unitsim::AttachUnitOverLine(*port, unit);
+        doc->m_hPort = std::move(fake);
+        WriteOptionFile(Bytes(kOptionFileSize, 0));
+        doc->m_anAnalogSensor = {9, 2, 0, 2};
+    }
+    std::vector<std::vector<std::uint8_t>> Frames() const {
+        std::vector<std::vector<std::uint8_t>> frames;
+        for (const auto& write : port->Writes())
+            frames.push_back(write.bytes);
+        return frames;
+    }
+    unitsim::UnitSimulator unit;
+    platform::headless::FakeSerialPort* port = nullptr;  // owned by doc
+};
+
+TEST_F(AnalogFilterSendTest, TheLevelsOfTheInputsTypesAreSentOnlyWithExternalInputs) {
+    auto edit = [this] {
+        toolkit.ExpectDialog(kFilterDialog, [](platform::Dialog& dialog) {
+            for (int t = 0; t < 10; ++t)
+                dialog.SetItemText(kFirstLevelCombo + t, std::to_string(t));
+            dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
+            return platform::kIdOk;
+        });
+        Run(32850);
+    };
+    edit();
+    EXPECT_TRUE(Frames().empty());
+
+    doc->m_wExtInput = 1;
+    edit();
+    // F8 06, the levels of types 9, 2, 0, 2; checksum 0xFF - (248 + 6 + 13) mod 256 = 0xF4.
+    const std::vector<std::uint8_t> frame = {0xF8, 0x06, 9, 2, 0, 2, 0xF4};
+    ASSERT_FALSE(Frames().empty());
+    for (const auto& written : Frames())
+        EXPECT_EQ(written, frame);
 }
 
 }  // namespace

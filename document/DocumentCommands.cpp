@@ -28,6 +28,12 @@ const Entry kDocumentCommands[] = {
     // Enabled unless the active view disables it.
     {cmdid::kSave, cmdid::kSave, &CQVCOMDoc::OnFileSave, nullptr},
     {cmdid::kQvTransmit, cmdid::kQvTransmit, &CQVCOMDoc::OnTransmit, &CQVCOMDoc::OnUpdateTransmit},
+    {cmdid::kCardSetting, cmdid::kCardSetting, &CQVCOMDoc::OnCardSetting,
+     &CQVCOMDoc::OnUpdateCardSetting},
+    {cmdid::kAnalogFilter, cmdid::kAnalogFilter, &CQVCOMDoc::OnAnalogFilter,
+     &CQVCOMDoc::OnUpdateAnalogFilter},
+    {cmdid::kAnalogChannel, cmdid::kAnalogChannel, &CQVCOMDoc::OnAnalogChannelSetting, nullptr},
+    {cmdid::kCardDrive, cmdid::kCardDrive, &CQVCOMDoc::OnCardDriveSetting, nullptr},
 };
 
 }  // namespace

@@ -54,6 +54,11 @@ struct MonitorData {
     int m_nAuxPollPhase = 0;
     int m_bPollResend = 0;
     int m_bSensorPolling = 0;
+    // The sensor display's last poll: sensor words (bits 0-8 hundredths of a
+    // volt, bit 15 red), switch bits (bit j = switch j), new values to draw.
+    std::array<std::uint16_t, 12> m_awSensor{};
+    std::uint32_t m_dwSwitchBits = 0;
+    std::uint16_t m_wSensorNew = 0;
     int m_nLiveCount = 0;
     int m_nSaveSamples = 0;
     std::uint8_t m_bPaused = 0;

@@ -119,6 +119,13 @@ public:
     // Default scale of analog input 0-3 by its sensor type; 0 outside the table.
     float ChannelSensorLow(int input) const;
     float ChannelSensorHigh(int input) const;
+    // Name of sensor type 0-14, empty for any other type.
+    std::string SensorName(int type) const;
+    // Name and unit of the sensor type on analog input 0-3; empty outside them.
+    std::string ChannelSensorName(int input) const;
+    std::string ChannelSensorUnit(int input) const;
+    // The first sensor type of that name, 0 (A/F(堀場)) when none has it.
+    int FindSensorByName(const std::string& name) const;
 
     // ---- Live monitoring: acquisition, recording, channel values -------------
     // One timer tick of the live poll: reads the reply the last tick asked
@@ -157,6 +164,25 @@ public:
     std::string ChannelName(int model, int i) const;
     int CountUsableChannels(int count) const;
     int ChannelCount() const;
+
+    // ---- Analog inputs and the logging card ---------------------------------
+    // Card Setting: the logging card's configuration file, preset from the
+    // card or from the current data. Enabled outside ModeSettingFile.
+    void OnCardSetting(int id = 0);
+    void OnUpdateCardSetting(platform::CommandUi& ui);
+    // The averaging levels of the sensor types (15 with the optional A/F
+    // tables loaded, else 10); nothing without an option file.
+    void OnAnalogFilter(int id = 0);
+    void OnUpdateAnalogFilter(platform::CommandUi& ui);
+    void EditAnalogFilter();
+    void EditAnalogFilterEx();
+    void OnAnalogChannelSetting(int id = 0);
+    void OnCardDriveSetting(int id = 0);
+
+    // ---- Sensor display: one timer tick of its poll --------------------------
+    // 8 sensor words and 16 switch bits (20-byte reply), or 12 and 24 (30-byte reply).
+    void PollSensors20();
+    void PollSensors30();
 
     // ---- Maps, axes and transmission blocks to and from the unit -----------
     // Map reads clear the map first; a block that fails leaves its cells 0

@@ -84,7 +84,8 @@ void CQVCOMDoc::PollMonitor() {
         return;
     }
     // While another exchange holds the link this tick passes; the next one reads.
-    if (!m_hPort || m_bLinkBusy)
+    // The sensor display's poll has the link while it is open.
+    if (!m_hPort || m_bLinkBusy || m_bSensorPolling == 1)
         return;
     platform::SerialPort& port = *m_hPort;
     if (port.GetTimeouts(m_timeouts)) {

@@ -119,6 +119,13 @@ inline constexpr int kEngineCodeDialog = 254;
 inline constexpr int kEvenAllotDialog = 339;
 inline constexpr int kRpmAxisAllotDialog = 341;
 inline constexpr int kLoadAxisAllotDialog = 342;
+// The logging card and the external analog inputs.
+inline constexpr int kCardSourceDialog = 259;
+inline constexpr int kCardDriveDialog = 252;
+inline constexpr int kCardConfigDialog = 219;
+inline constexpr int kAnalogChannelDialog = 337;
+inline constexpr int kAnalogFilterDialog = 265;    // sensor types 0-9
+inline constexpr int kAnalogFilterExDialog = 349;  // sensor types 0-14
 }  // namespace resid
 
 // Templates of the map view's setup-item dialogs.

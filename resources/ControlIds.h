@@ -240,4 +240,30 @@ inline constexpr int kFirstItem = 1277;
 inline constexpr int kItems = 14;
 }  // namespace kerrol
 
+// The logging card: where the configuration starts from, the card's drive
+// and the configuration itself.
+namespace cardsource {
+inline constexpr int kCardRadio = 1032;
+inline constexpr int kCurrentDataRadio = 1033;
+}  // namespace cardsource
+
+namespace carddrive {
+inline constexpr int kDriveCombo = 1002;
+}  // namespace carddrive
+
+namespace cardconfig {
+inline constexpr int kEngineCodeCombo = 1002;
+inline constexpr int kSamplingCombo = 1003;
+}  // namespace cardconfig
+
+// The sensor type of AN1-AN4, in the card configuration and the analog channel setting.
+namespace analoginput {
+inline constexpr std::array<int, 4> kSensorCombos = {1004, 1005, 1006, 1007};
+}  // namespace analoginput
+
+// The averaging level of sensor type t is combo kFirstLevelCombo + t.
+namespace analogfilter {
+inline constexpr int kFirstLevelCombo = 1002;
+}  // namespace analogfilter
+
 }  // namespace ctlid

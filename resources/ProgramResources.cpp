@@ -36,9 +36,9 @@ LanguageTables Build(Language language) {
         for (const MenuDef& popup : menu.popups)
             built.items.push_back(Localize(popup, language));
     }
-    for (const auto& list :
-         {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
-          SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(), SetupDialogs()}) {
+    for (const auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
+                             SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(),
+                             SetupDialogs(), AnalogCardDialogs()}) {
         for (const LocalDialog& dialog : list) {
             const int id = dialog.japanese.id;
             tables.dialogs[id] =

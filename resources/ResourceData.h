@@ -46,4 +46,5 @@ std::vector<LocalDialog> ValueDialogs();
 std::vector<LocalDialog> AllotDialogs();
 std::vector<LocalDialog> ScaleDialogs();
 std::vector<LocalDialog> SetupDialogs();
+std::vector<LocalDialog> AnalogCardDialogs();
 std::vector<platform::BitmapResource> ShellBitmaps();

@@ -64,3 +64,29 @@ float CQVCOMDoc::ChannelSensorHigh(int input) const {
     const AnalogSensorType* type = FindAnalogSensorType(m_anAnalogSensor[input]);
     return type ? type->high : 0;
 }
+
+std::string CQVCOMDoc::SensorName(int type) const {
+    const AnalogSensorType* sensor = FindAnalogSensorType(type);
+    return sensor ? std::string(sensor->name) : std::string();
+}
+
+std::string CQVCOMDoc::ChannelSensorName(int input) const {
+    if (input < 0 || input >= kAnalogInputs)
+        return {};
+    return SensorName(m_anAnalogSensor[input]);
+}
+
+std::string CQVCOMDoc::ChannelSensorUnit(int input) const {
+    if (input < 0 || input >= kAnalogInputs)
+        return {};
+    const AnalogSensorType* type = FindAnalogSensorType(m_anAnalogSensor[input]);
+    return type ? std::string(type->unit) : std::string();
+}
+
+int CQVCOMDoc::FindSensorByName(const std::string& name) const {
+    for (int type = 0; !SensorName(type).empty(); ++type) {
+        if (SensorName(type) == name)
+            return type;
+    }
+    return 0;
+}

@@ -1,0 +1,162 @@
+// The sensor display's poll: one timer tick reads the sensor words and
+// switch bits the previous tick asked for and asks for the next ones, so one
+// request is always outstanding and no tick waits for the unit. It replaces
+// the monitor poll while the sensor display is open.
+
+#include <array>
+#include <cstdint>
+
+#include "document/QVCOMDoc.h"
+#include "document/link/LinkIo.h"
+
+namespace {
+
+constexpr std::uint32_t kPollReadMs = 256;
+constexpr int kGatherReads = 10;
+constexpr std::uint8_t kRequestLength = 0x02;
+
+// One reply form: [id][length byte][data][checksum], length byte = data + 2.
+struct SensorReply {
+    std::uint8_t lengthByte;
+    int sensorWords;                                        // first in the data, low byte first
+    std::uint32_t (*switchBits)(const std::uint8_t* bits);  // the data after the sensor words
+};
+
+std::uint32_t SixteenSwitches(const std::uint8_t* b) {
+    return static_cast<std::uint32_t>(b[0] | b[1] << 8);
+}
+
+// Switches 0-7 in the first byte, 8-11 in the low nibble of the second,
+// 12-19 in the third, 20-23 in the low nibble of the fourth: the high
+// nibbles carry no switch and must not spill into their neighbours.
+std::uint32_t TwentyFourSwitches(const std::uint8_t* b) {
+    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1] & 0x0F) << 8 |
+           static_cast<std::uint32_t>(b[2]) << 12 | static_cast<std::uint32_t>(b[3] & 0x0F) << 20;
+}
+
+constexpr SensorReply kReply20 = {0x14, 8, SixteenSwitches};
+constexpr SensorReply kReply30 = {0x1E, 12, TwentyFourSwitches};
+
+constexpr std::size_t kLongestRest = 0x1E - 1;  // data and checksum after the length byte
+
+bool WriteRequest(platform::SerialPort& port, std::uint8_t id) {
+    const std::uint8_t request[3] = {id, kRequestLength, unitlink::ChecksumOf(id + kRequestLength)};
+    return unitlink::WriteAll(port, request, sizeof request);
+}
+
+enum class Reply { Garbled, WrongLength, ReadFailed, Incomplete, BadChecksum, Complete };
+
+// Reads a reply whose bytes are queued: the echo, the length byte, then the
+// data and checksum with at most kGatherReads reads of what waits.
+Reply ReceiveReply(platform::SerialPort& port, std::uint8_t id, const SensorReply& form,
+                   std::array<std::uint8_t, kLongestRest>& rest) {
+    std::uint8_t echo = 0;
+    if (!unitlink::ReadByte(port, echo) || echo != id)
+        return Reply::Garbled;
+    std::uint8_t lengthByte = 0;
+    if (!unitlink::ReadByte(port, lengthByte))
+        return Reply::Garbled;
+    if (lengthByte != form.lengthByte)
+        return Reply::WrongLength;
+    const std::size_t wanted = form.lengthByte - 1u;
+    unsigned sum = echo + lengthByte;
+    std::size_t got = 0;
+    for (int read = 0; read < kGatherReads && got < wanted; ++read) {
+        std::uint32_t waiting = 0;
+        if (!port.QueuedInput(waiting) || waiting == 0)
+            continue;
+        const std::size_t ask = std::min<std::size_t>(waiting, wanted - got);
+        std::size_t arrived = 0;
+        if (!port.Read(rest.data() + got, ask, arrived))
+            return Reply::ReadFailed;
+        for (std::size_t i = got; i < got + arrived && i < wanted - 1; ++i)
+            sum += rest[i];
+        got += arrived;
+    }
+    if (got < wanted)
+        return Reply::Incomplete;
+    return rest[wanted - 1] == unitlink::ChecksumOf(sum) ? Reply::Complete : Reply::BadChecksum;
+}
+
+void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
+    if (doc.OperatingMode() != ModeOnline || !doc.m_hPort)
+        return;
+    // While another exchange holds the link this tick passes; the next one reads.
+    unitlink::LinkLock lock(doc.m_bLinkBusy);
+    if (!lock.Acquired())
+        return;
+    platform::SerialPort& port = *doc.m_hPort;
+    if (port.GetTimeouts(doc.m_timeouts)) {
+        doc.m_timeouts.readTotalMultiplier = kPollReadMs;
+        doc.m_timeouts.readTotalConstant = kPollReadMs;
+        port.SetTimeouts(doc.m_timeouts);
+    }
+    const auto id = static_cast<std::uint8_t>(doc.m_nAuxPollId);
+    if (doc.m_nAuxPollPhase == 0) {
+        if (id == 0)
+            return;
+        port.Purge();
+        if (WriteRequest(port, id))
+            doc.m_nAuxPollPhase = 1;
+        return;
+    }
+
+    std::uint32_t queued = 0;
+    if (!port.QueuedInput(queued) || queued <= form.lengthByte) {
+        // The first tick without the reply waits, the second asks again.
+        if (doc.m_bPollResend == 0) {
+            doc.m_bPollResend = 1;
+        } else {
+            doc.m_bPollResend = 0;
+            if (id != 0)
+                WriteRequest(port, id);
+        }
+        return;
+    }
+
+    std::array<std::uint8_t, kLongestRest> rest{};
+    const Reply outcome = ReceiveReply(port, id, form, rest);
+    switch (outcome) {
+        case Reply::Garbled:
+        case Reply::Incomplete:
+            doc.m_bPollResend = 1;
+            port.Purge();
+            return;
+        case Reply::ReadFailed:
+            doc.m_bPollResend = 1;
+            return;
+        case Reply::WrongLength:
+            break;
+        case Reply::BadChecksum:
+        case Reply::Complete:
+            port.Purge();
+            // A full sample store freezes the display until Start empties it.
+            if (doc.m_nSampleIndex >= kMaxSamples)
+                return;
+            if (outcome == Reply::BadChecksum) {
+                doc.m_bPollResend = 1;
+                return;
+            }
+            for (int k = 0; k < form.sensorWords; ++k) {
+                doc.m_awSensor[static_cast<std::size_t>(k)] =
+                    static_cast<std::uint16_t>(rest[2 * k] | rest[2 * k + 1] << 8);
+            }
+            doc.m_dwSwitchBits = form.switchBits(rest.data() + 2 * form.sensorWords);
+            break;
+    }
+
+    if (WriteRequest(port, id))
+        doc.m_wSensorNew = 1;
+    else
+        doc.m_bPollResend = 1;
+}
+
+}  // namespace
+
+void CQVCOMDoc::PollSensors20() {
+    PollSensors(*this, kReply20);
+}
+
+void CQVCOMDoc::PollSensors30() {
+    PollSensors(*this, kReply30);
+}

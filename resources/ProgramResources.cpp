@@ -36,8 +36,9 @@ LanguageTables Build(Language language) {
         for (const MenuDef& popup : menu.popups)
             built.items.push_back(Localize(popup, language));
     }
-    for (const auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
-                             SettingFileDialogs(), AllotDialogs(), ValueDialogs()}) {
+    for (const auto& list :
+         {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
+          SettingFileDialogs(), AllotDialogs(), ValueDialogs(), MonitorDialogs()}) {
         for (const LocalDialog& dialog : list) {
             const int id = dialog.japanese.id;
             tables.dialogs[id] =

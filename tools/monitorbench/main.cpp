@@ -119,6 +119,7 @@ void LogFigures(const std::filesystem::path& dir) {
         std::exit(1);
     }
     doc.m_nTraceNameState = 1;
+    const double loadMs = MillisecondsSince(start);
     std::unique_ptr<CQVCOMView> view = Show<CQVCOMView>(doc, frame, 580, 560);
     view->RunDrawPass();
     const double openMs = MillisecondsSince(start);
@@ -137,7 +138,8 @@ void LogFigures(const std::filesystem::path& dir) {
         view->RunDrawPass();
     }
     const double redrawMs = MillisecondsSince(scrolling) / kRedraws;
-    std::printf("open a 60000-sample log and draw its first graph: %.1f ms\n", openMs);
+    std::printf("open a 60000-sample log and draw its first graph: %.1f ms (reading %.1f ms)\n",
+                openMs, loadMs);
     std::printf("one redraw while scrolling (mean of %d): %.2f ms\n", kRedraws, redrawMs);
 }
 

@@ -148,3 +148,40 @@ TEST_F(LiveGraphTest, TheMapCellReadoutFollowsEachSample) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace graphtest;
+
+class OnlineLayoutTest : public GraphTest {};
+
+TEST_F(OnlineLayoutTest, TheScrollAreaIsTheGraphWithAPageOfTheWindowAndALineOfACell) {
+    Open();
+    EXPECT_EQ(Peer().TotalSize(), (platform::Size{8 * kCx + 500, 32 * kCy}));
+    EXPECT_EQ(Peer().PageSize(), (platform::Size{800, 600}));
+    EXPECT_EQ(Peer().LineSize(), (platform::Size{kCx, kCy}));
+}
+
+TEST_F(OnlineLayoutTest, PauseShowsThePauseMarkUntilRecordingGoesOn) {
+    Open();
+    doc->OnMonitorStart();
+    Surface().Clear();
+    doc->OnMonitorPause();
+    const DrawCall* mark = LastTextAt(Surface(), {18 * kCx, 3 * kCy});
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text, "一時停止");
+    Draw();
+    EXPECT_NE(LastTextAt(Surface(), {18 * kCx, 3 * kCy}), nullptr) << "a repaint keeps it";
+    doc->OnMonitorPause();
+    Draw();
+    EXPECT_EQ(LastTextAt(Surface(), {18 * kCx, 3 * kCy}), nullptr);
+}
+
+TEST_F(OnlineLayoutTest, TheFrameIsTitledWithTheUnit) {
+    doc->m_strEngineCode = "M00V0-01";
+    Open();
+    Draw();
+    EXPECT_EQ(frame.GetWindowText(), "Monitor Mode - M00V0-01");
+}
+
+}  // namespace

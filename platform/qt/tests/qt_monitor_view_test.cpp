@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <unistd.h>
@@ -75,6 +79,17 @@ TEST(QtMonitorViewTest, ASixtyThousandSampleLogOpensAndDrawsItsGraph) {
     EXPECT_GT(CountPixels(image, qRgb(130, 130, 130), graph), 100);
     EXPECT_GT(CountPixels(image, qRgb(0, 0, 0), QRect(4 * cx, 25 * cy, 500, 3)), 400)
         << "time axis";
+
+    // The wheel scrolls neither way.
+    widget->resize(400, 200);
+    auto* area = dynamic_cast<QAbstractScrollArea*>(widget);
+    ASSERT_NE(area, nullptr);
+    ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
+    QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(area->viewport(), &wheel);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
     std::filesystem::remove_all(dir);
 }
 

@@ -136,6 +136,8 @@ public:
     void OnUpdateMonitorStop(platform::CommandUi& ui);
     // Physical value of channel i at sample n; def receives the channel's record.
     double ChannelValue(int i, int n, ChannelDef& def) const;
+    // The same without the record: the graphs ask it for every point they draw.
+    double ChannelValue(int i, int n) const;
     // The six-character value text; false when the channel's kind has none.
     bool FormatChannelValue(int i, int n, std::string& text);
     // The value text, empty when the kind has none.

@@ -16,6 +16,8 @@ const Entry kDocumentCommands[] = {
      &CQVCOMDoc::OnUpdatePasswordSetting},
     {cmdid::kEngineCodeChange, cmdid::kEngineCodeChange, &CQVCOMDoc::OnEngineCodeChange,
      &CQVCOMDoc::OnUpdateInitialization},
+    {cmdid::kGraphSetting, cmdid::kGraphSetting, &CQVCOMDoc::OnGraphSetting,
+     &CQVCOMDoc::OnUpdateGraphSetting},
     {cmdid::kMonitorStart, cmdid::kMonitorStart, &CQVCOMDoc::OnMonitorStart,
      &CQVCOMDoc::OnUpdateMonitorStart},
     {cmdid::kMonitorStop, cmdid::kMonitorStop, &CQVCOMDoc::OnMonitorStop,
@@ -54,4 +56,11 @@ void CQVCOMDoc::OnUpdateInitialization(platform::CommandUi& ui) {
     // Otherwise the command keeps the state its handler gives it.
     if (m_bSensorPolling == 1)
         ui.Enable(false);
+}
+
+void CQVCOMDoc::OnUpdateGraphSetting(platform::CommandUi& ui) {
+    if (m_bSensorPolling == 1)
+        ui.Enable(false);
+    else
+        ui.Enable(OperatingMode() != ModeOnline || m_bStartEnabled != 0);
 }

@@ -146,6 +146,8 @@ public:
     void OnUpdateMonitorStop(platform::CommandUi& ui);
     // Physical value of channel i at sample n; def receives the channel's record.
     double ChannelValue(int i, int n, ChannelDef& def) const;
+    // The same without the record: the graphs ask it for every point they draw.
+    double ChannelValue(int i, int n) const;
     // The six-character value text; false when the channel's kind has none.
     bool FormatChannelValue(int i, int n, std::string& text);
     // The value text, empty when the kind has none.
@@ -160,6 +162,17 @@ public:
     // The printf format of analog input k's scale values, empty when unknown.
     std::string AnalogValueFormat(int input, float value) const;
     double AnalogGridValue(int input, int gridLine) const;
+    // The trace names take the names of the trace channels, once after each
+    // load (m_nTraceNameState 1, then 2).
+    void StoreDisplayChannels();
+    // The trace channels from the trace names (kNoTrace for a name no channel has).
+    void ResolveDisplayChannels();
+    // Graph settings (32775): the dialog, then every view updates.
+    void OnGraphSetting(int id = 0);
+    void EditGraphSetting();
+    // Serves the graph and the scale settings: never while the sensor view
+    // polls, online only while no recording runs.
+    void OnUpdateGraphSetting(platform::CommandUi& ui);
     // Name 1 of channel i (the model argument is not used).
     std::string ChannelName(int model, int i) const;
     int CountUsableChannels(int count) const;

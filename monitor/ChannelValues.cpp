@@ -32,12 +32,15 @@ std::string RightAligned(const std::string& text) {
 }  // namespace
 
 double CQVCOMDoc::ChannelValue(int i, int n, ChannelDef& def) const {
+    def = i >= 0 && i < kMonitorChannels ? ChannelRecord(m_nUnitModel, i) : ChannelDef{};
+    return ChannelValue(i, n);
+}
+
+double CQVCOMDoc::ChannelValue(int i, int n) const {
     constexpr double kNoChannel = -32767;
-    if (i < 0 || i >= kMonitorChannels) {
-        def = ChannelDef{};
+    if (i < 0 || i >= kMonitorChannels)
         return kNoChannel;
-    }
-    def = ChannelRecord(m_nUnitModel, i);
+    const ChannelDef& def = ChannelRecord(m_nUnitModel, i);
     if (def.m_astrName[3].empty())
         return 0;
     unsigned raw = 0;
@@ -122,15 +125,15 @@ double CQVCOMDoc::InjectorDuty(int /*i*/, int n) const {
     }
     if (speedChannel < 0 || pulseChannel < 0)
         return 0;
-    ChannelDef def;
-    const double speed = ChannelValue(speedChannel, n, def);
+    const double speed = ChannelValue(speedChannel, n);
     // A standing engine has no injection cycle.
     if (speed <= 0)
         return 0;
     const double periodMs = (m_nUnitModel == kFourStrokeModel ? 60000.0 : 120000.0) / speed;
-    const double pulseMs = ChannelValue(pulseChannel, n, def);
+    const double pulseMs = ChannelValue(pulseChannel, n);
     const double duty = pulseMs / periodMs * 100;
-    return duty > def.m_dMaximum ? def.m_dMaximum : duty;
+    const double maximum = ChannelRecord(m_nUnitModel, pulseChannel).m_dMaximum;
+    return duty > maximum ? maximum : duty;
 }
 
 double CQVCOMDoc::FlagBitNumber(double value) const {

@@ -61,8 +61,7 @@ float CQVCOMView::TraceValue(int channel, int sample) {
     const int kind = def.m_nKind;
     const double scaleMax = doc->m_awScaleMax[channel];
     const double scaleMin = doc->m_awScaleMin[channel];
-    ChannelDef record;
-    double value = doc->ChannelValue(channel, sample, record);
+    double value = doc->ChannelValue(channel, sample);
     if (kind == kTemperature)
         value += kTemperatureWordOffset;
     else if (kind != kFeedbackRatio && kind != kAtmospheric)

@@ -67,6 +67,14 @@ public:
         (void)flags;
         (void)point;
     }
+    // The mouse wheel turned by delta (120 a notch, away from the user
+    // positive). True when the view took it: the window then does not scroll.
+    virtual bool OnMouseWheel(unsigned flags, int delta, Point point) {
+        (void)flags;
+        (void)delta;
+        (void)point;
+        return false;
+    }
     // The user asked for a context menu (right click) at a screen point.
     virtual void OnContextMenu(Point screenPoint) { (void)screenPoint; }
     virtual void OnKeyDown(int key, int repeat, unsigned flags) {

@@ -117,8 +117,10 @@ inline constexpr int kValueAddDialog = 161;
 inline constexpr int kValueMulDialog = 215;
 inline constexpr int kEngineCodeDialog = 254;
 inline constexpr int kEvenAllotDialog = 339;
+inline constexpr int kDisplayPositionDialog = 340;
 inline constexpr int kRpmAxisAllotDialog = 341;
 inline constexpr int kLoadAxisAllotDialog = 342;
+inline constexpr int kGraphSettingDialog = 354;
 // The logging card and the external analog inputs.
 inline constexpr int kCardSourceDialog = 259;
 inline constexpr int kCardDriveDialog = 252;

@@ -265,5 +265,17 @@ inline constexpr std::array<int, 4> kSensorCombos = {1004, 1005, 1006, 1007};
 namespace analogfilter {
 inline constexpr int kFirstLevelCombo = 1002;
 }  // namespace analogfilter
+// The graph settings: one combo per trace (red first), the display range
+// and the sampling time.
+namespace graphsetting {
+inline constexpr std::array<int, 8> kTraceCombos = {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009};
+inline constexpr int kRangeCombo = 1014;
+inline constexpr int kSamplingCombo = 1015;
+}  // namespace graphsetting
+
+// The display position: the start time of the graph's left edge.
+namespace displaypos {
+inline constexpr int kStartEdit = 1004;
+}  // namespace displaypos
 
 }  // namespace ctlid

@@ -9,6 +9,25 @@ namespace monitortext {
 inline constexpr LocalText kPressureUnit{"kg/c㎡"};
 inline constexpr LocalText kVacuumUnit{"mmHg"};
 
+// The monitor view's heading, frame titles and pause mark.
+inline constexpr LocalText kMonitorHeading{"ＭＯＮＩＴＯＲ　ＭＯＤＥ"};
+inline constexpr LocalText kOnlineTitle{"Monitor Mode - %s"};  // the engine code
+inline constexpr LocalText kLogTitle{"Monitor Mode - [%s]"};   // the opened log
+inline constexpr LocalText kPauseMark{"一時停止"};
+
+// Messages of the monitor view and its dialogs.
+inline constexpr LocalText kNoTimer{"タイマが使えません"};
+inline constexpr LocalText kInvalidEntry{"不正な入力がされました。入力し直してください。"};
+
+// The graph settings dialog's text for a trace without a channel.
+inline constexpr LocalText kNoTraceText{"空き"};
+
+// The channel list's row of an analog input: its number and sensor name.
+inline constexpr LocalText kAnalogRow{"AN%d:%s"};
+// The boost unit beside the value; the vacuum text is padded to cover the other.
+inline constexpr LocalText kListPressureUnit{"kg/c㎡"};
+inline constexpr LocalText kListVacuumUnit{"mmHg  "};
+
 // The labels of the fuel-map cell readout.
 inline constexpr LocalText kCellRpmLabel{"回転"};
 inline constexpr LocalText kCellAbsolutePressureLabel{"絶対圧"};

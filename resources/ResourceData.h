@@ -42,6 +42,7 @@ std::vector<LocalDialog> ConnectDialogs();
 std::vector<LocalDialog> SettingFileDialogs();
 std::vector<LocalDialog> TransmitDialogs();
 std::vector<LocalDialog> MapViewDialogs();
+std::vector<LocalDialog> MonitorDialogs();
 std::vector<LocalDialog> ValueDialogs();
 std::vector<LocalDialog> AllotDialogs();
 std::vector<LocalDialog> ScaleDialogs();

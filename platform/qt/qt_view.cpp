@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -125,6 +126,16 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
 void ViewWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (m_view)
         m_view->OnContextMenu({event->globalPos().x(), event->globalPos().y()});
+}
+
+void ViewWidget::wheelEvent(QWheelEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (m_view && m_view->OnMouseWheel(MouseFlags(event->buttons(), event->modifiers()),
+                                       event->angleDelta().y(), {p.x(), p.y()})) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
 }
 
 void ViewWidget::keyReleaseEvent(QKeyEvent* event) {

@@ -118,7 +118,9 @@ TEST_F(ShellTest, MonitorFrameSplitsIntoMonitorAndChannelList) {
     EXPECT_EQ(splitter.GetPane(0, 1)->GetDocument(), ActiveDocument());
     EXPECT_EQ(app->m_bQVCOMViewOpen, 1);
 
-    // Both panes go with the frame, and the document with its last views.
+    // Both panes go with the frame, and the document with its last views;
+    // the monitor view has shown the online document, so it asks to save first.
+    toolkit.ExpectMessageBox(platform::kIdNo, "保存しますか？");
     frame->OnClose();
     EXPECT_EQ(app->m_bQVCOMViewOpen, 0);
     EXPECT_TRUE(Frame().Children().empty());

@@ -13,10 +13,10 @@ namespace {
 
 class LifecycleTest : public ShellTest {
 protected:
-    // A graph selection in the start directory's option file: traces 20-27.
+    // A graph selection in the start directory's option file: traces 10-17.
     void WriteGraphSelection() {
         Bytes file(kOptionFileSize, 0);
-        PutBytes(file, 150, {'?', 20, 21, 22, 23, 24, 25, 26, 27, 5, 2});
+        PutBytes(file, 150, {'?', 10, 11, 12, 13, 14, 15, 16, 17, 5, 2});
         std::ofstream(startDir / "qv.ini", std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(file.data()),
                    static_cast<std::streamsize>(file.size()));
@@ -27,14 +27,15 @@ struct ModeCase {
     const char* name;
     int button;
     const char* title;
-    bool connected;  // online the connect sequence has the port (and loaded the settings)
+    bool connected;      // online the connect sequence has the port (and loaded the settings)
+    int traceNameState;  // the monitor view's first draw names the traces (2)
 };
 
 // Online the title is the engine code of the shell fixture's simulated unit.
 const ModeCase kModes[] = {
-    {"Online", kOnlineButton, "TESTCODE", true},
-    {"LogFile", kLogFileButton, "Monitor Mode", false},
-    {"SettingFile", kSettingFileButton, "Setting Mode", false},
+    {"Online", kOnlineButton, "TESTCODE", true, 2},
+    {"LogFile", kLogFileButton, "Monitor Mode", false, 2},
+    {"SettingFile", kSettingFileButton, "Setting Mode", false, 1},
 };
 
 class NewDocumentTest : public LifecycleTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -50,8 +51,8 @@ TEST_P(NewDocumentTest, StartsFromAResetSession) {
     EXPECT_EQ(doc->m_anAnalogSensor, (std::array<int, 4>{0, 1, 2, 3}));
     EXPECT_EQ(doc->m_bStartEnabled, 1);
     EXPECT_EQ(doc->m_bStopEnabled, 0);
-    EXPECT_EQ(doc->m_nTraceNameState, 1);
-    EXPECT_EQ(doc->m_anTrace[0], 20);
+    EXPECT_EQ(doc->m_nTraceNameState, GetParam().traceNameState);
+    EXPECT_EQ(doc->m_anTrace[0], 10);
     EXPECT_EQ(doc->m_strDisplayRange, "25");
     EXPECT_TRUE(opener.OpenedNames().empty()) << "a file mode opens no port";
     EXPECT_EQ(doc->m_hPort != nullptr, GetParam().connected);

@@ -2,6 +2,7 @@
 // QVCOM can be tried by hand without a unit.
 
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -31,7 +32,7 @@ constexpr const char* kUsage =
     "connect sequence: identification, password, map axes, monitor probe,\n"
     "analog filter levels and the sensor display's labels; it keeps every block\n"
     "of its model and variant (maps, axes, settings): reads are answered, writes\n"
-    "stored.\n"
+    "stored. Live monitor samples change smoothly from one request to the next.\n"
     "\n"
     "  --engine-code CODE  engine code the unit reports (up to 8 characters; default\n"
     "                      M00V0-01, a placeholder of model 0 in resources/engine_codes.txt)\n"
@@ -57,6 +58,30 @@ void CatchStopSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+// Live monitor records that change smoothly, so that the monitor graph and
+// the channel list show something to follow: each low byte swings slowly
+// between 20 and 180, each high byte between 2 and 18, every byte in its
+// own phase. Answered before the connect responders' records of zeros.
+void AddSmoothMonitor(unitsim::UnitSimulator& unit,
+                      std::shared_ptr<const unitsim::ConnectReplies> replies) {
+    auto count = std::make_shared<int>(0);
+    unit.AddResponder([replies, count](unitsim::UnitSimulator&,
+                                       const std::vector<std::uint8_t>& frame)
+                          -> std::optional<std::vector<std::uint8_t>> {
+        if (frame.size() != 3 || (frame[0] != 0xF0 && frame[0] != 0xFB))
+            return std::nullopt;
+        const int length = replies->monitorLength.value_or(frame[0] == 0xFB ? 36 : 30);
+        std::vector<std::uint8_t> record(static_cast<std::size_t>(length));
+        const double n = (*count)++;
+        for (std::size_t b = 0; b < record.size(); ++b) {
+            const double phase = static_cast<double>(b) * 0.7;
+            record[b] = static_cast<std::uint8_t>(b % 2 == 0 ? 100 + 80 * std::sin(n / 20 + phase)
+                                                             : 10 + 8 * std::sin(n / 35 + phase));
+        }
+        return unitsim::MakeFrame(frame[0], record);
+    });
 }
 
 // A whole decimal number from 0 to maximum.
@@ -140,6 +165,7 @@ int main(int argc, char** argv) {
     }
 
     unitsim::UnitSimulator unit(config);
+    AddSmoothMonitor(unit, replies);
     unitsim::AddConnectResponders(unit, replies);
     blocks->Attach(unit);
     unitsim::SetMapAxes(unit);

@@ -1,0 +1,145 @@
+// The live timer of the monitor view against the simulated unit on the
+// virtual clock: when it polls, at which period, and that redraws do not
+// hold it off.
+
+#include "platform/headless/fake_serial_port.h"
+#include "platform/message_box.h"
+#include "tests/monitor/graph_fixture.h"
+#include "tests/support/serial_line.h"
+#include "tests/support/sim_monitor.h"
+#include "tests/support/unit_frame.h"
+#include "tests/support/unit_simulator.h"
+
+namespace {
+
+using namespace graphtest;
+
+// A document that keeps what the target A/F pane was asked to show.
+class TargetAfDoc : public CQVCOMDoc {
+public:
+    void ShowTargetAF(int show) override { shown.push_back(show); }
+    std::vector<int> shown;
+};
+
+class LiveTimerTest : public GraphTest {
+protected:
+    LiveTimerTest() {
+        auto targetDoc = std::make_unique<TargetAfDoc>();
+        target = targetDoc.get();
+        targetDoc->m_nFontSize = doc->m_nFontSize;
+        targetDoc->m_strFontFace = doc->m_strFontFace;
+        targetDoc->m_aChannel = doc->m_aChannel;
+        targetDoc->m_awScaleMax = doc->m_awScaleMax;
+        targetDoc->m_awScaleMin = doc->m_awScaleMin;
+        targetDoc->m_strSampling = "100";
+        targetDoc->m_anTrace = doc->m_anTrace;
+        targetDoc->m_astrTrace = doc->m_astrTrace;
+        doc = std::move(targetDoc);
+
+        auto fake = std::make_unique<platform::headless::FakeSerialPort>(toolkit.Clock());
+        port = fake.get();
+        unitsim::AttachUnitOverLine(*port, unit);
+        records.Attach(unit);
+        doc->m_hPort = std::move(fake);
+        doc->m_wRecordLen = 30;
+    }
+
+    int Requests() const {
+        int requests = 0;
+        for (const auto& write : port->Writes())
+            requests += write.bytes == unitsim::MakeRequest(0xF0) ? 1 : 0;
+        return requests;
+    }
+
+    unitsim::MonitorRecords records{0xF0, 30};
+    unitsim::UnitSimulator unit;
+    TargetAfDoc* target = nullptr;
+    platform::headless::FakeSerialPort* port = nullptr;  // owned by the document
+};
+
+TEST_F(LiveTimerTest, StartMakesTheTimerPollTheUnitEveryPeriodAndDrawTheSamples) {
+    Open();
+    EXPECT_EQ(toolkit.ActiveTimerCount(), 1);
+    toolkit.AdvanceTime(1000);
+    EXPECT_EQ(Requests(), 0) << "no poll before Start while the map view is closed";
+
+    doc->OnMonitorStart();
+    toolkit.AdvanceTime(1000);
+    // A request every 100 ms: the first tick asks, every later tick reads the
+    // answer and asks again.
+    EXPECT_EQ(Requests(), 10);
+    EXPECT_EQ(doc->m_nSampleIndex, 9);
+    EXPECT_EQ(view->m_nDrawIndex, doc->m_nLiveCount);
+    EXPECT_GE(view->m_nDrawIndex, 8);
+    EXPECT_EQ(doc->m_awSample[0][0], unitsim::MonitorRecords::Word(0, 0));
+
+    doc->OnMonitorStop();
+    const int requests = Requests();
+    toolkit.AdvanceTime(1000);
+    EXPECT_EQ(Requests(), requests) << "Stop ends the polls";
+}
+
+TEST_F(LiveTimerTest, TheTimerRunsAtTheSamplingPeriod) {
+    doc->m_strSampling = "200";
+    Open();
+    doc->OnMonitorStart();
+    toolkit.AdvanceTime(2000);
+    EXPECT_EQ(Requests(), 10);
+}
+
+TEST_F(LiveTimerTest, ASamplingTimeWithoutATimerOfItsOwnPollsEvery100Ms) {
+    doc->m_strSampling = "50";
+    Open();
+    doc->OnMonitorStart();
+    toolkit.AdvanceTime(1000);
+    EXPECT_EQ(Requests(), 10);
+}
+
+TEST_F(LiveTimerTest, ContinuousRepaintsDoNotDelayThePoll) {
+    Open();
+    doc->OnMonitorStart();
+    doc->m_bSampling = 0;
+    doc->m_bPollAllowed = 1;  // polling without recording, as beside the map view
+    for (int step = 0; step < 40; ++step) {
+        view->Invalidate();
+        toolkit.RunUntilIdle();
+        toolkit.AdvanceTime(25);
+    }
+    EXPECT_EQ(Requests(), 10);
+}
+
+TEST_F(LiveTimerTest, ATickWhileTheSensorViewPollsOnlyBlanksTheTargetAfPane) {
+    Open();
+    doc->OnMonitorStart();
+    doc->m_bSensorPolling = 1;
+    toolkit.AdvanceTime(300);
+    EXPECT_EQ(Requests(), 0);
+    EXPECT_EQ(target->shown, (std::vector<int>{0, 0, 0}));
+    doc->m_bSensorPolling = 0;
+    toolkit.AdvanceTime(100);
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(target->shown.back(), 1);
+}
+
+TEST_F(LiveTimerTest, ATimerThatCannotBeMadeIsReportedAndTriedAgainAtTheNextDraw) {
+    toolkit.FailNextTimer();
+    toolkit.ExpectMessageBox(platform::kIdOk, "タイマが使えません");
+    Open();
+    EXPECT_EQ(toolkit.ActiveTimerCount(), 0);
+    EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);
+    // That draw skipped the cursor line.
+    Draw();
+    EXPECT_EQ(toolkit.ActiveTimerCount(), 1);
+    EXPECT_EQ(doc->m_nTimer, 1);
+}
+
+TEST_F(LiveTimerTest, TheTimerChangesWithTheSamplingTime) {
+    Open();
+    doc->m_strSampling = "200";
+    Draw();
+    doc->OnMonitorStart();
+    toolkit.AdvanceTime(1000);
+    EXPECT_EQ(Requests(), 5);
+}
+
+}  // namespace

@@ -48,7 +48,7 @@ platform::DialogTemplate SweepitDialog() {
     platform::DialogTemplate dialog{kSweepitDialog,
                                     InCurrentLanguage(sweepittext::kCaption),
                                     Twips(0, 0, 6615, 4335),
-                                    "MS Sans Serif",
+                                    "Arial",
                                     8,
                                     {}};
     auto& controls = dialog.controls;

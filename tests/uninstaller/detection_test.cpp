@@ -205,4 +205,16 @@ TEST(CheckOne, W2kinfLinesTakeEntryOneAsAnIdentifierToo) {
     EXPECT_TRUE(Detect(machine, list).deviceFound);
 }
 
+TEST(DeviceIdentifiers, AnEmptyIdentifierMatchesNothing) {
+    EXPECT_FALSE(sweepit::ContainsIdentifier("VID_0711&PID_0230", {""}));
+    EXPECT_TRUE(sweepit::ContainsIdentifier("VID_0711&PID_0230&MI_00", {"", "PID_0230"}));
+    sweepit::ListLinesArray lines = Lines({"x", "VID_0711&PID_0230", "", "=========="});
+    // An empty entry before the separator stays in the scan and matches nothing.
+    EXPECT_EQ(sweepit::DeviceIdentifiers(lines).size(), 2u);
+    lines = Lines({"x", "VID_0711&PID_0230", "=========="});
+    EXPECT_EQ(sweepit::DeviceIdentifiers(lines),
+              std::vector<std::string_view>{"VID_0711&PID_0230"});
+    EXPECT_EQ(sweepit::DeviceIdentifiers(lines, 1).size(), 2u);
+}
+
 }  // namespace

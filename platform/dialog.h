@@ -59,8 +59,13 @@ public:
     virtual void ComboSetSel(int id, int index) = 0;
     virtual void SetFocusItem(int id) = 0;
     // Loads an image file (a host path) into a picture control, which takes
-    // the image's size; false when the file holds no image it can read.
-    virtual bool SetItemImage(int id, const std::string& hostPath) = 0;
+    // the image's size; false when the file holds no image it can read. A
+    // backend without pictures loads nothing.
+    virtual bool SetItemImage(int id, const std::string& hostPath) {
+        (void)id;
+        (void)hostPath;
+        return false;
+    }
     virtual void SetClientSize(Size size) = 0;
     virtual void CenterOnScreen() = 0;
     virtual void EndModal(int result) = 0;

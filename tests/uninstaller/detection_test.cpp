@@ -217,4 +217,18 @@ TEST(DeviceIdentifiers, AnEmptyIdentifierMatchesNothing) {
     EXPECT_EQ(sweepit::DeviceIdentifiers(lines, 1).size(), 2u);
 }
 
+TEST(GetSubkeyByIndex, NamesUpTo255CharactersFitTheBuffer) {
+    MachineFixture machine;
+    const std::string fits(255, 'a');
+    const std::string tooLong(256, 'b');
+    machine.Keys({"K\\" + fits, "K\\" + tooLong}, false);
+    const platform::Registry& registry = machine.Open().registry;
+    std::string name = "before";
+    EXPECT_TRUE(sweepit::GetSubkeyByIndex(registry, "K\\", 0, name));
+    EXPECT_EQ(name, fits);
+    EXPECT_FALSE(sweepit::GetSubkeyByIndex(registry, "K\\", 1, name));
+    EXPECT_EQ(name, "");
+    EXPECT_FALSE(sweepit::GetSubkeyByIndex(registry, "K\\", 2, name));
+}
+
 }  // namespace

@@ -64,6 +64,11 @@ void Dialog::SetItemText(int id, const std::string& text) {
         peer->SetItemText(id, text);
 }
 
+bool Dialog::SetItemImage(int id, const std::string& hostPath) {
+    DialogPeer* peer = GetDialogPeer();
+    return peer && peer->SetItemImage(id, hostPath);
+}
+
 void Dialog::EnableItem(int id, bool enable) {
     if (DialogPeer* peer = GetDialogPeer())
         peer->EnableItem(id, enable);

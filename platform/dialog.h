@@ -60,6 +60,14 @@ public:
     virtual int ComboGetSel(int id) const = 0;
     virtual void ComboSetSel(int id, int index) = 0;
     virtual void SetFocusItem(int id) = 0;
+    // Loads an image file (a host path) into a picture control, which takes
+    // the image's size; false when the file holds no image it can read. A
+    // backend without pictures loads nothing.
+    virtual bool SetItemImage(int id, const std::string& hostPath) {
+        (void)id;
+        (void)hostPath;
+        return false;
+    }
     virtual void SetClientSize(Size size) = 0;
     virtual void CenterOnScreen() = 0;
     virtual void EndModal(int result) = 0;
@@ -101,6 +109,7 @@ public:
     std::string ComboItem(int id, int index) const;
     int ComboGetSel(int id) const;
     void ComboSetSel(int id, int index);
+    bool SetItemImage(int id, const std::string& hostPath);
     void SetClientSize(Size size);
     void CenterOnScreen();
     DialogPeer* GetDialogPeer() const;

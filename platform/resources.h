@@ -87,6 +87,15 @@ enum class ControlKind {
     DropDownList,  // drop-down list without an edit field
     ListBox,
     Icon,
+    Picture,     // an image the program loads at run time (DialogPeer::SetItemImage)
+    EtchedLine,  // a horizontal etched separator along the top of its rectangle
+};
+
+// A control's own font; a size of 0 means the dialog's font.
+struct ControlFont {
+    std::string face;
+    int tenthsOfPoint = 0;
+    bool bold = false;
 };
 
 struct ControlTemplate {
@@ -98,6 +107,12 @@ struct ControlTemplate {
     bool hidden = false;
     bool groupStart = false;
     bool password = false;  // an edit that shows no characters of what is typed
+    // Statics and pictures report clicks (notify::kClicked) only when asked;
+    // a picture that does shows a pointing hand.
+    bool notifyClicks = false;
+    bool border = false;          // a static framed by a single line
+    std::optional<Color> fill{};  // a static filled with this colour
+    ControlFont font{};
 };
 
 struct DialogTemplate {

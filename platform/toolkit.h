@@ -81,6 +81,9 @@ public:
     virtual void Post(std::function<void()> task) = 0;
     virtual int RunEventLoop() = 0;
     virtual void QuitEventLoop(int exitCode) = 0;
+    // Runs the events that are waiting (repaints, input, posted work) and
+    // returns, for a long task that keeps its window alive.
+    virtual void ProcessPendingEvents() {}
 
     // Timers: returns a handle (0 on failure); the callback runs from the loop.
     virtual int StartTimer(unsigned milliseconds, std::function<void()> callback) = 0;

@@ -277,5 +277,18 @@ inline constexpr int kSamplingCombo = 1015;
 namespace displaypos {
 inline constexpr int kStartEdit = 1004;
 }  // namespace displaypos
+// Sweepit's window: Label1 to Label36 by their numbers, then the others.
+namespace sweepit {
+inline constexpr int kLabel1 = 1001;                   // Label n is kLabel1 + n - 1
+inline constexpr int kProgressBar = kLabel1 + 7;       // Label8, the bordered frame of the boxes
+inline constexpr int kFirstProgressBox = kLabel1 + 8;  // Label9 to Label35
+inline constexpr int kProgressBoxes = 27;
+inline constexpr int kRemovingFiles = kLabel1 + 35;  // Label36
+inline constexpr int kPicture1 = 1050;
+inline constexpr int kFrame1 = 1051;
+inline constexpr int kCheck1 = 1052;
+inline constexpr int kCommand1 = 1053;  // Uninstall
+inline constexpr int kCommand2 = 1054;  // Exit
+}  // namespace sweepit
 
 }  // namespace ctlid

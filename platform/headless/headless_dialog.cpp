@@ -1,5 +1,6 @@
 #include "platform/headless/headless_dialog.h"
 
+#include <fstream>
 #include <utility>
 
 #include "platform/text.h"
@@ -180,6 +181,14 @@ void HeadlessDialogPeer::ComboSetSel(int id, int index) {
     if (valid && control->kind == ControlKind::ComboBox) {
         control->text = control->items[static_cast<std::size_t>(index)];
     }
+}
+
+bool HeadlessDialogPeer::SetItemImage(int id, const std::string& hostPath) {
+    ControlState* control = Find(id);
+    if (!control || !std::ifstream(hostPath))
+        return false;
+    control->image = hostPath;
+    return true;
 }
 
 void HeadlessDialogPeer::EndModal(int result) {

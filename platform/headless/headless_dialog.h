@@ -20,6 +20,7 @@ struct ControlState {
     Rect rect;                       // client pixels
     std::vector<std::string> items;  // combo and list boxes
     int selection = -1;
+    std::string image;  // the host path of the image a picture shows
 };
 
 // A dialog realised from its template without a screen. Dialog units become
@@ -69,6 +70,8 @@ public:
     int ComboGetSel(int id) const override;
     void ComboSetSel(int id, int index) override;
     void SetFocusItem(int id) override { m_focus = id; }
+    // Records the path; an image is any file that can be opened.
+    bool SetItemImage(int id, const std::string& hostPath) override;
     void SetClientSize(Size size) override { m_clientSize = size; }
     void CenterOnScreen() override { m_centered = true; }
     void EndModal(int result) override;

@@ -172,6 +172,9 @@ public:
     void Post(std::function<void()> task) override;
     int RunEventLoop() override;
     void QuitEventLoop(int exitCode) override;
+    // Runs the posted work (RunUntilIdle); the user's queued actions wait
+    // for the event loop.
+    void ProcessPendingEvents() override { RunUntilIdle(); }
     int StartTimer(unsigned milliseconds, std::function<void()> callback) override;
     void StopTimer(int handle) override;
     std::unique_ptr<Profile> OpenProfile(const std::string& key) override;

@@ -136,6 +136,8 @@ void QtDialogPeer::Connect(int id, const Control& control) {
     QWidget* widget = control.widget;
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         QObject::connect(button, &QAbstractButton::clicked, [notify] { notify(notify::kClicked); });
+    } else if (auto* clickable = dynamic_cast<ClickableLabel*>(widget)) {
+        clickable->onClick = [notify] { notify(notify::kClicked); };
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // Also when the program sets the text: the edit-change handler sees every
         // change of the text, whoever made it.
@@ -380,6 +382,16 @@ void QtDialogPeer::ComboSetSel(int id, int index) {
 void QtDialogPeer::SetFocusItem(int id) {
     if (QWidget* widget = Item(id))
         widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtDialogPeer::SetItemImage(int id, const std::string& hostPath) {
+    auto* picture = qobject_cast<QLabel*>(Item(id));
+    const QPixmap image(ToQString(hostPath));
+    if (!picture || image.isNull())
+        return false;
+    picture->setPixmap(image);
+    picture->resize(image.size());
+    return true;
 }
 
 void QtDialogPeer::SetClientSize(Size size) {

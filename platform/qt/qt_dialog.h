@@ -65,6 +65,7 @@ public:
     int ComboGetSel(int id) const override;
     void ComboSetSel(int id, int index) override;
     void SetFocusItem(int id) override;
+    bool SetItemImage(int id, const std::string& hostPath) override;
     void SetClientSize(Size size) override;
     void CenterOnScreen() override;
     void EndModal(int result) override;

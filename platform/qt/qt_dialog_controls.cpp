@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/qt/qt_bitmap_button.h"
 #include "platform/qt/qt_drawn_images.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -55,10 +58,33 @@ QWidget* MakeWidget(const ControlTemplate& control, const QRect& place, QWidget&
         case ControlKind::GroupBox:
             return new QGroupBox(text, &dialog);
         case ControlKind::Static: {
-            auto* label = new QLabel(WithoutMnemonics(text), &dialog);
+            QLabel* label = control.notifyClicks
+                                ? new ClickableLabel(WithoutMnemonics(text), &dialog)
+                                : new QLabel(WithoutMnemonics(text), &dialog);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(true);
+            if (control.border)
+                label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            if (control.fill) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::Window,
+                                 QColor(control.fill->r, control.fill->g, control.fill->b));
+                label->setPalette(palette);
+                label->setAutoFillBackground(true);
+            }
             return label;
+        }
+        case ControlKind::Picture: {
+            auto* picture = new ClickableLabel(&dialog);
+            picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (control.notifyClicks)
+                picture->setCursor(Qt::PointingHandCursor);
+            return picture;
+        }
+        case ControlKind::EtchedLine: {
+            auto* line = new QFrame(&dialog);
+            line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+            return line;
         }
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(text, &dialog);
@@ -121,14 +147,26 @@ QWidget* MakeControl(const ControlTemplate& control, const DialogUnits& units, Q
         case ControlKind::Icon:
             widget->setGeometry(QRect(place.topLeft(), widget->sizeHint()));
             break;
+        case ControlKind::EtchedLine:
+            widget->setGeometry(QRect(place.topLeft(), QSize(place.width(), 2)));
+            break;
         default:
             widget->setGeometry(place);
             break;
     }
+    if (control.font.tenthsOfPoint > 0)
+        widget->setFont(QtControlFont(control.font));
     widget->setEnabled(!control.disabled);
     if (control.hidden)
         widget->hide();
     return widget;
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        isEnabled() && onClick)
+        onClick();
 }
 
 QString WithoutMnemonics(const QString& text) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QLabel>
 #include <QRect>
 #include <QWidget>
+
+#include <functional>
 
 #include "platform/resources.h"
 
@@ -22,6 +25,16 @@ public:
 private:
     int m_baseX;
     int m_baseY;
+};
+
+// A static or picture that reports a click (press and release inside it).
+class ClickableLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A template control made as a widget of the dialog at its place: combo boxes

@@ -25,9 +25,13 @@ constexpr int kDefaultCellHeight = 16;
 // exactly half, so the digits of the program's faces fit their cells.
 const std::map<std::string, QStringList>& MappedFaces() {
     static const std::map<std::string, QStringList> kFaces = {
-        {"ＭＳ Ｐゴシック", {"IPAGothic"}}, {"ＭＳ ゴシック", {"IPAGothic"}},
-        {"ＭＳ Ｐ明朝", {"IPAPMincho"}},    {"ＭＳ 明朝", {"IPAMincho"}},
-        {"System", {"IPAGothic"}},          {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+        {"ＭＳ Ｐゴシック", {"IPAGothic"}},
+        {"ＭＳ ゴシック", {"IPAGothic"}},
+        {"ＭＳ Ｐ明朝", {"IPAPMincho"}},
+        {"ＭＳ 明朝", {"IPAMincho"}},
+        {"System", {"IPAGothic"}},
+        {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+        {"Times New Roman", {"Liberation Serif", "Nimbus Roman", "DejaVu Serif"}},
     };
     return kFaces;
 }
@@ -80,6 +84,13 @@ QFont QtDialogFont(const std::string& face, int pointSize) {
     QFont font = BaseFont(face);
     font.setPointSize(std::max(1, pointSize));
     return font;
+}
+
+QFont QtControlFont(const ControlFont& font) {
+    QFont result = BaseFont(font.face);
+    result.setPointSizeF(std::max(1, font.tenthsOfPoint) / 10.0);
+    result.setBold(font.bold);
+    return result;
 }
 
 // A mapped face always has its stand-in: the Japanese font is a dependency.

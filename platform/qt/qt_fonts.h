@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/gdi.h"
+#include "platform/resources.h"
 
 namespace platform::qt {
 
@@ -15,6 +16,9 @@ QFont QtFont(const Font& font);
 
 // A dialog template's font at its point size.
 QFont QtDialogFont(const std::string& face, int pointSize);
+
+// A control's own font (its face, size and weight).
+QFont QtControlFont(const ControlFont& font);
 
 // Whether text in the face can be shown: an installed family, or one of the
 // program's own face names that this backend maps to installed fonts.

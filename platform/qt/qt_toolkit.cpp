@@ -176,6 +176,10 @@ int QtToolkit::RunEventLoop() {
 
 // A quit before the loop runs (the main window closed during start-up) ends
 // the next loop at once instead of being lost.
+void QtToolkit::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
 void QtToolkit::QuitEventLoop(int exitCode) {
     if (m_looping) {
         QApplication::exit(exitCode);

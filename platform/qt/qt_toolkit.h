@@ -52,6 +52,7 @@ public:
     void Post(std::function<void()> task) override;
     int RunEventLoop() override;
     void QuitEventLoop(int exitCode) override;
+    void ProcessPendingEvents() override;
     int StartTimer(unsigned milliseconds, std::function<void()> callback) override;
     void StopTimer(int handle) override;
     std::unique_ptr<Profile> OpenProfile(const std::string& key) override;

@@ -31,10 +31,14 @@ constexpr std::array<FolderRank, 9> kFolderOrder{{
     {"app", 6},
 }};
 
-// The two backends and the uninstaller stand beside the order: each sees only
-// itself and the backend-free platform layer.
-constexpr std::array<std::string_view, 3> kOnPlatformAlone{"platform/qt", "platform/headless",
-                                                           "uninstaller"};
+// The two backends stand beside the order: each sees only itself and the
+// backend-free platform layer.
+constexpr std::array<std::string_view, 2> kOnPlatformAlone{"platform/qt", "platform/headless"};
+
+// The uninstaller is a program of its own: it sees the platform layer and its
+// resources, and nothing of QVCOM's subsystems.
+constexpr std::string_view kUninstaller = "uninstaller";
+constexpr std::array<std::string_view, 2> kUninstallerSees{"platform", "resources"};
 
 // Test code and tools follow only the Qt rule.
 constexpr std::string_view kTests = "tests";
@@ -93,6 +97,9 @@ bool MayInclude(const std::string& file, const std::string& from, const std::str
     }
     if (Contains(kOnPlatformAlone, from)) {
         return to == "platform";
+    }
+    if (from == kUninstaller) {
+        return Contains(kUninstallerSees, to);
     }
     const std::optional<int> fromRank = RankOf(from);
     const std::optional<int> toRank = RankOf(to);

@@ -62,6 +62,7 @@ constexpr IncludeCase kCases[] = {
     {"platform/qt/qt_view.cpp", "\"platform/view.h\"", false},
     {"platform/headless/fake_port.cpp", "\"platform/headless/fake_port.h\"", false},
     {"uninstaller/Sweep.cpp", "\"platform/files.h\"", false},
+    {"uninstaller/Form.cpp", "\"resources/SweepitTexts.h\"", false},
     // The main() file picks the Qt backend.
     {"app/main.cpp", "\"platform/qt/qt_toolkit.h\"", false},
     {"uninstaller/main.cpp", "<QApplication>", false},
@@ -86,11 +87,16 @@ constexpr IncludeCase kCases[] = {
     // Folders of one rank do not include each other.
     {"settings/Other.cpp", "\"scales/Scale.h\"", true},
     {"printing/Page.cpp", "\"settings/Setting.h\"", true},
-    // Backends and the uninstaller see only the platform layer and themselves.
+    // Backends see only the platform layer and themselves; the uninstaller
+    // also its resources, but nothing of QVCOM's subsystems, nor they it.
     {"platform/window.cpp", "\"platform/qt/qt_view.h\"", true},
     {"platform/qt/qt_timers.cpp", "\"platform/headless/fake_port.h\"", true},
     {"platform/headless/memory_profile.cpp", "\"resources/Strings.h\"", true},
     {"uninstaller/List.cpp", "\"document/Doc.h\"", true},
+    {"uninstaller/Walk.cpp", "\"app/App.h\"", true},
+    {"uninstaller/Paint.cpp", "\"platform/qt/qt_view.h\"", true},
+    {"app/Sweep.cpp", "\"uninstaller/Sweep.h\"", true},
+    {"resources/Texts.cpp", "\"uninstaller/Sweep.h\"", true},
     {"app/Frame.cpp", "\"platform/qt/qt_toolkit.h\"", true},
     {"document/Probe.cpp", "\"tests/support/Sim.h\"", true},
     // Qt outside the backend, its tests, tests/qt/ and the main() files.

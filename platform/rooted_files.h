@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/machine_root.h"
+#include "platform/win_files.h"
+
+namespace platform {
+
+// The files of a machine kept under a root (platform/machine_root.h). The
+// host has no hidden or system attribute and lets a program unlink a
+// read-only file, so this layer keeps the attributes itself, in
+// <root>/attributes.txt, one file a line: its letters, a blank, its path:
+//
+//   R C:\WINDOWS\system32\drivers\kvx.sys    read-only: not deleted until reset
+//   HS C:\WINDOWS\inf\oem9.inf               hidden and system: never found
+//   L C:\WINDOWS\inf\locked.inf              refuses deletion (no reset helps)
+//
+// Changes are written back at once. The first match of a search is the first
+// matching name in byte order.
+class RootedFiles : public WinFiles {
+public:
+    // Null when attributes.txt has a line that cannot be read (error says which).
+    static std::unique_ptr<RootedFiles> Open(const MachineRoot& machine, std::string& error);
+
+    std::optional<std::string> FindFirst(std::string_view folder,
+                                         std::string_view pattern) const override;
+    bool Exists(std::string_view path) const override;
+    bool Delete(std::string_view path) override;
+    void ResetAttributes(std::string_view path) override;
+    std::optional<std::string> ReadText(std::string_view path) const override;
+    std::optional<std::string> HostPath(std::string_view path) const override;
+    bool DriveReady(std::string_view path) const override;
+
+private:
+    struct Attributes {
+        std::string path;  // as the file or the program wrote it
+        std::string letters;
+    };
+
+    explicit RootedFiles(const MachineRoot& machine) : m_machine(machine) {}
+    bool Has(std::string_view path, char letter) const;
+    void Save() const;
+
+    const MachineRoot& m_machine;
+    std::map<std::string, Attributes> m_attributes;  // by MachineRoot::Canonical
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/rooted_system.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/clock.h"
+#include "platform/toolkit.h"
+
+extern char** environ;
+
+namespace platform {
+
+std::optional<std::string> RootedSystem::WindowsDirectory() const {
+    std::string directory = m_machine.Setting("windows");
+    while (directory.size() > 3 && directory.back() == '\\')
+        directory.pop_back();
+    const auto host = m_machine.Resolve(directory);
+    std::error_code code;
+    if (directory.empty() || !host || !std::filesystem::is_directory(*host, code))
+        return std::nullopt;
+    return directory;
+}
+
+std::string RootedSystem::ProgramDirectory() const {
+    return m_machine.Setting("program");
+}
+
+std::string RootedSystem::CurrentDirectory() const {
+    const std::string current = m_machine.Setting("current");
+    return current.empty() ? ProgramDirectory() : current;
+}
+
+void RootedSystem::Sleep(std::uint32_t milliseconds) {
+    AppClock().Wait(milliseconds);
+}
+
+void RootedSystem::ProcessPendingEvents() {
+    CurrentToolkit().ProcessPendingEvents();
+}
+
+bool RootedSystem::RequestRestart() {
+    std::ofstream(m_machine.Root() / "restart-requested") << "restart requested\n";
+    return false;
+}
+
+// xdg-open runs beside the program and is reaped at once: it hands the
+// address to the desktop's handler and ends.
+bool RootedSystem::OpenLink(const std::string& url) {
+    char program[] = "xdg-open";
+    std::string address = url;
+    char* argv[] = {program, address.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool RootedSystem::StartProgram(const std::string& path) {
+    (void)path;
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Files of a Windows machine by their Windows paths ("C:\WINDOWS\inf\").
+class WinFiles {
+public:
+    virtual ~WinFiles() = default;
+    // The directory search: the name, as stored, of the first file in the
+    // folder that matches the pattern (platform/win_names.h); folders and
+    // hidden or system files are never found, read-only ones are. A pattern
+    // that holds a path separator finds nothing.
+    virtual std::optional<std::string> FindFirst(std::string_view folder,
+                                                 std::string_view pattern) const = 0;
+    // Whether a file (whatever its attributes) is at the path.
+    virtual bool Exists(std::string_view path) const = 0;
+    // Deletes a file; false when it is not there, is read-only or refuses.
+    virtual bool Delete(std::string_view path) = 0;
+    // Clears the read-only, hidden and system attributes.
+    virtual void ResetAttributes(std::string_view path) = 0;
+    // The text of a CP932 file in UTF-8; nothing when it cannot be read or
+    // is not CP932.
+    virtual std::optional<std::string> ReadText(std::string_view path) const = 0;
+    // Where the file lies on this host, for a loader that takes host paths.
+    virtual std::optional<std::string> HostPath(std::string_view path) const = 0;
+    // Whether the drive of the path can be read ("a:\..." with no disk: false).
+    virtual bool DriveReady(std::string_view path) const = 0;
+};
+
+}  // namespace platform

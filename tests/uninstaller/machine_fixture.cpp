@@ -1,0 +1,141 @@
+#include "tests/uninstaller/machine_fixture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/text.h"
+#include "platform/win_names.h"
+
+namespace sweepittest {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> StandardHeader(const std::string& linkSwitch) {
+    return {"Torvik USB Serial",
+            "line 2",
+            "line 3",
+            "line 4",
+            "line 5",
+            "line 6",
+            "line 7",
+            "[InternetShortcut]",
+            "URL=http://example.com/drivers",
+            linkSwitch,
+            "Torvik USB-Serial Cable",
+            "unused"};
+}
+
+MachineFixture::MachineFixture() {
+    static int counter = 0;
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    m_root = fs::temp_directory_path() /
+             ("sweepit-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" +
+              (info ? info->name() : "fixture"));
+    fs::remove_all(m_root);
+    for (const char* folder : {"c/WINDOWS/system", "c/WINDOWS/system32/drivers",
+                               "c/WINDOWS/inf/other", "c/Sweepit", "a"})
+        fs::create_directories(m_root / folder);
+    m_settings = {{"windows", "C:\\WINDOWS"}, {"program", "C:\\Sweepit"}};
+    WriteSettings();
+}
+
+MachineFixture::~MachineFixture() {
+    std::error_code code;
+    fs::remove_all(m_root, code);
+}
+
+void MachineFixture::WriteSettings() const {
+    std::ofstream out(m_root / "machine.ini");
+    for (const auto& [name, value] : m_settings)
+        out << name << " = " << value << "\n";
+}
+
+void MachineFixture::Setting(const std::string& name, const std::string& value) {
+    for (auto& setting : m_settings) {
+        if (setting.first == name) {
+            setting.second = value;
+            WriteSettings();
+            return;
+        }
+    }
+    m_settings.emplace_back(name, value);
+    WriteSettings();
+}
+
+void MachineFixture::RegistryText(const std::string& text) {
+    std::ofstream(m_root / "registry.txt") << text;
+}
+
+void MachineFixture::Keys(const std::vector<std::string>& paths, bool deleteSubtrees) {
+    std::string text = deleteSubtrees ? "deletion tree\n" : "deletion leaf\n";
+    for (const std::string& path : paths)
+        text += "key " + path + "\n";
+    RegistryText(text);
+}
+
+fs::path MachineFixture::Host(const std::string& windowsPath) const {
+    fs::path host = m_root / platform::FoldCase(windowsPath.substr(0, 1));
+    for (const std::string& name : platform::SplitWindowsPath(windowsPath.substr(2)))
+        host /= name;
+    return host;
+}
+
+bool MachineFixture::HostFileExists(const std::string& windowsPath) const {
+    return fs::is_regular_file(Host(windowsPath));
+}
+
+void MachineFixture::File(const std::string& windowsPath, const std::string& bytes) {
+    const fs::path host = Host(windowsPath);
+    fs::create_directories(host.parent_path());
+    std::ofstream(host, std::ios::binary) << bytes;
+}
+
+void MachineFixture::Attributes(const std::string& letters, const std::string& windowsPath) {
+    m_attributeLines.push_back(letters + " " + windowsPath);
+    std::ofstream out(m_root / "attributes.txt");
+    for (const std::string& line : m_attributeLines)
+        out << line << "\n";
+}
+
+void MachineFixture::ListFileLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    File("C:\\Sweepit\\Unins.dat", platform::Utf8ToCp932(text).value());
+}
+
+void MachineFixture::ListFile(const std::vector<std::string>& list,
+                              const std::vector<std::string>& header) {
+    std::vector<std::string> lines = header;
+    lines.insert(lines.end(), list.begin(), list.end());
+    lines.resize(header.size() + std::max<std::size_t>(list.size(), 120));
+    ListFileLines(lines);
+}
+
+std::string MachineFixture::RegistryOnDisk() const {
+    std::ifstream in(m_root / "registry.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+sweepit::Machine& MachineFixture::Open() {
+    std::string error;
+    auto machineRoot = platform::MachineRoot::Open(m_root, error);
+    if (!machineRoot)
+        throw std::runtime_error(error);
+    m_machineRoot = std::make_unique<platform::MachineRoot>(*machineRoot);
+    m_files = platform::RootedFiles::Open(*m_machineRoot, error);
+    m_registry = platform::RegistryFile::Open((m_root / "registry.txt").string(), error);
+    if (!m_files || !m_registry)
+        throw std::runtime_error(error);
+    m_system = std::make_unique<TestSystem>(*m_machineRoot);
+    m_machine =
+        std::make_unique<sweepit::Machine>(sweepit::Machine{*m_registry, *m_files, *m_system});
+    return *m_machine;
+}
+
+}  // namespace sweepittest

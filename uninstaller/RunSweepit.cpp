@@ -1,0 +1,64 @@
+#include "uninstaller/RunSweepit.h"
+
+#include <iostream>
+
+#include "platform/machine_root.h"
+#include "platform/message_box.h"
+#include "platform/registry_file.h"
+#include "platform/resources.h"
+#include "platform/rooted_files.h"
+#include "platform/rooted_system.h"
+#include "resources/SweepitResources.h"
+#include "resources/SweepitTexts.h"
+#include "uninstaller/SweepitStart.h"
+#include "uninstaller/UninstallForm.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: sweepit [--root] <machine root directory>";
+
+std::optional<std::string> RootArgument(const std::vector<std::string>& arguments) {
+    if (arguments.size() == 1 && arguments[0] != "--root")
+        return arguments[0];
+    if (arguments.size() == 2 && arguments[0] == "--root")
+        return arguments[1];
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunSweepit(const std::vector<std::string>& arguments) {
+    const std::optional<std::string> root = RootArgument(arguments);
+    if (!root) {
+        std::cerr << kUsage << "\n";
+        return 2;
+    }
+    std::string error;
+    const std::optional<platform::MachineRoot> machineRoot =
+        platform::MachineRoot::Open(*root, error);
+    std::unique_ptr<platform::RootedFiles> files;
+    std::unique_ptr<platform::RegistryFile> registry;
+    if (machineRoot)
+        files = platform::RootedFiles::Open(*machineRoot, error);
+    if (files)
+        registry =
+            platform::RegistryFile::Open((machineRoot->Root() / "registry.txt").string(), error);
+    if (!registry) {
+        std::cerr << "sweepit: " << error << "\n";
+        return 2;
+    }
+    platform::RootedSystem system(*machineRoot);
+    const sweepit::Machine machine{*registry, *files, system};
+
+    platform::SetResources(&SweepitResources());
+    sweepit::StartResult start = sweepit::StartSweepit(machine);
+    if (!start.setup) {
+        platform::MessageBox(nullptr, sweepit::StartFailureText(start),
+                             InCurrentLanguage(sweepittext::kErrorTitle),
+                             platform::mb::kOk | platform::mb::kIconStop);
+        return 1;
+    }
+    sweepit::UninstallForm form(machine, std::move(*start.setup));
+    form.DoModal();
+    return 0;
+}

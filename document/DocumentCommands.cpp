@@ -16,8 +16,9 @@ const Entry kDocumentCommands[] = {
      &CQVCOMDoc::OnUpdatePasswordSetting},
     {cmdid::kEngineCodeChange, cmdid::kEngineCodeChange, &CQVCOMDoc::OnEngineCodeChange,
      &CQVCOMDoc::OnUpdateInitialization},
+    // Graph and scale settings change what a running poll draws: one rule for both.
     {cmdid::kGraphSetting, cmdid::kGraphSetting, &CQVCOMDoc::OnGraphSetting,
-     &CQVCOMDoc::OnUpdateGraphSetting},
+     &CQVCOMDoc::OnUpdateScaleSetting},
     {cmdid::kMonitorStart, cmdid::kMonitorStart, &CQVCOMDoc::OnMonitorStart,
      &CQVCOMDoc::OnUpdateMonitorStart},
     {cmdid::kMonitorStop, cmdid::kMonitorStop, &CQVCOMDoc::OnMonitorStop,
@@ -56,11 +57,4 @@ void CQVCOMDoc::OnUpdateInitialization(platform::CommandUi& ui) {
     // Otherwise the command keeps the state its handler gives it.
     if (m_bSensorPolling == 1)
         ui.Enable(false);
-}
-
-void CQVCOMDoc::OnUpdateGraphSetting(platform::CommandUi& ui) {
-    if (m_bSensorPolling == 1)
-        ui.Enable(false);
-    else
-        ui.Enable(OperatingMode() != ModeOnline || m_bStartEnabled != 0);
 }

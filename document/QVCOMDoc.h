@@ -172,7 +172,6 @@ public:
     void EditGraphSetting();
     // Serves the graph and the scale settings: never while the sensor view
     // polls, online only while no recording runs.
-    void OnUpdateGraphSetting(platform::CommandUi& ui);
     // Name 1 of channel i (the model argument is not used).
     std::string ChannelName(int model, int i) const;
     int CountUsableChannels(int count) const;

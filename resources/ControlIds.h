@@ -68,4 +68,11 @@ inline constexpr std::array<int, 7> kHorizontalRadios = {1042, 1043, 1044, 1045,
 inline constexpr std::array<int, 7> kVerticalRadios = {1032, 1033, 1034, 1035, 1039, 1040, 1041};
 }  // namespace graphangle
 
+// The print item selection dialogs: their boxes are numbered in their own
+// tables (resources/PrintSelectDialogs.cpp, printing/PrintSelection.cpp);
+// every newer dialog ends with this one.
+namespace printsel {
+inline constexpr int kExtendedSettings = 1274;
+}  // namespace printsel
+
 }  // namespace ctlid

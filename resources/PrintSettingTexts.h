@@ -1,0 +1,55 @@
+#pragma once
+
+#include "resources/LocalText.h"
+
+// The setting pages' titles, captions and fixed headings.
+namespace printsettingtext {
+
+// Automatic transmission.
+inline constexpr LocalText kSltTitle{"ＳＬＴ ＤＵＴＹ設定"};
+inline constexpr LocalText kSltCaption{"ＳＬＴ ＤＵＴＹ："};
+inline constexpr LocalText kOpeningHeading{"開度"};
+inline constexpr LocalText kDutyHeading{"DUTY"};
+inline constexpr LocalText kSpeedHeading{"速度"};
+inline constexpr LocalText kShiftMapTitle{"シフトマップ設定"};
+inline constexpr LocalText kShiftUp12{"ｼﾌﾄﾏｯﾌﾟｱｯﾌﾟ1→2："};
+inline constexpr LocalText kShiftUp23{"ｼﾌﾄﾏｯﾌﾟｱｯﾌﾟ2→3："};
+inline constexpr LocalText kShiftUp34{"ｼﾌﾄﾏｯﾌﾟｱｯﾌﾟ3→4："};
+inline constexpr LocalText kShiftDown43{"ｼﾌﾄﾏｯﾌﾟﾀﾞｳﾝ4→3："};
+inline constexpr LocalText kShiftDown32{"ｼﾌﾄﾏｯﾌﾟﾀﾞｳﾝ3→2："};
+inline constexpr LocalText kShiftDown21{"ｼﾌﾄﾏｯﾌﾟﾀﾞｳﾝ2→1："};
+inline constexpr LocalText kLockUpTitle{"ロックアップ設定"};
+inline constexpr LocalText kLockUpFlexHi{"ﾛｯｸｱｯﾌﾟ Flex Hi："};
+inline constexpr LocalText kLockUpFlexLo{"ﾛｯｸｱｯﾌﾟ Flex Lo："};
+inline constexpr LocalText kLockUpFullHi{"ﾛｯｸｱｯﾌﾟ Full Hi："};
+inline constexpr LocalText kLockUpFullLo{"ﾛｯｸｱｯﾌﾟ Full Lo："};
+
+// Other settings, layout 0.
+inline constexpr LocalText kOtherSettingsTitle{"その他設定"};
+inline constexpr LocalText kRevHeading{"回転系設定"};
+inline constexpr LocalText kRevLabels[] = {
+    {"レブリミッター"},       {"燃料ｶｯﾄ復帰回転数(A/C OFF)"}, {"燃料ｶｯﾄ復帰回転数(A/C ON)"},
+    {"ｱｲﾄﾞﾙ回転数(A/C OFF)"}, {"ｱｲﾄﾞﾙ回転数(A/C ON)"},        {"ﾊﾞﾙﾌﾞﾀｲﾐﾝｸﾞ切換回転数"}};
+inline constexpr LocalText kBoostHeading{"ブースト系設定"};
+inline constexpr LocalText kBoostKitLabel{"ﾌﾞｰｽﾄｺﾝﾄﾛｰﾙｷｯﾄの使用"};
+inline constexpr LocalText kNormalDutyLabel{"ﾉｰﾏﾙｿﾚﾉｲﾄﾞﾃﾞｭｰﾃｨ"};
+inline constexpr LocalText kSetPressureLabels[] = {
+    {"設定圧１"}, {"設定圧２"}, {"設定圧３"}, {"設定圧４"}};
+inline constexpr LocalText kSetDutyLabels[] = {
+    {"ﾃﾞｭｰﾃｨ１"}, {"ﾃﾞｭｰﾃｨ２"}, {"ﾃﾞｭｰﾃｨ３"}, {"ﾃﾞｭｰﾃｨ４"}};
+inline constexpr LocalText kWarningHeading{"ウォーニングランプ設定"};
+inline constexpr LocalText kWarningLabels[] = {
+    {"ｲﾝｼﾞｪｸﾀｰ開弁率ｱﾗｰﾑ"}, {"ｲﾝｼﾞｪｸﾀｰ開弁率"}, {"ｲﾝｼﾞｪｸﾀｰｱﾗｰﾑ点滅時間"},
+    {"ｴｱﾌﾛﾒｰﾀｱﾗｰﾑ"},        {"ｴｱﾌﾛﾒｰﾀ電圧"},    {"ｴｱﾌﾛｱﾗｰﾑ点滅時間"},
+    {"ﾉｯｷﾝｸﾞｱﾗｰﾑ"},         {"ﾉｯｷﾝｸﾞﾚﾍﾞﾙ"},     {"ﾉｯｷﾝｸﾞｱﾗｰﾑ点滅時間"}};
+inline constexpr LocalText kAirFlowFrequencyLabel{"ｴｱﾌﾛﾒｰﾀ周波数"};
+inline constexpr LocalText kO2Heading{"０２ﾌｨｰﾄﾞﾊﾞｯｸ設定"};
+inline constexpr LocalText kO2Label{"０２ﾌｨｰﾄﾞﾊﾞｯｸ"};
+inline constexpr LocalText kO2StopLabel{"Ｏ２フィードバック停止"};
+inline constexpr LocalText kO2CoefficientLabel{"燃料マップ係数"};
+inline constexpr LocalText kKerrolHeading{"ケロル設定"};
+inline constexpr LocalText kKerrolFixedLabels[] = {
+    {"Ign Map"}, {"Inj Map"}, {"Air Flow"}, {"Injector"},   {"Boost"},
+    {"Accler"},  {"Ign/Inj"}, {"Cranking"}, {"Water Temp"}, {"Rev Idle"}};
+
+}  // namespace printsettingtext

@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 
+#include "platform/text.h"
 #include "resources/ControlIds.h"
 #include "resources/PrintSelectIds.h"
 #include "resources/PrintTexts.h"
@@ -259,27 +260,36 @@ std::vector<PrintBox> Model8AltBoxes() {
 }
 
 // The boxes fill the columns top to bottom, the left one first; the OK
-// button stands centred below them.
+// button stands centred below them. A dialog too narrow for its longest
+// box text at the template font is widened so that no text is cut.
 DialogTemplate Build(const SelectDialogDef& def, Language language) {
     constexpr int kMargin = 7;
     constexpr int kBoxHeight = 10;
     constexpr int kButtonWidth = 50;
     constexpr int kButtonHeight = 14;
+    // A box needs its mark and gap, and about five dialog units for each
+    // single-width character of its text.
+    constexpr int kMarkWidth = 16;
+    constexpr int kUnitsPerByte = 5;
     const auto pick = [language](const LocalText& text) {
         return language == Language::English && text.en ? text.en : text.ja;
     };
+    const int columns = def.oneColumn ? 1 : 2;
+    int columnWidth = (def.width - 2 * kMargin) / columns;
+    for (const PrintBox& box : def.boxes)
+        columnWidth = std::max(columnWidth,
+                               kMarkWidth + kUnitsPerByte * platform::Cp932Width(pick(box.text)));
+    const int width = std::max(def.width, 2 * kMargin + columns * columnWidth);
     DialogTemplate dialog;
     dialog.id = def.id;
     dialog.caption = pick(def.title);
-    dialog.rect = {0, 0, def.width, def.height};
+    dialog.rect = {0, 0, width, def.height};
     if (language == Language::English)
         dialog.fontFace = "Arial";
-    const int columns = def.oneColumn ? 1 : 2;
     const int count = static_cast<int>(def.boxes.size());
     const int rows = (count + columns - 1) / columns;
     const int buttonTop = def.height - kMargin - kButtonHeight;
     const int pitch = std::max(kBoxHeight, (buttonTop - 2 * kMargin) / rows);
-    const int columnWidth = (def.width - 2 * kMargin) / columns;
     for (int i = 0; i < count; ++i) {
         const int left = kMargin + (i / rows) * columnWidth;
         const int top = kMargin + (i % rows) * pitch;
@@ -295,7 +305,7 @@ DialogTemplate Build(const SelectDialogDef& def, Language language) {
     ok.kind = ControlKind::DefPushButton;
     ok.id = 1;
     ok.text = pick(printtext::kOk);
-    const int okLeft = (def.width - kButtonWidth) / 2;
+    const int okLeft = (width - kButtonWidth) / 2;
     ok.rect = {okLeft, buttonTop, okLeft + kButtonWidth, buttonTop + kButtonHeight};
     ok.groupStart = true;
     dialog.controls.push_back(ok);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,9 @@
 #include "platform/command.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_print_preview.h"
+#include "platform/resources.h"
 #include "printing/FmapPrintView.h"
 #include "printing/PrintSelection.h"
 #include "qt_test_environment.h"
@@ -139,6 +142,38 @@ TEST_F(QtPrintTest, PreviewShowsThePagesAndItsPrintButtonPrintsAfterANewSelectio
     QCoreApplication::processEvents();
     EXPECT_EQ(printRuns, 1);
     EXPECT_EQ(PdfPageCount(path), 19);
+}
+
+// Every selection dialog, in both languages, shows each box whole inside
+// the window and wide enough for its text.
+TEST(QtPrintSelection, EveryDialogShowsItsBoxesWhole) {
+    for (platform::Language language :
+         {platform::Language::Japanese, platform::Language::English}) {
+        platform::SetLanguage(language);
+        for (int id : {263, 484, 348, 479, 264, 485, 317, 480, 301, 483, 148,
+                       481, 370, 475, 351, 477, 406, 476, 324, 478, 401, 482}) {
+            SCOPED_TRACE(id);
+            int boxes = 0;
+            TestToolkit().SetDialogScript(id, [&](platform::Dialog& dialog) {
+                auto* peer = dynamic_cast<platform::qt::QtDialogPeer*>(dialog.GetDialogPeer());
+                QWidget* window = peer->Widget();
+                for (QCheckBox* check : window->findChildren<QCheckBox*>()) {
+                    ++boxes;
+                    EXPECT_TRUE(window->rect().contains(check->geometry()));
+                    EXPECT_GE(check->width(), check->sizeHint().width())
+                        << check->text().toStdString();
+                }
+                if (const QByteArray keep = qgetenv("QV_PRINT_KEEP"); !keep.isEmpty())
+                    window->grab().save(QString::fromUtf8(keep) + QString("/select%1.png").arg(id));
+                return platform::kIdCancel;
+            });
+            platform::Dialog dialog(id);
+            dialog.DoModal();
+            TestToolkit().SetDialogScript(id, nullptr);
+            EXPECT_GT(boxes, 10);
+        }
+    }
+    platform::SetLanguage(platform::Language::Japanese);
 }
 
 }  // namespace

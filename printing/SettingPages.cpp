@@ -39,6 +39,13 @@ bool PrintSettingPage(const PrintPage& page, int kind, int layout, AirFlowScale&
         PrintOtherSettingsV0(page);
         return true;
     }
+    if (kind == PageOtherSettings2 && (layout == 1 || layout == 2)) {
+        if (layout == 1)
+            PrintOtherSettings2V1(page);
+        else
+            PrintOtherSettings2V2(page);
+        return true;
+    }
     const BlockVariants& codes = page.doc.m_aVariant;
     if (kind == PageSltDuty && codes[32] != -1) {
         PrintSltDuty(page);

@@ -50,3 +50,9 @@ std::string CorrectionTimeText(int raw);  // signed around 32768, 4 µs steps
 // Ignition settings, layouts 0 to 3 and 6 (IgnitionPages.cpp); false for
 // any other layout.
 bool PrintIgnitionSettings(const PrintPage& page, int layout);
+
+// Other settings 2, layouts 1 and 2 (OtherSettingsPage2.cpp).
+void PrintOtherSettings2V1(const PrintPage& page);
+void PrintOtherSettings2V2(const PrintPage& page);
+// The printed name of hand-controller item index (0-13) of the unit's item set.
+std::string KerrolItemName(const CQVCOMDoc& doc, int index);

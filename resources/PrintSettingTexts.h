@@ -52,4 +52,61 @@ inline constexpr LocalText kKerrolFixedLabels[] = {
     {"Ign Map"}, {"Inj Map"}, {"Air Flow"}, {"Injector"},   {"Boost"},
     {"Accler"},  {"Ign/Inj"}, {"Cranking"}, {"Water Temp"}, {"Rev Idle"}};
 
+// Other settings 2: the hand-controller item names (set 0, and set 1 of
+// hand-controller item set 100), unit model 3's own names, the alarms and
+// the pressure sensor.
+inline constexpr LocalText kKerrolNames[2][14] = {{{"Ign Map"},
+                                                   {"Inj Map"},
+                                                   {"PIM Sen"},
+                                                   {"Injector"},
+                                                   {"Boost"},
+                                                   {"Acceler"},
+                                                   {"Ign/Inj"},
+                                                   {"Cranking"},
+                                                   {"Wtr temp"},
+                                                   {"Rev/Idle"},
+                                                   {""},
+                                                   {""},
+                                                   {""},
+                                                   {""}},
+                                                  {{"Ign Map"},
+                                                   {"Inj Map"},
+                                                   {"VVT Map"},
+                                                   {"Air Flow"},
+                                                   {"Injector"},
+                                                   {"Boost"},
+                                                   {"Acceler"},
+                                                   {"Ig/Ij/Vt"},
+                                                   {"Wtr temp"},
+                                                   {"Rev/Idle"},
+                                                   {"Shift Up"},
+                                                   {"Shift Dn"},
+                                                   {"Full L/U"},
+                                                   {"Flex L/U"}}};
+inline constexpr LocalText kKerrolModel3Names[] = {
+    {"IGL Map"}, {"IGT Map"}, {"INJ Map"},  {"PIM Volt"}, {"Injector"},
+    {"Boost"},   {"Acceler"}, {"IGL/T,Fi"}, {"Wtr temp"}, {"Rev/Idle"}};
+inline constexpr LocalText kOtherSettings2Title{"その他設定２"};
+inline constexpr LocalText kKerrolSettingHeading{"ＱＶケロル設定："};
+inline constexpr LocalText kInjectorAlarmHeading{"ｲﾝｼﾞｪｸﾀ/ｴｱﾌﾛ ："};
+inline constexpr LocalText kAlarmHeading{"  アラーム     "};
+inline constexpr LocalText kKnockingHeading{"   ノッキング ："};
+inline constexpr LocalText kKnockingAlarmHeading{"   アラーム   "};
+inline constexpr LocalText kShowLabel{"表示"};
+inline constexpr LocalText kAfVoltageLabel{"A/F電圧"};
+inline constexpr LocalText kBlinkLabel{"点滅時間"};
+inline constexpr LocalText kInjectorDutyLabel{"Ij開弁率"};
+inline constexpr LocalText kLevelLabel{"レベル"};
+inline constexpr LocalText kRegularHeading{"ﾚｷﾞｭﾗｰ判定停止："};
+inline constexpr LocalText kRegularLabel{"ﾚｷﾞｭﾗｰ判定停止"};
+inline constexpr LocalText kOn{"on"};
+inline constexpr LocalText kOff{"off"};
+inline constexpr LocalText kShowYes{" する "};
+inline constexpr LocalText kPressureSensorHeading{"圧力センサデータ"};
+inline constexpr LocalText kSelectColumn{"選択"};
+inline constexpr LocalText kSlopeColumn{"  傾き　"};
+inline constexpr LocalText kOffsetColumn{"　ｵﾌｾｯﾄ "};
+inline constexpr LocalText kSelectedMark{" on "};
+inline constexpr LocalText kUnselectedMark{" off"};
+
 }  // namespace printsettingtext

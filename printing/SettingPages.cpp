@@ -39,6 +39,18 @@ bool PrintSettingPage(const PrintPage& page, int kind, int layout, AirFlowScale&
         PrintOtherSettingsV0(page);
         return true;
     }
+    if (kind == PageOtherSettings1 && (layout == 1 || layout == 3)) {
+        PrintOtherSettings1V1(page, layout);
+        return true;
+    }
+    if (kind == PageOtherSettings1 && layout == 2) {
+        PrintOtherSettings1V2(page);
+        return true;
+    }
+    if (kind == PageOtherSettings1 && layout == 9) {
+        PrintOtherSettings1V9(page);
+        return true;
+    }
     if (kind == PageOtherSettings2 && (layout == 1 || layout == 2)) {
         if (layout == 1)
             PrintOtherSettings2V1(page);

@@ -56,3 +56,8 @@ void PrintOtherSettings2V1(const PrintPage& page);
 void PrintOtherSettings2V2(const PrintPage& page);
 // The printed name of hand-controller item index (0-13) of the unit's item set.
 std::string KerrolItemName(const CQVCOMDoc& doc, int index);
+
+// Other settings 1, layouts 1 and 3, 2 and 9 (OtherSettingsPage1.cpp).
+void PrintOtherSettings1V1(const PrintPage& page, int layout);
+void PrintOtherSettings1V2(const PrintPage& page);
+void PrintOtherSettings1V9(const PrintPage& page);

@@ -6,9 +6,10 @@
 
 namespace printtest {
 
-// Pages printed at a fixed cell: the printable height holds exactly the
-// job's lines of kCell pixels, and on the recording printer "あ" is
-// kCell × kCell, so one cell is kCell wide and high.
+// Pages printed at a fixed cell: the printable height (or width, for a
+// job fitted to the width) holds exactly the job's lines of kCell pixels,
+// and on the recording printer "あ" is kCell × kCell, so one cell is kCell
+// wide and high.
 inline constexpr int kCell = 48;
 
 // A quarter cell position in pixels, as the pages compute it.
@@ -18,9 +19,10 @@ inline int Q(int quarters) {
 
 class PageTest : public PrintTest {
 protected:
-    // Prints one job on a page of lines × kCell pixels high.
+    // Prints one job on a page of lines × kCell pixels high (or wide).
     PrintedPage PrintOne(int kind, int layout, int lines = 35, int byHeight = 1) {
-        toolkit.SetPrintableArea({60 * kCell, lines * kCell});
+        toolkit.SetPrintableArea(byHeight != 0 ? platform::Size{60 * kCell, lines * kCell}
+                                               : platform::Size{lines * kCell, 60 * kCell});
         view->m_aPrintJob[0] = {kind * 256 + layout, byHeight, 0, lines};
         view->m_nPrintPageCount = 1;
         toolkit.ExpectPrintDialog([](platform::PrintInfo&) { return true; });

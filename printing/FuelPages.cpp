@@ -7,6 +7,7 @@
 
 #include "document/QVCOMDoc.h"
 #include "platform/text.h"
+#include "printing/PrintJobList.h"
 #include "printing/SettingPages.h"
 #include "resources/PrintFuelTexts.h"
 
@@ -404,6 +405,172 @@ FuelPageDef OnePage() {
            {C(42, kThreeQuarters), 178, true, Coefficient256}}}}};
 }
 
+std::string Tenth(int raw) {
+    return platform::Format("%2d.%1d", raw / 10, raw % 10);
+}
+
+FuelPageDef SecondPageV3() {
+    return {
+        text::kTitle2,
+        28,
+        {{text::kStartInjection,
+          3,
+          C(3),
+          C(15),
+          C(21),
+          {C(18)},
+          6,
+          {{C(15, kQuarter), text::kTemperature}, {C(18, kQuarter), text::kTime}},
+          text::kWaterTemperatures,
+          C(15, kThreeQuarters),
+          {{C(18, kQuarter), 42, true, StartInjection}}},
+         LowWater(15),
+         {text::kLowWaterLoad,
+          3,
+          C(27),
+          C(15),
+          C(21),
+          {C(18)},
+          kLimitBox,
+          {},
+          {},
+          0,
+          {{C(15, kQuarter), 68, false, Limit}, {C(18, kQuarter), 69, false, Limit}}},
+         {text::kHighWater,
+          30,
+          C(3),
+          C(41),
+          C(49),
+          {C(45)},
+          2,
+          {{C(42), text::kTemperature}, {C(46), text::kCoefficient}},
+          {},
+          0,
+          {{C(42, kQuarter), 71, false, Temperature}, {C(46), 73, false, Coefficient128}}},
+         {text::kHighWaterLoad3,
+          30,
+          C(9),
+          C(41),
+          C(49),
+          {C(45)},
+          kLimitBox,
+          {},
+          {},
+          0,
+          {{C(41, kThreeQuarters), 75, false, Limit}, {C(45, kThreeQuarters), 76, false, Limit}}},
+         {text::kHighIntake,
+          30,
+          C(13, kHalf),
+          C(41),
+          C(49),
+          {C(45)},
+          3,
+          {{C(42), text::kTemperature}, {C(46), text::kCoefficient}},
+          {},
+          0,
+          {{C(42, kQuarter), 77, false, Temperature},
+           {C(45, kThreeQuarters), 81, false, Coefficient128}}},
+         {text::kHighIntakeLoad,
+          30,
+          C(21),
+          C(41),
+          C(49),
+          {C(45)},
+          kLimitBox,
+          {},
+          {},
+          0,
+          {{C(41, kThreeQuarters), 85, false, Limit}, {C(45, kThreeQuarters), 86, false, Limit}}},
+         {text::kIntakeTemp,
+          30,
+          C(25, kHalf),
+          C(41),
+          C(49),
+          {C(45)},
+          6,
+          {{C(42), text::kTemperature}, {C(46), text::kTime}},
+          text::kIntakeTemperatures,
+          C(42, kQuarter),
+          {{C(45, kThreeQuarters), 88, true, IntakeCorrection}}}}};
+}
+
+FuelPageDef ThirdPageV3() {
+    return {
+        text::kTitle3,
+        22,
+        {{text::kThrottle,
+          1,
+          C(5),
+          C(12),
+          C(20),
+          {C(16)},
+          6,
+          {{C(13), text::kVoltage}, {C(17), text::kCoefficient}},
+          {},
+          0,
+          {{C(13, kQuarter), 102, false, ThrottleVoltage},
+           {C(16, kQuarter), 109, false, Coefficient128}}},
+         {text::kDeadTime,
+          1,
+          C(17),
+          C(12),
+          C(24),
+          {C(16), C(20)},
+          6,
+          {{C(13), text::kVoltage}, {C(17), text::kPrimaryColumn}, {C(21), text::kSecondaryColumn}},
+          text::kVoltages,
+          C(13, kHalf),
+          {{C(16, kThreeQuarters), 116, true, DeadTime},
+           {C(20, kThreeQuarters), 130, true, DeadTime}}},
+         {text::kFuelTemperature,
+          1,
+          C(29),
+          C(12),
+          C(20),
+          {C(16)},
+          3,
+          {{C(13), text::kTemperature}, {C(17), text::kCoefficient}},
+          {},
+          0,
+          {{C(13, kQuarter), 196, false, Temperature},
+           {C(16, kThreeQuarters), 200, true, Coefficient256}}},
+         {text::kAccel,
+          21,
+          C(5),
+          C(31),
+          C(46),
+          {C(36), C(41)},
+          5,
+          {{C(32), text::kSpeed}, {C(36, kHalf), text::kEnrichment}, {C(42), text::kDecrement}},
+          {},
+          0,
+          {{C(32, kQuarter), 144, false, EngineSpeed},
+           {C(37), 150, true, Enrichment},
+           {C(42), 162, true, Enrichment}}},
+         {text::kAccelCorrection,
+          26,
+          C(17),
+          C(36),
+          C(46),
+          {C(41)},
+          3,
+          {{C(36, kHalf), text::kVoltageIndented}, {C(42), text::kCoefficientIndented}},
+          {},
+          0,
+          {{C(37), 174, false, AccelVoltageFine}, {C(42), 178, true, Coefficient256}}},
+         {text::kMopHighWater,
+          26,
+          C(29),
+          C(36),
+          C(46),
+          {C(40, kHalf)},
+          3,
+          {{C(36, kHalf), text::kTemperatureIndented}, {C(42), text::kCoefficient}},
+          {},
+          0,
+          {{C(37, kHalf), 206, false, Temperature}, {C(42), 209, false, Coefficient128}}}}};
+}
+
 void DrawSection(const PrintPage& page, const FuelSection& section) {
     const auto x = [&page](int twelfths) { return PrintPage::Scale(twelfths, page.cx, 1, 12); };
     const auto y = [&page](int twelfths) { return PrintPage::Scale(twelfths, page.cy, 1, 12); };
@@ -448,6 +615,97 @@ void DrawFuelPage(const PrintPage& page, const FuelPageDef& def) {
         DrawSection(page, section);
 }
 
+// The first page of layout 3: the Front and Rear injector correction, the
+// secondary injectors' staging and the injector flows.
+void DrawFirstPageV3(const PrintPage& page) {
+    const auto x = [&page](int twelfths) { return PrintPage::Scale(twelfths, page.cx, 1, 12); };
+    const auto y = [&page](int twelfths) { return PrintPage::Scale(twelfths, page.cy, 1, 12); };
+    const auto put = [&](int tx, int ty, std::string_view s) { page.TextAt(x(tx), y(ty), s); };
+    const auto putText = [&](int tx, int ty, const LocalText& s) {
+        put(tx, ty, InCurrentLanguage(s));
+    };
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+        page.Line(x(x1), y(y1), x(x2), y(y2));
+    };
+    const auto box = [&](int x1, int y1, int x2, int y2) {
+        line(x1, y1, x2, y1);
+        line(x2, y1, x2, y2);
+        line(x2, y2, x1, y2);
+        line(x1, y2, x1, y1);
+    };
+    const CQVCOMDoc& doc = page.doc;
+    const std::uint8_t* block = doc.m_abFuelSetting.data();
+    const bool primaryMinimum = doc.m_aExtVariant[6] != -1;
+    page.Title(28 * page.cx, page.cy, InCurrentLanguage(text::kTitle1), 3);
+
+    putText(C(4), C(5), text::kInjectorCorrection3);
+    putText(C(4), C(16), text::kSecondaryMinimum);
+    putText(C(20), C(16), text::kPrimaryReductionWait);
+    putText(C(4), C(20), text::kSecondaryStart);
+    putText(C(10), C(21, kQuarter), text::kPrimaryOpenRatio);
+    putText(C(4), C(26), text::kInjectorFlow);
+    if (primaryMinimum)
+        putText(C(20), C(26), text::kPrimaryInjMinimum);
+
+    box(C(4), C(7), C(30), C(14, kHalf));
+    for (int divider : {C(10), C(16), C(23)})
+        line(divider, C(7), divider, C(14, kHalf));
+    for (int rule : {C(8, kHalf), C(11, kHalf)})
+        line(C(4), rule, C(30), rule);
+    for (int rule : {C(10), C(13)})
+        line(C(16), rule, C(30), rule);
+    putText(C(12), C(7, kQuarter), text::kCoefficient);
+    putText(C(24, kHalf), C(7, kQuarter), text::kTimeMs);
+    putText(C(6), C(9, kHalf), text::kFront);
+    putText(C(6), C(12, kHalf), text::kRear);
+    putText(C(16, kHalf), C(8, kThreeQuarters), text::kPrimary);
+    putText(C(16, kHalf), C(11, kThreeQuarters), text::kPrimary);
+    putText(C(16, kHalf), C(10, kQuarter), text::kSecondary);
+    putText(C(16, kHalf), C(13, kQuarter), text::kSecondary);
+    put(C(11, kHalf), C(9, kHalf), InjectorCoefficient(WordAt(block, 2)));
+    put(C(11, kHalf), C(12, kHalf), InjectorCoefficient(WordAt(block, 4)));
+    const int timeRows[] = {C(8, kThreeQuarters), C(10, kQuarter), C(11, kThreeQuarters),
+                            C(13, kQuarter)};
+    for (int k = 0; k < 4; ++k)
+        put(C(24, kHalf), timeRows[k], CorrectionTimeText(WordAt(block, 22 + 2 * k)));
+
+    box(C(6), C(18), C(11), C(19, kHalf));
+    putText(C(12), C(18, kQuarter), text::kMsec);
+    put(C(7), C(18, kQuarter), Enrichment(WordAt(block, 36)));
+
+    box(C(20), C(18), C(32), C(24));
+    line(C(26), C(18), C(26), C(24));
+    for (int rule : {C(19, kHalf), C(21), C(22, kHalf)})
+        line(C(20), rule, C(32), rule);
+    putText(C(21, kHalf), C(18, kQuarter), text::kLoad);
+    putText(C(28), C(18, kQuarter), text::kCount);
+    for (int k = 0; k < 3; ++k) {
+        const int rowY = C(19, kThreeQuarters) + 18 * k;
+        put(C(22), rowY, Limit(block[186 + k]));
+        put(C(28, kHalf), rowY, platform::Format("%3d", block[191 + k]));
+    }
+
+    box(C(6), C(23), C(11), C(24, kHalf));
+    putText(C(12), C(23, kQuarter), text::kOpenRatioRange);
+    put(C(7), C(23, kQuarter), Tenth(WordAt(block, 34)));
+
+    box(C(4), C(28), C(16), C(32, kHalf));
+    line(C(10), C(28), C(10), C(32, kHalf));
+    for (int rule : {C(29, kHalf), C(31)})
+        line(C(4), rule, C(16), rule);
+    putText(C(11), C(28, kQuarter), text::kFlowUnit);
+    putText(C(4, kHalf), C(29, kThreeQuarters), text::kPrimary);
+    putText(C(4, kHalf), C(31, kQuarter), text::kSecondary);
+    put(C(11, kHalf), C(29, kThreeQuarters), platform::Format("%3d", WordAt(block, 30)));
+    put(C(11, kHalf), C(31, kQuarter), platform::Format("%3d", WordAt(block, 32)));
+
+    if (primaryMinimum) {
+        box(C(22), C(28), C(27), C(29, kHalf));
+        putText(C(28), C(28, kQuarter), text::kUsec);
+        put(C(23), C(28, kQuarter), platform::Format("%5d", doc.m_wPrimaryInjMinTime * 4));
+    }
+}
+
 }  // namespace
 
 std::string CorrectionTimeText(int raw) {
@@ -466,4 +724,11 @@ void PrintFuelSettings1(const PrintPage& page, int layout) {
 
 void PrintFuelSettings2(const PrintPage& page, int layout) {
     DrawFuelPage(page, SecondPage(layout == 2));
+}
+
+void PrintFuelSettingsV3(const PrintPage& page, int kind) {
+    if (kind == PageFuelSettings1)
+        DrawFirstPageV3(page);
+    else
+        DrawFuelPage(page, kind == PageFuelSettings2 ? SecondPageV3() : ThirdPageV3());
 }

@@ -24,6 +24,10 @@ bool PrintSettingPage(const PrintPage& page, int kind, int layout, AirFlowScale&
     }
     if (kind == PageIgnitionSettings)
         return PrintIgnitionSettings(page, layout);
+    if (kind >= PageFuelSettings1 && kind <= PageFuelSettings3 && layout == 3) {
+        PrintFuelSettingsV3(page, kind);
+        return true;
+    }
     if (kind == PageFuelSettings1 && layout == 0) {
         PrintFuelSettingsV0(page);
         return true;

@@ -46,6 +46,8 @@ void PrintFuelSettingsV0(const PrintPage& page);
 void PrintFuelSettings1(const PrintPage& page, int layout);  // layouts 1 and 2
 void PrintFuelSettings2(const PrintPage& page, int layout);
 std::string CorrectionTimeText(int raw);  // signed around 32768, 4 µs steps
+// Fuel settings, layout 3: pages 1 to 3 by the job's kind.
+void PrintFuelSettingsV3(const PrintPage& page, int kind);
 
 // Ignition settings, layouts 0 to 3 and 6 (IgnitionPages.cpp); false for
 // any other layout.

@@ -32,6 +32,36 @@ inline constexpr LocalText kDeadTime{"ｲﾝｼﾞｪｸﾀ無効噴射量 ："}
 inline constexpr LocalText kAccel{"  加速増量　  　："};
 inline constexpr LocalText kAccelCorrection{"加速増量補正係数："};
 
+// Layout 3.
+inline constexpr LocalText kTitle3{"燃料系設定３"};
+inline constexpr LocalText kInjectorCorrection3{"インジェクター補正："};
+inline constexpr LocalText kSecondaryMinimum{"セカンダリ最小噴射時間："};
+inline constexpr LocalText kPrimaryReductionWait{"ﾌﾟﾗｲﾏﾘ減量待ち回数："};
+inline constexpr LocalText kSecondaryStart{"ｾｶﾝﾀﾞﾘ噴射開始"};
+inline constexpr LocalText kPrimaryOpenRatio{"ﾌﾟﾗｲﾏﾘ開弁率："};
+inline constexpr LocalText kInjectorFlow{"インジェクター噴射量："};
+inline constexpr LocalText kPrimaryInjMinimum{"ﾌﾟﾗｲﾏﾘINJ最低噴射時間："};
+inline constexpr LocalText kTimeMs{"時間(ms)"};
+inline constexpr LocalText kFront{"Front"};
+inline constexpr LocalText kRear{"Rear"};
+inline constexpr LocalText kPrimary{"プライマリ"};
+inline constexpr LocalText kSecondary{"セカンダリ"};
+inline constexpr LocalText kMsec{"msec"};
+inline constexpr LocalText kUsec{"usec"};
+inline constexpr LocalText kLoad{"負荷"};
+inline constexpr LocalText kCount{"回数"};
+inline constexpr LocalText kOpenRatioRange{"％ (10～90％)"};
+inline constexpr LocalText kFlowUnit{"cc/min"};
+inline constexpr LocalText kHighWaterLoad3{"高水温補正負荷   ："};
+inline constexpr LocalText kHighIntakeLoad{"高吸気温負荷　　　："};
+inline constexpr LocalText kFuelTemperature{"燃温燃料補正係数："};
+inline constexpr LocalText kMopHighWater{"ＭＯＰ高水温補正："};
+inline constexpr LocalText kPrimaryColumn{" Pr"};
+inline constexpr LocalText kSecondaryColumn{" Sc"};
+inline constexpr LocalText kVoltageIndented{"　電圧"};
+inline constexpr LocalText kCoefficientIndented{" 係数"};
+inline constexpr LocalText kTemperatureIndented{"　温度"};
+
 inline constexpr LocalText kCoefficient{"係数"};
 inline constexpr LocalText kTime{"時間"};
 inline constexpr LocalText kTemperature{"温度"};

@@ -135,3 +135,83 @@ TEST_F(FuelPageTest, NoSecondPageInLayout0) {
 
 }  // namespace
 }  // namespace printtest
+
+namespace printtest {
+namespace {
+
+class FuelLayout3Test : public FuelPageTest {
+protected:
+    FuelLayout3Test() { UseUnit(3, 0, false); }
+    void SetWord(int index, int value) {
+        doc->m_abFuelSetting[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
+        doc->m_abFuelSetting[static_cast<std::size_t>(index + 1)] =
+            static_cast<std::uint8_t>(value >> 8);
+    }
+};
+
+TEST_F(FuelLayout3Test, FirstPageFrontRearAndStaging) {
+    SetWord(2, 32768);
+    SetWord(4, 65535);
+    SetWord(22, 32768);
+    SetWord(24, 32767);
+    SetWord(28, 65535);
+    SetWord(36, 251);
+    SetWord(34, 905);
+    SetWord(30, 1000);
+    doc->m_abFuelSetting[186] = 255;
+    doc->m_abFuelSetting[193] = 7;
+    doc->m_wPrimaryInjMinTime = 5;
+    doc->m_aExtVariant[6] = 0;
+    PrintedPage page = PrintOne(31, 3);
+    EXPECT_EQ(TextAt(page, At(28, 1)), "燃料系設定１");
+    Expect(page, {{11.5, 9.5, " 1.000"},
+                  {11.5, 12.5, " 1.999"},
+                  {24.5, 8.75, "  0.000"},
+                  {24.5, 10.25, "- 0.004"},
+                  {24.5, 11.75, "-131.072"},
+                  {24.5, 13.25, " 131.068"},
+                  {7, 18.25, " 1.004"},
+                  {22, 19.75, "65280"},
+                  {28.5, 22.75, "  7"},
+                  {7, 23.25, "90.5"},
+                  {11.5, 29.75, "1000"},
+                  {23, 28.25, "   20"},
+                  {20, 26, "ﾌﾟﾗｲﾏﾘINJ最低噴射時間："}});
+
+    doc->m_aExtVariant[6] = -1;
+    page = PrintOne(31, 3);
+    EXPECT_EQ(FindText(page, "ﾌﾟﾗｲﾏﾘINJ最低噴射時間："), nullptr);
+    EXPECT_EQ(FindText(page, "usec"), nullptr);
+    EXPECT_EQ(TextAt(page, At(23, 28.25)), std::nullopt);
+}
+
+TEST_F(FuelLayout3Test, SecondAndThirdPages) {
+    SetWord(42, 999);
+    doc->m_abFuelSetting[75] = 255;
+    doc->m_abFuelSetting[109] = 200;
+    doc->m_abFuelSetting[144] = 255;
+    SetWord(130, 1);
+    doc->m_abFuelSetting[196] = 0;
+    doc->m_abFuelSetting[174] = 128;
+    doc->m_abFuelSetting[208] = 100;
+    PrintedPage page = PrintOne(32, 3, 40);
+    EXPECT_EQ(TextAt(page, At(28, 1)), "燃料系設定２");
+    Expect(page, {{18.25, 4.75, "  3.9"},
+                  {41.75, 9.25, "65280"},
+                  {30, 9, "高水温補正負荷   ："},
+                  {30, 21, "高吸気温負荷　　　："},
+                  {3, 27, "低水温補正負荷　　　："}});
+
+    page = PrintOne(33, 3);
+    EXPECT_EQ(TextAt(page, At(22, 1)), "燃料系設定３");
+    Expect(page, {{16.25, 6.75, "1.562"},
+                  {32.25, 6.75, "10200"},
+                  {20.75, 18.75, "0.004"},
+                  {13.25, 30.75, "-80"},
+                  {37, 18.75, "0.640"},
+                  {37.5, 33.75, " 20"},
+                  {21, 17.25, " Sc"}});
+}
+
+}  // namespace
+}  // namespace printtest

@@ -69,6 +69,7 @@ void CQVCOMDoc::ForgetPageHistories() {
         m_fuelExtHistory,
         m_shiftHistory,
         m_ignitionHistory,
+        one(m_ignitionExtHistory),
         one(m_idleIgnitionTimingHistory),
         m_airFlowHistory,
         one(m_sltDutyHistory),

@@ -25,6 +25,7 @@ struct SetupImages {
     std::array<std::uint8_t, 66> m_abIgnitionSetting{};
     std::array<std::uint8_t, 2> m_abIgnitionExt{};  // fuel-cut recovery retard
     std::array<PageHistory, 9> m_ignitionHistory;
+    PageHistory m_ignitionExtHistory;  // the fuel-cut recovery retard
     std::array<std::uint16_t, 33> m_awAirFlowAxis{};
     std::array<std::array<std::uint16_t, 33>, 5> m_awAirFlowData{};
     std::array<std::string, 5> m_astrAirFlowMemo = [] {

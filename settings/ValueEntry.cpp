@@ -62,6 +62,16 @@ std::string ShownText(const EntryForm& form, int raw) {
             return platform::Format("%2d.%d", raw / 10, raw % 10);
         case Conversion::Plain:
             return platform::Format(format, raw);
+        case Conversion::Times10:
+            return platform::Format(format, raw * 10);
+        case Conversion::Volts50:
+            return platform::Format("%2d.%03d", raw / 50, raw * 20 % 1000);
+        case Conversion::Volts5000: {
+            const int mv = raw * 5000 / 256;
+            return platform::Format("%2d.%03d", mv / 1000, mv % 1000);
+        }
+        case Conversion::Offset128:
+            return platform::Format(format, raw - 128);
     }
     return {};
 }
@@ -105,6 +115,16 @@ std::int64_t TypedRaw(const EntryForm& form, float typed) {
             return Trunc(x * 10);
         case Conversion::Plain:
             return Trunc(x);
+        case Conversion::Times10:
+            return Trunc(x * 0.1);
+        case Conversion::Volts50:
+            return Trunc((x + 0.01) * 1000) / 20;
+        case Conversion::Volts5000: {
+            const std::int64_t mv = Trunc(x * 1000);
+            return (mv > 5000 ? 5000 : mv) * 256 / 5000;
+        }
+        case Conversion::Offset128:
+            return Trunc(x) + 128;
     }
     return 0;
 }

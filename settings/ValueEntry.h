@@ -33,6 +33,11 @@ enum class Conversion {
     Quarter,           // r × 4; r = trunc(x × 0.25)
     Tenths,            // r / 10 with one decimal; r = trunc(x × 10)
     Plain,             // r; r = trunc(x)
+    Times10,           // r × 10; r = trunc(x × 0.1)
+    Volts50,           // r × 20 mV as "%2d.%03d" V; r = trunc((x + 0.01) × 1000) / 20
+    Volts5000,         // r × 5000 / 256 mV as "%2d.%03d" V; mV = trunc(x × 1000), at most
+                       // 5000; r = mV × 256 / 5000
+    Offset128,         // r - 128; r = trunc(x) + 128
 };
 
 struct EntryForm {

@@ -56,7 +56,8 @@ TEST(DataModelTest, EveryHistoryStartsEmpty) {
     auto doc = std::make_unique<CQVCOMDoc>();
     std::vector<const PageHistory*> histories = {
         &doc->m_revHistory,          &doc->m_idleDHistory,   &doc->m_idleIgnitionTimingHistory,
-        &doc->m_waterTempRevHistory, &doc->m_sltDutyHistory, &doc->m_pressureReadTimingHistory};
+        &doc->m_waterTempRevHistory, &doc->m_sltDutyHistory, &doc->m_pressureReadTimingHistory,
+        &doc->m_ignitionExtHistory};
     for (const auto* group : {&doc->m_loadHistory, &doc->m_fuelExtHistory}) {
         for (const PageHistory& h : *group)
             histories.push_back(&h);
@@ -71,7 +72,7 @@ TEST(DataModelTest, EveryHistoryStartsEmpty) {
         histories.push_back(&h);
     for (const PageHistory& h : doc->m_airFlowHistory)
         histories.push_back(&h);
-    EXPECT_EQ(histories.size(), 7u + 1 + 13 + 2 + 10 + 9 + 1 + 6 + 1 + 1 + 1 + 1 + 2);
+    EXPECT_EQ(histories.size(), 7u + 1 + 13 + 2 + 10 + 9 + 1 + 1 + 6 + 1 + 1 + 1 + 1 + 2);
     for (const PageHistory* h : histories) {
         EXPECT_FALSE(h->Initialised());
         EXPECT_EQ(h->Position(), 0);

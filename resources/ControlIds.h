@@ -266,4 +266,10 @@ namespace analogfilter {
 inline constexpr int kFirstLevelCombo = 1002;
 }  // namespace analogfilter
 
+// The air-flow data set the unit uses: radio 1032 + set (0-4).
+namespace airflowselect {
+inline constexpr int kFirstDataRadio = 1032;
+inline constexpr int kDataSets = 5;
+}  // namespace airflowselect
+
 }  // namespace ctlid

@@ -94,7 +94,8 @@ void CAirView::DrawTabs(PageCanvas& pc) {
 
 void CAirView::DrawSelectedSetMark(PageCanvas& pc) {
     const CQVCOMDoc* doc = GetDocument();
-    if (!doc)
+    // A choice read from the unit or a file that names no data set marks none.
+    if (!doc || doc->m_byAirFlowSelect >= 5)
         return;
     platform::Canvas& dc = pc.Dc();
     const platform::Pen pen = dc.SelectPen({platform::PenStyle::Solid, 2, kSetMark});

@@ -222,6 +222,19 @@ TEST_F(AirEditTest, ChoosingTheSetInUseSendsOnlyTheChoice) {
     EXPECT_TRUE(Enabled(kSelectCommand));
 }
 
+TEST_F(AirEditTest, ChoiceWithNoSetOnChangesNothing) {
+    UseUnit(kVoltageModel, 0, ModeOnline);
+    doc->m_byAirFlowSelect = 9;  // as a unit might report it
+    Open();
+    toolkit.ExpectDialog(kSelectDialog, [](platform::Dialog& dialog) {
+        dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
+        return platform::kIdOk;
+    });
+    Command(kSelectCommand);
+    EXPECT_EQ(doc->m_byAirFlowSelect, 9);
+    EXPECT_TRUE(SentFrames().empty());
+}
+
 TEST_F(AirEditTest, ResetAfterThreeChangesIsItselfAStep) {
     Open();
     ShowPage(2);

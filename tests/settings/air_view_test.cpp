@@ -115,6 +115,10 @@ TEST_F(AirDrawTest, SetInUseIsMarkedOnItsTabAndFramedOnItsPage) {
     // Another data page has a black frame: only the tab mark is coloured.
     ShowPage(3);
     EXPECT_EQ(coloured().size(), 1u);
+    // A choice that names no data set marks nothing.
+    doc->m_byAirFlowSelect = 7;
+    Draw();
+    EXPECT_TRUE(coloured().empty());
 }
 
 TEST_F(AirDrawTest, GraphScalesFollowTheLargestValue) {

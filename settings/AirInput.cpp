@@ -216,7 +216,8 @@ void CAirView::MoveMarker() {
 void CAirView::DrawButtonDown() {
     const CQVCOMDoc* doc = GetDocument();
     std::unique_ptr<platform::WindowCanvas> dc = GetDC();
-    if (!doc || !dc)
+    // The axis page has no button.
+    if (!doc || !dc || m_nPage < 2)
         return;
     const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
     PageCanvas pc(*dc, {m_cxCell, m_cyCell}, ScrollPosition());

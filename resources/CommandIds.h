@@ -154,3 +154,8 @@ inline constexpr int kFanSetDialog = 297;
 inline constexpr int kFanTempDialog = 415;
 inline constexpr int kLockUpSetDialog = 398;
 }  // namespace resid
+
+// Template of the air-flow view's data-set selection dialog.
+namespace resid {
+inline constexpr int kAirFlowSelectDialog = 159;
+}  // namespace resid

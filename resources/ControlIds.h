@@ -297,4 +297,10 @@ namespace printsel {
 inline constexpr int kExtendedSettings = 1274;
 }  // namespace printsel
 
+// The air-flow data set the unit uses: radio 1032 + set (0-4).
+namespace airflowselect {
+inline constexpr int kFirstDataRadio = 1032;
+inline constexpr int kDataSets = 5;
+}  // namespace airflowselect
+
 }  // namespace ctlid

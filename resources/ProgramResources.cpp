@@ -39,7 +39,7 @@ LanguageTables Build(Language language) {
     for (const auto& list :
          {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
           SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(), SetupDialogs(),
-          AnalogCardDialogs(), MonitorDialogs(), PrintSelectDialogs()}) {
+          AnalogCardDialogs(), MonitorDialogs(), PrintSelectDialogs(), AirFlowDialogs()}) {
         for (const LocalDialog& dialog : list) {
             const int id = dialog.japanese.id;
             tables.dialogs[id] =

@@ -50,4 +50,5 @@ std::vector<LocalDialog> AllotDialogs();
 std::vector<LocalDialog> ScaleDialogs();
 std::vector<LocalDialog> SetupDialogs();
 std::vector<LocalDialog> AnalogCardDialogs();
+std::vector<LocalDialog> AirFlowDialogs();
 std::vector<platform::BitmapResource> ShellBitmaps();

@@ -1,5 +1,237 @@
+// The air-flow view object, its drawing cycle, the live refresh and the
+// commands.
+
 #include "settings/AirView.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "document/QVCOMDoc.h"
+#include "platform/frame.h"
+#include "resources/AirFlowTexts.h"
+#include "resources/CommandIds.h"
+#include "settings/AirValues.h"
+#include "settings/SettingHeading.h"
+#include "settings/SettingPage.h"
+
+namespace {
+
+constexpr long kLiveHint = 1;    // the document's live updates
+constexpr int kViewBufSlot = 3;  // m_aViewBufLoaded slot of the air-flow view
+constexpr int kScrollCells[] = {50, 31};
+constexpr int kRuleCells = 47;
+constexpr int kDataFileCell = 25;
+// Monitor channels of the air-flow sensors.
+constexpr std::size_t kFirstSensorChannel = 2;
+constexpr std::size_t kSecondSensorChannel = 3;
+
+}  // namespace
 
 CAirView::CAirView() : ViewOpenFlag(&AppState::m_bAirViewOpen, SetFrom::Construction) {}
 
-void CAirView::OnDraw(platform::Canvas&) {}
+CAirView::~CAirView() {
+    if (CQVCOMDoc* doc = GetDocument()) {
+        doc->m_nSaveKind = 1;
+        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
+    }
+}
+
+CQVCOMDoc* CAirView::GetDocument() const {
+    return dynamic_cast<CQVCOMDoc*>(View::GetDocument());
+}
+
+int CAirView::OperatingMode() const {
+    const AppState* app = TheAppState();
+    return app ? app->m_nOperatingMode : ModeOnline;
+}
+
+void CAirView::OnInitialUpdate() {
+    m_nRedraw = 0;
+    m_wLivePoint = 0;
+    ScrollView::OnInitialUpdate();
+}
+
+void CAirView::OnUpdate(platform::View* sender, long hint) {
+    if (hint == kLiveHint) {
+        RefreshLive();
+        return;
+    }
+    const CQVCOMDoc* doc = GetDocument();
+    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC(); dc && doc) {
+        const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
+        const platform::Size cell = settingpage::CharCellSize(*dc);
+        m_cxCell = cell.cx;
+        m_cyCell = cell.cy;
+        dc->SelectFont(previous);
+    }
+    SetScrollSizes({kScrollCells[0] * m_cxCell, kScrollCells[1] * m_cyCell});
+    ScrollView::OnUpdate(sender, hint);
+    Invalidate();
+    m_bFirstDraw = 1;
+}
+
+void CAirView::OnActivateView(bool activate, platform::View* activated,
+                              platform::View* deactivated) {
+    if (CQVCOMDoc* doc = GetDocument()) {
+        if (platform::FrameWindow* frame = GetParentFrame())
+            frame->SetWindowText(SettingFrameCaption(
+                InCurrentLanguage(airflowtext::kActiveFrameName), OperatingMode(), *doc));
+        doc->UpdateAllViews(nullptr, 0);
+        doc->UpdateIgnitionMapButtons();
+    }
+    m_nRedraw = 0;
+    ScrollView::OnActivateView(activate, activated, deactivated);
+}
+
+void CAirView::OnSetFocus() {
+    m_bFirstDraw = 1;
+}
+
+// The document's live hint is taken here, on the hint itself: every draw pass
+// starts on an erased surface, so the live repaint, which draws the page over
+// the old one, goes to a window canvas instead.
+void CAirView::RefreshLive() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc || doc->m_bAirFlowLiveHint != 1)
+        return;
+    doc->m_bAirFlowLiveHint = 0;
+    // A hint after a new showing or a change of focus, or while a full repaint
+    // is due, leaves the work to that repaint.
+    if (m_bFirstDraw == 1 || m_nRedraw == 2) {
+        Invalidate();
+        return;
+    }
+    if (m_nRedraw == 1 || OperatingMode() != ModeOnline)
+        return;
+    std::unique_ptr<platform::WindowCanvas> dc = GetDC();
+    if (!dc)
+        return;
+    m_nRedraw = 1;
+    const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
+    const platform::Size cell = settingpage::CharCellSize(*dc);
+    m_cxCell = cell.cx;
+    m_cyCell = cell.cy;
+    const std::array<int, 2> channels = LiveChannels();
+    const int live = TwoSensors() ? (channels[0] + channels[1]) / 2 : channels[0];
+    m_wLivePoint = static_cast<std::uint16_t>(
+        airflow::NearestAxisPoint(std::span(doc->m_awAirFlowAxis).first<airflow::kPoints>(),
+                                  airflow::AxisFactor(doc->m_nUnitModel), live));
+    if (m_bTable == 1) {
+        PageCanvas pc(*dc, cell, ScrollPosition());
+        DrawTableValues(pc);
+        DrawLiveValue(pc);
+    }
+    dc->SelectFont(previous);
+    m_nRedraw = 0;
+}
+
+void CAirView::OnDraw(platform::Canvas& dc) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    if (m_nPage == 1)
+        m_bTable = 1;
+    if (m_bFirstDraw == 1) {
+        m_bFirstDraw = 0;
+        doc->m_bAirFlowLiveHint = 0;
+    }
+    doc->m_bDataShown = 1;
+    const int mode = OperatingMode();
+    if (platform::FrameWindow* frame = GetParentFrame())
+        frame->SetWindowText(
+            SettingFrameCaption(InCurrentLanguage(airflowtext::kFrameName), mode, *doc));
+
+    const platform::Font previousFont = dc.SelectFont(settingpage::DisplayFont(*doc));
+    const platform::Size cell = settingpage::CharCellSize(dc);
+    m_cxCell = cell.cx;
+    m_cyCell = cell.cy;
+    DrawSettingHeading(dc, *doc, mode, cell, ScrollPosition().x,
+                       {InCurrentLanguage(airflowtext::kHeading), kRuleCells, kDataFileCell});
+
+    PageCanvas pc(dc, cell, {0, 0});
+    DrawTabs(pc);
+    if (m_bTable == 1)
+        DrawTableFrame(pc);
+    else
+        DrawGraphFrame(pc);
+    if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
+        LoadPageBuffer();
+        doc->m_aViewBufLoaded[kViewBufSlot] = 1;
+    }
+    if (mode == ModeOnline && m_bTable == 1)
+        DrawLiveCaptions(pc);
+    DrawSelectedSetMark(pc);
+    DrawPage(pc);
+    if (mode == ModeOnline && m_bTable == 1)
+        DrawLiveValue(pc);
+    m_nRedraw = 0;
+    dc.SelectFont(previousFont);
+}
+
+bool CAirView::TwoSensors() const {
+    const CQVCOMDoc* doc = GetDocument();
+    return doc && doc->m_nUnitModel == 0 && doc->m_nModelVariant == 1;
+}
+
+std::array<int, 2> CAirView::LiveChannels() const {
+    const CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return {0, 0};
+    const int index =
+        std::min(airflow::LiveSampleIndex(doc->m_nSampleIndex, doc->m_bSampling), kSampleSlots - 1);
+    const auto at = static_cast<std::size_t>(index);
+    return {doc->m_awSample[kFirstSensorChannel][at], doc->m_awSample[kSecondSensorChannel][at]};
+}
+
+// ---- Commands ------------------------------------------------------------------
+
+bool CAirView::OnCommand(int id) {
+    switch (id) {
+        case cmdid::kAirFlowSelect:
+            OnAirFlowSelect();
+            return true;
+        case cmdid::kUndo:
+        case cmdid::kRedo:
+        case cmdid::kReset:
+            OnHistoryCommand(id);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CAirView::OnUpdateCommand(platform::CommandUi& ui) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return false;
+    const std::size_t record = static_cast<std::size_t>(m_nPage - 1);
+    if (UpdateHistoryCommand(ui, &doc->m_airFlowHistory[record]))
+        return true;
+    switch (ui.Id()) {
+        case cmdid::kAirFlowSelect:
+            ui.Enable(true);
+            return true;
+        case cmdid::kFuelMapTable:
+        case platform::cmd::kFilePrint:
+            // The view prints nothing; the map table opens from the map view.
+            ui.Enable(false);
+            return true;
+        case platform::cmd::kFileNew:
+            return DisableWhenOnline(ui, TheAppState());
+        case cmdid::kAirFlowSetting:
+            return UpdateAirFlowCommand(ui, TheAppState(), *doc);
+        default:
+            return false;
+    }
+}
+
+bool CAirView::HasCommandHandler(int id) const {
+    return id == cmdid::kAirFlowSelect || id == cmdid::kUndo || id == cmdid::kRedo ||
+           id == cmdid::kReset;
+}
+
+void CAirView::OnHistoryCommand(int id) {
+    m_requests.Request(id);
+    if (CQVCOMDoc* doc = GetDocument())
+        doc->UpdateAllViews(nullptr, 0);
+}

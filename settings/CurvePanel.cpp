@@ -6,13 +6,14 @@ namespace {
 
 constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
 
-void Markers(PageCanvas& pc, std::span<const platform::Point> points, platform::Color colour) {
+void Markers(PageCanvas& pc, std::span<const platform::Point> points, platform::Color colour,
+             int radius) {
     platform::Canvas& dc = pc.Dc();
     const platform::Pen pen = dc.SelectPen({platform::PenStyle::Solid, 1, colour});
     const platform::Brush brush = dc.SelectBrush({false, colour});
     for (platform::Point document : points) {
         const platform::Point p = pc.At(document);
-        dc.Ellipse({p.x - 3, p.y - 3, p.x + 3, p.y + 3});
+        dc.Ellipse({p.x - radius, p.y - radius, p.x + radius, p.y + radius});
     }
     dc.SelectPen(pen);
     dc.SelectBrush(brush);
@@ -82,16 +83,20 @@ void DrawScaleLabel(PageCanvas& pc, int xQ, int y, const std::string& text) {
 void DrawCurves(PageCanvas& pc, std::span<const Curve> curves) {
     Lines(pc, curves, kCurveColour);
     for (const Curve& curve : curves)
-        Markers(pc, curve.points, kRed);
+        Markers(pc, curve.points, kRed, curve.markerRadius);
 }
 
 void DrawCursorMarker(PageCanvas& pc, platform::Point point) {
+    DrawCursorMarker(pc, point, Curve{}.markerRadius);
+}
+
+void DrawCursorMarker(PageCanvas& pc, platform::Point point, int markerRadius) {
     const platform::Point one[] = {point};
-    Markers(pc, one, settingpage::kBlue);
+    Markers(pc, one, settingpage::kBlue, markerRadius);
 }
 
 void EraseCurves(PageCanvas& pc, std::span<const Curve> curves) {
     Lines(pc, curves, settingpage::kWhite);
     for (const Curve& curve : curves)
-        Markers(pc, curve.points, settingpage::kWhite);
+        Markers(pc, curve.points, settingpage::kWhite, curve.markerRadius);
 }

@@ -32,6 +32,7 @@ int GraphScale(std::int64_t target);
 struct Curve {
     std::vector<platform::Point> line;
     std::vector<platform::Point> points;
+    int markerRadius = 3;  // the markers span twice this in each direction
 };
 
 // The geometry of one graph: cell size and full scale.
@@ -61,6 +62,7 @@ void DrawScaleLabels(PageCanvas& pc, const GraphGeometry& g, int xQ, TextOf text
 void DrawCurves(PageCanvas& pc, std::span<const Curve> curves);
 // The blue marker of the cursor's point.
 void DrawCursorMarker(PageCanvas& pc, platform::Point point);
+void DrawCursorMarker(PageCanvas& pc, platform::Point point, int markerRadius);
 // The curves and every marker retraced in white.
 void EraseCurves(PageCanvas& pc, std::span<const Curve> curves);
 

@@ -200,5 +200,22 @@ TEST_F(ShiftViewTest, TheFrameTitleAndHeadingFollowTheMode) {
     EXPECT_EQ(FindText("at.hd1"), nullptr);
 }
 
+TEST_F(ShiftViewTest, ALargerDisplayFontLaysThePageOutAgain) {
+    UseUnit();
+    doc->m_abShiftMapUp[3] = 99;
+    Open();
+    EXPECT_EQ(TextsAt({Q(104), Q(49)}), std::vector<std::string>{"99"});
+    // A 16-pixel cell: the second row's speed at (26, 12.25) cells.
+    doc->m_nFontSize = 160;
+    doc->UpdateAllViews(nullptr, 0);
+    Draw();
+    EXPECT_EQ(TextsAt({26 * 16, 49 * 16 / 4}), std::vector<std::string>{"99"});
+    EXPECT_EQ(view->GetTotalSize(), (platform::Size{52 * 16, 30 * 16}));
+    // The document's live notice for the air-flow view changes nothing here.
+    doc->m_nFontSize = 120;
+    doc->UpdateAllViews(nullptr, 1);
+    EXPECT_EQ(view->GetTotalSize(), (platform::Size{52 * 16, 30 * 16}));
+}
+
 }  // namespace
 }  // namespace shifttest

@@ -180,5 +180,20 @@ TEST_F(ShiftViewTest, ArrowKeysMoveTheCursor) {
     EXPECT_EQ(view->m_nCursor, 5);
 }
 
+TEST_F(ShiftViewTest, TheContextMenuOffersInputAlone) {
+    UseUnit();
+    doc->m_abShiftMapUp[1] = 64;
+    Open();
+    toolkit.ExpectPopupMenu([](const platform::MenuItem& popup) {
+        EXPECT_EQ(popup.children.size(), 1u);
+        EXPECT_EQ(popup.children.front().text, "入力");
+        return popup.children.front().command;
+    });
+    TypeIn("65");
+    view->OnContextMenu({100, 100});
+    EXPECT_EQ(presets, std::vector<std::string>{"64"});
+    EXPECT_EQ(doc->m_abShiftMapUp[1], 65);
+}
+
 }  // namespace
 }  // namespace shifttest

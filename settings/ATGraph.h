@@ -30,9 +30,10 @@ const ATLineStyle& ATLineStyleOf(int line);
 // graphMax (document pixels).
 Curve ATLineCurve(std::span<const std::uint8_t> line, platform::Size cell, int graphMax);
 
-// The lines given, then the markers of their points.
+// A line of the graph: which line it is (for its style) and its curve.
 struct ATLine {
-    int index;  // for its style
+    int index;
     Curve curve;
 };
+// The lines given, then the markers of their points.
 void DrawATLines(PageCanvas& pc, std::span<const ATLine> lines);

@@ -1,0 +1,162 @@
+// Mouse and keys of the shift map view: tabs and cells under a press,
+// double-clicks, the keys, Page Up / Page Down steps, typed values and the
+// context menu. After every key the document is asked for the next live
+// sample and the page's history takes its step.
+
+#include <memory>
+#include <span>
+
+#include "document/QVCOMDoc.h"
+#include "mapview/PollPause.h"
+#include "platform/keys.h"
+#include "platform/toolkit.h"
+#include "settings/ATCells.h"
+#include "settings/ATPages.h"
+#include "settings/ATView.h"
+#include "settings/CellRules.h"
+#include "settings/SettingMenu.h"
+#include "settings/SettingPage.h"
+
+namespace {
+
+// The document byte of a cell of a page's line.
+CellValue ByteOf(std::span<std::uint8_t> bytes) {
+    return [bytes](int cell) { return RawRef{&bytes[static_cast<std::size_t>(cell)]}; };
+}
+
+}  // namespace
+
+void CATView::OnLButtonDown(unsigned, platform::Point point) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const platform::Point scroll = ScrollPosition();
+    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+    const platform::Size cell{m_cxCell, m_cyCell};
+    const int pageBefore = m_nPage;
+    if (const int page = HitATTab(m_nPage, cell, at); page >= 0)
+        m_nPage = page;
+    CaptureValues();
+    Invalidate();
+    if (m_nPage != pageBefore)
+        m_nCursor = 1;
+    if (const int hit = HitATCell(m_nPage, cell, at); hit >= 0)
+        m_nCursor = hit;
+    doc->SendMonitorRequest();
+}
+
+void CATView::OnLButtonUp(unsigned, platform::Point) {
+    Invalidate();
+}
+
+void CATView::OnLButtonDblClk(unsigned, platform::Point point) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    PollPause pause(*doc);
+    const platform::Point scroll = ScrollPosition();
+    const int hit =
+        HitATCell(m_nPage, {m_cxCell, m_cyCell}, {point.x + scroll.x, point.y + scroll.y});
+    if (hit < 0)
+        return;
+    m_nCursor = hit;
+    InputCell();
+    CaptureValues();
+    Invalidate();
+}
+
+void CATView::OnKeyDown(int key, int, unsigned) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    switch (key) {
+        case platform::key::kTab:
+            // The empty tab's page is never reached.
+            m_nPage = m_nPage >= kATAllPage ? 0 : m_nPage + 1;
+            m_nCursor = 0;
+            Invalidate();
+            CaptureValues();
+            break;
+        case platform::key::kSpace:
+            InputCell();
+            Invalidate();
+            break;
+        case platform::key::kPrior:
+        case platform::key::kNext:
+            doc->m_bSendInhibit = 0;
+            StepAndSend(key == platform::key::kPrior);
+            Invalidate();
+            break;
+        case platform::key::kRight:
+            MoveCursor(0);
+            Invalidate();
+            break;
+        case platform::key::kLeft:
+            MoveCursor(1);
+            Invalidate();
+            break;
+        case platform::key::kUp:
+            MoveCursor(2);
+            Invalidate();
+            break;
+        case platform::key::kDown:
+            MoveCursor(3);
+            Invalidate();
+            break;
+        default:
+            break;
+    }
+    doc->SendMonitorRequest();
+    HistoryStep();
+}
+
+void CATView::OnContextMenu(platform::Point screenPoint) {
+    TrackInputMenu(*this, screenPoint);
+}
+
+void CATView::MoveCursor(int direction) {
+    m_nCursor = MovedATCursor(m_nPage, m_nCursor, direction);
+}
+
+void CATView::StepAndSend(bool up) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    PollPause pause(*doc);
+    if (m_nCursor >= 0 && m_nCursor < ATCellCount(m_nPage)) {
+        StepCells(*this, ATCellRule(m_nCursor), {m_nCursor, m_nCursor, m_nCursor}, up,
+                  platform::CurrentToolkit().IsKeyHeld(platform::key::kShift),
+                  ByteOf(ATPageBytes(*doc, m_nPage)));
+    }
+    CaptureValues();
+    // The change shows at once; the draw pass the key asks for then draws
+    // the page clean.
+    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC()) {
+        const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
+        PageCanvas pc(*dc, {m_cxCell, m_cyCell}, ScrollPosition());
+        DrawPage(pc);
+        dc->SelectFont(previous);
+    }
+    SendPage(m_nPage);
+}
+
+void CATView::InputCell() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    PollPause pause(*doc);
+    doc->m_bSendInhibit = 0;
+    if (EditCurrentCell() == 1) {
+        SendPage(m_nPage);
+        CaptureValues();
+    }
+}
+
+int CATView::EditCurrentCell() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc || m_nCursor < 0 || m_nCursor >= ATCellCount(m_nPage))
+        return 0;
+    doc->m_bSendInhibit = 0;
+    return EnterCell(*this, ATCellRule(m_nCursor), {m_nCursor, m_nCursor, m_nCursor},
+                     ByteOf(ATPageBytes(*doc, m_nPage)));
+}

@@ -152,3 +152,8 @@ inline constexpr int kFanSetDialog = 297;
 inline constexpr int kFanTempDialog = 415;
 inline constexpr int kLockUpSetDialog = 398;
 }  // namespace resid
+
+// Templates of the idle setting views' dialogs.
+namespace resid {
+inline constexpr int kIdleLearnDialog = 414;
+}  // namespace resid

@@ -38,7 +38,7 @@ LanguageTables Build(Language language) {
     }
     for (const auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
                              SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(),
-                             SetupDialogs(), AnalogCardDialogs()}) {
+                             SetupDialogs(), AnalogCardDialogs(), IdleDialogs()}) {
         for (const LocalDialog& dialog : list) {
             const int id = dialog.japanese.id;
             tables.dialogs[id] =

@@ -47,4 +47,5 @@ std::vector<LocalDialog> AllotDialogs();
 std::vector<LocalDialog> ScaleDialogs();
 std::vector<LocalDialog> SetupDialogs();
 std::vector<LocalDialog> AnalogCardDialogs();
+std::vector<LocalDialog> IdleDialogs();
 std::vector<platform::BitmapResource> ShellBitmaps();

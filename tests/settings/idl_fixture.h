@@ -39,7 +39,7 @@ using platform::headless::RecordingSurface;
 inline constexpr int kCell = 12;  // w and h
 inline constexpr int kValueDialog = 142;
 inline constexpr int kValueEdit = 1004;
-inline constexpr int kUnitModel = 1;
+inline constexpr int kUnitModel = 0;  // a unit whose IDLE-D layout (m_aVariant[33]) is -1
 inline constexpr char kInvalidText[] = "不正な入力がされました。入力し直してください。";
 
 // Pixels of a quarter-cell coordinate.

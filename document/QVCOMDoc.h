@@ -281,6 +281,11 @@ public:
     // Also run by the timers: a failure is shown once until one of the two succeeds.
     void ReadIdleAirLearnTemp();
     void ReadIdleAirInitial();
+    // The live timers call this after each poll: while the idle air view is
+    // open (m_bIDLRViewOpen) it reads the initial values (X9 not -1) and the
+    // learning temperature (X8 not -1), then tells the views
+    // (OnIdleAirValuesRead) so that the screen follows the unit.
+    void ReadIdleAirWhileViewOpen();
     virtual void ReadFanTemperatures();
     // The four IDLE-D points of a 0x32 reply in m_abFrame; point 5 is none.
     void ParseIdleD();

@@ -18,6 +18,9 @@ public:
     virtual void OnRecordingStarted() {}
     // The recording was paused.
     virtual void OnRecordingPaused() {}
+    // The idle-air values were read from the unit again (the live timers'
+    // reads while the idle air view is open).
+    virtual void OnIdleAirValuesRead() {}
 
 protected:
     ~ViewEvents() = default;

@@ -159,3 +159,8 @@ inline constexpr int kLockUpSetDialog = 398;
 namespace resid {
 inline constexpr int kAirFlowSelectDialog = 159;
 }  // namespace resid
+
+// Templates of the idle setting views' dialogs.
+namespace resid {
+inline constexpr int kIdleLearnDialog = 414;
+}  // namespace resid

@@ -303,4 +303,12 @@ inline constexpr int kFirstDataRadio = 1032;
 inline constexpr int kDataSets = 5;
 }  // namespace airflowselect
 
+// The idle learning dialog: the six idle air values (rows 1-6), their row
+// labels and the learning start temperature.
+namespace idlelearn {
+inline constexpr std::array<int, 6> kValueEdits = {1004, 1005, 1007, 1008, 1010, 1011};
+inline constexpr std::array<int, 6> kRowLabels = {1241, 1242, 1243, 1244, 1245, 1246};
+inline constexpr int kLearnTempEdit = 1006;
+}  // namespace idlelearn
+
 }  // namespace ctlid

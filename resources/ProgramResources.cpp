@@ -36,10 +36,10 @@ LanguageTables Build(Language language) {
         for (const MenuDef& popup : menu.popups)
             built.items.push_back(Localize(popup, language));
     }
-    for (const auto& list :
-         {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
-          SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(), SetupDialogs(),
-          AnalogCardDialogs(), MonitorDialogs(), PrintSelectDialogs(), AirFlowDialogs()}) {
+    for (const auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
+                             SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(),
+                             SetupDialogs(), AnalogCardDialogs(), MonitorDialogs(),
+                             PrintSelectDialogs(), AirFlowDialogs(), IdleDialogs()}) {
         for (const LocalDialog& dialog : list) {
             const int id = dialog.japanese.id;
             tables.dialogs[id] =

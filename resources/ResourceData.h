@@ -51,4 +51,5 @@ std::vector<LocalDialog> ScaleDialogs();
 std::vector<LocalDialog> SetupDialogs();
 std::vector<LocalDialog> AnalogCardDialogs();
 std::vector<LocalDialog> AirFlowDialogs();
+std::vector<LocalDialog> IdleDialogs();
 std::vector<platform::BitmapResource> ShellBitmaps();

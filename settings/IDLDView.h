@@ -1,12 +1,93 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "document/ViewOpenFlag.h"
 #include "platform/view.h"
+#include "settings/CurvePanel.h"
+#include "settings/SettingCommands.h"
 
-// The IDLE-D setting view.
+class CQVCOMDoc;
+class PageCanvas;
+
+// The IDLE-D setting view: the unit's five IDLE-D points (a boost pressure in
+// mmHg and a load each) as a table and a small graph on one page. Points 2-4
+// are edited with Page Up / Page Down or typed; point 1 shows only in the
+// graph and point 5 stays at -760 mmHg / 0. Every change goes to the
+// document at once and, online, to the unit; the document's IDLE-D history
+// gives undo, redo and reset. A unit without the block (X1 = -1) shows the
+// frame alone and nothing can be changed.
+//
+// Files: IDLDView.cpp (object, drawing cycle, commands), IDLDInput.cpp
+// (mouse, keys, cursor), IDLDEdit.cpp (stepping, entry, history),
+// IDLDPage.cpp (the page painter and its graph).
 class CIDLDView : public platform::ScrollView, private ViewOpenFlag {
 public:
-    CIDLDView();
+    // Cursor cells: row × 2 + column; rows 0-2 are points 2-4, column 0 the
+    // pressure and column 1 the load.
+    static constexpr int kCells = 6;
+    static constexpr int kPoints = 5;
 
-    void OnDraw(platform::Canvas& canvas) override;
+    CIDLDView();
+    ~CIDLDView() override;
+
+    CQVCOMDoc* GetDocument() const;
+    int OperatingMode() const;
+    // The unit has the IDLE-D block (X1 not -1).
+    bool HasBlock() const;
+    // The point (0-based) of a cursor cell's row.
+    static int PointOfCell(int cell) { return cell / 2 + 1; }
+
+    // ---- Framework ---------------------------------------------------------
+    void OnUpdate(platform::View* sender, long hint) override;
+    void OnActivateView(bool activate, platform::View* activated,
+                        platform::View* deactivated) override;
+    void OnDraw(platform::Canvas& dc) override;
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(platform::CommandUi& ui) override;
+    bool HasCommandHandler(int id) const override;
+
+    // ---- Input (IDLDInput.cpp) -----------------------------------------------
+    void OnLButtonDown(unsigned flags, platform::Point point) override;
+    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
+    void OnKeyDown(int key, int repeat, unsigned flags) override;
+    void OnContextMenu(platform::Point screenPoint) override;
+    // The cell under a press (document pixels), -1 none.
+    int HitTestCell(platform::Point point) const;
+    // The cell under a double-click (document pixels), -1 none.
+    int DoubleClickCell(platform::Point point) const;
+    // direction 0 right, 1 left, 2 up, 3 down; a move off the table keeps the cell.
+    void MoveCursor(int direction);
+
+    // ---- Editing (IDLDEdit.cpp) ----------------------------------------------
+    // Entry of the cursor's value; online a changed value is sent.
+    void InputCell();
+    // Page Up (up) or Page Down on the cursor's value; online a change is sent.
+    void StepCurrentCell(bool up);
+    // The view's copy of the five points, from which the graph is drawn.
+    void CaptureValues();
+    // The history step of the page, at every drawing of it.
+    void HistoryStep();
+
+    // ---- Painting (IDLDPage.cpp) ---------------------------------------------
+    void DrawPage(PageCanvas& pc);
+    // The curve through the five captured points (document pixels).
+    Curve BuildCurve() const;
+
+    // ---- Fields --------------------------------------------------------------
+    int m_cxCell = 0;
+    int m_cyCell = 0;
+    platform::Point m_ptScroll;
+    int m_nCursor = 0;
+    int m_nPage = 0;
+    int m_nLoadScale = 0;
+    std::array<float, kPoints> m_afSnap{};
+    std::array<std::uint16_t, kPoints> m_awSnap{};
+    int m_nTabBand = 4;
+    HistoryRequests m_requests;
+
+private:
+    bool EditBoostValue(int point);
+    bool EditLoadValue(int point);
 };

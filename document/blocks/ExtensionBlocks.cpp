@@ -3,9 +3,12 @@
 // learning values and the fan temperatures.
 
 #include "document/AppMessage.h"
+#include "document/AppState.h"
 #include "document/QVCOMDoc.h"
+#include "document/ViewEvents.h"
 #include "document/blocks/BlockLayout.h"
 #include "document/link/TransferRun.h"
+#include "platform/view.h"
 #include "resources/BlockTexts.h"
 
 namespace {
@@ -19,6 +22,8 @@ constexpr int kLoadExt = 0;
 constexpr int kFuelCutRecoveryExt = 4;
 constexpr int kIdleAirExt = 5;  // also the deceleration reduction
 constexpr int kWaterTempRevExt = 7;
+constexpr int kIdleAirLearnTempExt = 8;
+constexpr int kIdleAirInitialExt = 9;
 constexpr int kFanTemperaturesExt = 10;
 
 void ReadOrReport(CQVCOMDoc& doc, const BlockLayout& layout, const LocalText& failure) {
@@ -81,6 +86,20 @@ void CQVCOMDoc::ReadIdleAirLearnTemp() {
 
 void CQVCOMDoc::ReadIdleAirInitial() {
     ReadIdleAir(*this, kIdleAirInitial, blocktext::kIdleAirInitialReadFailed);
+}
+
+void CQVCOMDoc::ReadIdleAirWhileViewOpen() {
+    const AppState* app = App();
+    if (OperatingMode() != ModeOnline || !app || app->m_bIDLRViewOpen != 1)
+        return;
+    if (m_aExtVariant[kIdleAirInitialExt] != -1)
+        ReadIdleAirInitial();
+    if (m_aExtVariant[kIdleAirLearnTempExt] != -1)
+        ReadIdleAirLearnTemp();
+    for (platform::View* view : Views()) {
+        if (auto* events = dynamic_cast<ViewEvents*>(view))
+            events->OnIdleAirValuesRead();
+    }
 }
 
 void CQVCOMDoc::ReadFanTemperatures() {

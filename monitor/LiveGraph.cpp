@@ -20,8 +20,6 @@ namespace {
 constexpr int kLiveTimer = 1;
 constexpr int kShiftEvery = 50;      // samples between shifts of a full window
 constexpr int kWindowSamples = 450;  // samples a shifted window shows
-constexpr int kIdleAirInitialExt = 9;
-constexpr int kIdleAirLearnTempExt = 8;
 
 struct LiveSampling {
     const char* text;
@@ -78,12 +76,7 @@ void CQVCOMView::OnTimer(int) {
         return;
     if ((doc->m_bPollAllowed == 1 || doc->m_bSampling == 1) && doc->m_bSensorPolling != 1) {
         doc->PollMonitor();
-        if (m_pApp && m_pApp->m_bIDLRViewOpen == 1) {
-            if (doc->m_aExtVariant[kIdleAirInitialExt] != -1)
-                doc->ReadIdleAirInitial();
-            if (doc->m_aExtVariant[kIdleAirLearnTempExt] != -1)
-                doc->ReadIdleAirLearnTemp();
-        }
+        doc->ReadIdleAirWhileViewOpen();
         doc->ShowTargetAF(1);
     } else {
         doc->ShowTargetAF(0);

@@ -192,6 +192,15 @@ protected:
         }
         return nullptr;
     }
+    // The texts drawn with their top-left at a point.
+    std::vector<std::string> TextsAt(platform::Point at) const {
+        std::vector<std::string> texts;
+        for (const DrawCall& call : platform::headless::HeadlessToolkit::SurfaceOf(*view).Calls()) {
+            if (call.kind == DrawKind::Text && call.points.front() == at)
+                texts.push_back(call.text);
+        }
+        return texts;
+    }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
         for (const DrawCall& call : platform::headless::HeadlessToolkit::SurfaceOf(*view).Calls()) {

@@ -1,6 +1,7 @@
 #include "settings/EngineSettingView.h"
 
 #include <memory>
+#include <vector>
 
 #include "document/AppState.h"
 #include "document/QVCOMDoc.h"
@@ -18,6 +19,13 @@ constexpr int kRuleCells = 50;
 constexpr int kDataFileCell = 25;
 
 }  // namespace
+
+void DrawSingleTab(PageCanvas& pc) {
+    const std::vector<platform::Point> points = {
+        {pc.X(8), pc.Y(20)},  {pc.X(8), pc.Y(17)},  {pc.X(9), pc.Y(16)},  {pc.X(31), pc.Y(16)},
+        {pc.X(32), pc.Y(17)}, {pc.X(32), pc.Y(20)}, {pc.X(168), pc.Y(20)}};
+    pc.Dc().Polyline(points);
+}
 
 CQVCOMDoc* EngineSettingView::GetDocument() const {
     return dynamic_cast<CQVCOMDoc*>(View::GetDocument());

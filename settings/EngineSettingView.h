@@ -7,7 +7,12 @@
 #include "settings/SettingCommands.h"
 
 class CQVCOMDoc;
+class PageCanvas;
 class PageHistory;
+
+// The one tab (2 to 8 cells across, in cell row 4) of a one-page screen and
+// the frame's top edge beside it, in the canvas's pen.
+void DrawSingleTab(PageCanvas& pc);
 
 // What the load, pressure reading timing, rev, SLT duty and sequential
 // setting views share: the frame title, the display font and character

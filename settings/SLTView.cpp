@@ -74,14 +74,8 @@ void CSLTView::OnDraw(platform::Canvas& dc) {
     pc.Line(8, 20, 8, 112);
     pc.Line(8, 112, 168, 112);
     pc.Line(168, 112, 168, 20);
-    const auto tabOutline = [&pc] {
-        const std::vector<platform::Point> points = {
-            {pc.X(8), pc.Y(20)},  {pc.X(8), pc.Y(17)},  {pc.X(9), pc.Y(16)},  {pc.X(31), pc.Y(16)},
-            {pc.X(32), pc.Y(17)}, {pc.X(32), pc.Y(20)}, {pc.X(168), pc.Y(20)}};
-        pc.Dc().Polyline(points);
-    };
     if (HasBlock()) {
-        tabOutline();
+        DrawSingleTab(pc);
         dc.TextOut(pc.X(10), 4 * m_cyCell + 2, InCurrentLanguage(enginetext::kSltTab));
     }
     if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
@@ -89,7 +83,7 @@ void CSLTView::OnDraw(platform::Canvas& dc) {
         doc->m_aViewBufLoaded[kViewBufSlot] = 1;
     }
     if (HasBlock() && m_nPage == 0) {
-        tabOutline();
+        DrawSingleTab(pc);
         DrawSltPage(pc);
     }
     dc.SelectFont(previous);

@@ -71,11 +71,12 @@ const DownloadStep kSettingSteps[] = {
     {[](const CQVCOMDoc& d) { return HasExt(d, 5); }, {&CQVCOMDoc::ReadDecelReduction}},
     {[](const CQVCOMDoc& d) { return HasExt(d, 4); }, {&CQVCOMDoc::ReadFuelCutRecovery}},
     {[](const CQVCOMDoc& d) { return HasExt(d, 1) && !Has(d, 33); }, {&CQVCOMDoc::ReadIdleD}},
-    // The load blocks a unit keeps depend on code 33.
+    // The load blocks a unit keeps depend on code 33, as the load view and
+    // the senders use them: 1 keeps the load fuel-cut points alone.
     {[](const CQVCOMDoc& d) { return HasExt(d, 0) && d.m_aVariant[33] == 0; },
      {&CQVCOMDoc::ReadLoadFuelCut, &CQVCOMDoc::ReadPredictedLoad}},
     {[](const CQVCOMDoc& d) { return HasExt(d, 0) && d.m_aVariant[33] == 1; },
-     {&CQVCOMDoc::ReadLowRevLoadLimit}},
+     {&CQVCOMDoc::ReadLoadFuelCut}},
     {[](const CQVCOMDoc& d) {
          return HasExt(d, 0) && d.m_aVariant[33] != 0 && d.m_aVariant[33] != 1;
      },

@@ -1,7 +1,314 @@
+// The pressure reading timing view: its drawing cycle, page painter,
+// history, sends, keys and mouse.
+
 #include "settings/PRTmView.h"
 
-CPRTmView::CPRTmView() : ViewOpenFlag(&AppState::m_bPRTmViewOpen, SetFrom::Drawing) {}
+#include <algorithm>
+#include <vector>
 
-void CPRTmView::OnDraw(platform::Canvas&) {
+#include "document/QVCOMDoc.h"
+#include "mapview/PollPause.h"
+#include "platform/keys.h"
+#include "platform/text.h"
+#include "platform/toolkit.h"
+#include "resources/EngineSettingTexts.h"
+#include "resources/SettingTexts.h"
+#include "settings/CurvePanel.h"
+#include "settings/PressureTimingRules.h"
+#include "settings/SettingHistory.h"
+#include "settings/SettingPage.h"
+#include "settings/ValueEntry.h"
+
+namespace {
+
+constexpr int kTimingVariantSlot = 12;  // m_aVariant index
+constexpr int kViewBufSlot = 4;         // m_aViewBufLoaded slot
+constexpr int kScrollCells = 45;
+
+}  // namespace
+
+CPRTmView::CPRTmView()
+    : EngineSettingView(
+          {&enginetext::kPressureFrameName, &enginetext::kPressureHeading, kScrollCells, true}),
+      ViewOpenFlag(&AppState::m_bPRTmViewOpen, SetFrom::Drawing) {}
+
+CPRTmView::~CPRTmView() {
+    if (CQVCOMDoc* doc = GetDocument()) {
+        doc->m_nSaveKind = 1;
+        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
+    }
+}
+
+bool CPRTmView::HasBlock() const {
+    const CQVCOMDoc* doc = GetDocument();
+    return doc && doc->m_aVariant[kTimingVariantSlot] != -1;
+}
+
+bool CPRTmView::PageHistoryOnShow(const PageHistory*& history) const {
+    const CQVCOMDoc* doc = GetDocument();
+    if (!doc || !HasBlock())
+        return false;
+    history = m_nPage == 0 ? &doc->m_pressureReadTimingHistory : nullptr;
+    return true;
+}
+
+void CPRTmView::CaptureValues() {
+    const CQVCOMDoc* doc = GetDocument();
+    if (!doc || !HasBlock())
+        return;
+    for (int point = 0; point < kTimingPoints; ++point) {
+        const auto k = static_cast<std::size_t>(point);
+        m_abGraphRev[k] = static_cast<std::uint8_t>(TimingRev(*doc, point));
+        m_awGraphAngle[k] = static_cast<std::uint16_t>(TimingAngle(*doc, point));
+    }
+}
+
+void CPRTmView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const platform::Font previous = BeginDraw(dc, *doc);
+    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
+    pc.Line(8, 20, 8, 112);
+    pc.Line(8, 112, 168, 112);
+    pc.Line(168, 112, 168, 20);
+    if (HasBlock()) {
+        DrawSingleTab(pc);
+        dc.TextOut(pc.X(10), 4 * m_cyCell + 2, InCurrentLanguage(enginetext::kPressureTab));
+    }
+    if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
+        CaptureValues();
+        doc->m_aViewBufLoaded[kViewBufSlot] = 1;
+    }
+    if (HasBlock() && m_nPage == 0) {
+        DrawSingleTab(pc);
+        DrawTimingPage(pc);
+    }
+    dc.SelectFont(previous);
+}
+
+void CPRTmView::HistoryStep() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc || !HasBlock() || m_nPage != 0)
+        return;
+    std::span<std::uint8_t> image(doc->m_abPressureReadTiming);
+    RunHistoryStep(
+        doc->m_pressureReadTimingHistory,
+        {std::as_writable_bytes(image.first(5)), std::as_writable_bytes(image.subspan(5))},
+        m_requests, [this] {
+            CaptureValues();
+            SendPage();
+        });
+}
+
+void CPRTmView::SendPage() {
+    if (CQVCOMDoc* doc = GetDocument(); doc && Online())
+        doc->SendPressureReadTiming();
+}
+
+void CPRTmView::DrawTimingPage(PageCanvas& pc) {
+    HistoryStep();
+    const CQVCOMDoc& doc = *GetDocument();
+    const int w = m_cxCell;
+    const int h = m_cyCell;
+
+    pc.Outline(100, 36, 140, 72);
+    pc.Line(120, 36, 120, 72);
+    pc.HLines({42, 48, 54, 60, 66}, 100, 140);
+    pc.Text(104, 37, InCurrentLanguage(enginetext::kRevColumn));
+    pc.Text(126, 37, InCurrentLanguage(enginetext::kAngleColumn));
+
+    pc.Text(48, 92, InCurrentLanguage(enginetext::kRevAxis));
+    DrawGraphAxes(pc, 76);
+    pc.Text(27, 86, "0");
+    pc.Text(50, 86, "50");
+    pc.Text(74, 86, InCurrentLanguage(enginetext::kRevAxisEnd));
+    std::vector<int> grid;
+    for (int k = 1; k <= 4; ++k)
+        grid.push_back(7 * w + 3 * k * w - 1);
+    DrawGraphGridAt(pc, grid, kGridCyan);
+    pc.TextIn(settingpage::DisplayFont(doc, 3, true), 72, 24,
+              InCurrentLanguage(enginetext::kPressureTitle));
+
+    const int selRow = m_nSelCell / 2;
+    const int selColumn = m_nSelCell % 2;
+    pc.SelectionBox(20 * (5 + selColumn), 6 * (7 + selRow), 20 * (6 + selColumn), 6 * (8 + selRow));
+    for (int point = 0; point < kTimingPoints; ++point) {
+        const int y = 43 + 6 * point;
+        pc.Value(105, y, platform::Format("%5d", TimingRev(doc, point) * 40),
+                 m_nSelCell == 2 * point);
+        pc.Value(126, y, platform::Format("%3d", TimingAngle(doc, point)),
+                 m_nSelCell == 2 * point + 1);
+    }
+
+    m_nGraphScale =
+        TimingAngleScale(*std::max_element(m_awGraphAngle.begin(), m_awGraphAngle.end()));
+    const GraphGeometry g{{w, h}, m_nGraphScale};
+    for (int k = 0; k <= 4; ++k)
+        DrawScaleLabel(pc, 20, ScaleLabelY(g, k), platform::Format("%3d", m_nGraphScale / 5 * k));
+    const auto x = [w](int rev) { return static_cast<int>(7 * w + rev * 0.048F * w); };
+    Curve curve;
+    curve.line.push_back({static_cast<int>(7 * w + 12.24F * w), g.Level(m_awGraphAngle[0])});
+    for (std::size_t point = 0; point < kTimingPoints; ++point) {
+        const platform::Point p{x(m_abGraphRev[point]), g.Level(m_awGraphAngle[point])};
+        curve.line.push_back(p);
+        curve.points.push_back(p);
+    }
+    curve.line.push_back({7 * w, g.Level(m_awGraphAngle[4])});
+    const Curve curves[] = {curve};
+    DrawCurves(pc, curves);
+    DrawCursorMarker(pc, curve.points[static_cast<std::size_t>(selRow)]);
+}
+
+// ---- Input ----------------------------------------------------------------------
+
+void CPRTmView::Step(bool up) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    PollPause pause(*doc);
+    if (!HasBlock() || m_nPage != 0)
+        return;
+    StepTimingCell(*doc, m_nSelCell, up,
+                   platform::CurrentToolkit().IsKeyHeld(platform::key::kShift));
+    CaptureValues();
+    HistoryStep();
+    // The block goes out after every step, also one that changed nothing.
+    SendPage();
+}
+
+void CPRTmView::InputCell() {
+    CQVCOMDoc* doc = GetDocument();
+    if (doc && HasBlock() && m_nPage == 0 && m_nSelCell >= 0 && m_nSelCell < kTimingCells) {
+        const int point = m_nSelCell / 2;
+        const int shown =
+            m_nSelCell % 2 == 0 ? TimingRev(*doc, point) * 40 : TimingAngle(*doc, point);
+        if (const std::optional<TypedValue> typed =
+                AskTypedValue(*this, platform::Format("%d", shown))) {
+            if (typed->unchanged || EnterTimingCell(*doc, m_nSelCell, typed->x)) {
+                CaptureValues();
+                HistoryStep();
+                SendPage();
+            } else {
+                MessageBox(InCurrentLanguage(settingtext::kInvalidEntry));
+            }
+        }
+    }
+    Invalidate();
+}
+
+void CPRTmView::MoveSelection(int direction) {
+    m_nSelCell = std::clamp(m_nSelCell, 0, kTimingCells - 1);
+    int next = m_nSelCell;
+    switch (direction) {
+        case 0:
+            next = m_nSelCell % 2 == 0 ? m_nSelCell + 1 : m_nSelCell;
+            break;
+        case 1:
+            next = m_nSelCell % 2 == 1 ? m_nSelCell - 1 : m_nSelCell;
+            break;
+        case 2:
+            next = m_nSelCell - 2;
+            break;
+        case 3:
+            next = m_nSelCell + 2;
+            break;
+        default:
+            break;
+    }
+    if (next >= 0 && next < kTimingCells)
+        m_nSelCell = next;
+}
+
+int CPRTmView::CellAt(platform::Point point, bool press) const {
+    const int w = m_cxCell;
+    const int h = m_cyCell;
+    int column = -1;
+    if (point.x >= 25 * w && point.x <= 30 * w)
+        column = 0;
+    else if (point.x >= (press ? 30 * w + 1 : 30 * w) && point.x <= 35 * w)
+        column = 1;
+    if (column < 0)
+        return -1;
+    int row = -1;
+    if (press) {
+        // Rows of 1½ cells from 10½ cells down; on a shared bound the lower row wins.
+        for (int r = 0; r < kTimingPoints; ++r) {
+            if (point.y >= (7 + r) * 3 * h / 2 && point.y <= (8 + r) * 3 * h / 2)
+                row = r;
+        }
+    } else if (point.y >= 10 * h + h / 2 && point.y <= 39 * h / 2) {
+        row = (point.y - 9 * h) / (h + h / 2) - 1;
+    }
+    return row >= 0 && row < kTimingPoints ? 2 * row + column : -1;
+}
+
+void CPRTmView::OnKeyDown(int key, int, unsigned) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    switch (key) {
+        case platform::key::kTab:
+            m_nPage = 0;
+            CaptureValues();
+            Invalidate();
+            break;
+        case platform::key::kSpace:
+            InputCell();
+            break;
+        case platform::key::kPrior:
+        case platform::key::kNext:
+            doc->m_bSendInhibit = 0;
+            Step(key == platform::key::kPrior);
+            Invalidate();
+            break;
+        case platform::key::kRight:
+        case platform::key::kLeft:
+        case platform::key::kUp:
+        case platform::key::kDown:
+            if (HasBlock() && m_nPage == 0) {
+                MoveSelection(key == platform::key::kRight  ? 0
+                              : key == platform::key::kLeft ? 1
+                              : key == platform::key::kUp   ? 2
+                                                            : 3);
+            }
+            Invalidate();
+            break;
+        default:
+            break;
+    }
+    doc->SendMonitorRequest();
+}
+
+void CPRTmView::OnLButtonDown(unsigned, platform::Point point) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    doc->m_bSendInhibit = 0;
+    const platform::Point scroll = ScrollPosition();
+    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+    if (at.y >= 3 * m_cyCell && at.y <= 5 * m_cyCell)
+        CaptureValues();
+    if (HasBlock() && m_nPage == 0) {
+        if (const int cell = CellAt(at, true); cell >= 0)
+            m_nSelCell = cell;
+    }
+    Invalidate();
+}
+
+void CPRTmView::OnLButtonDblClk(unsigned, platform::Point point) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    PollPause pause(*doc);
+    doc->m_bSendInhibit = 0;
+    const platform::Point scroll = ScrollPosition();
+    if (HasBlock() && m_nPage == 0) {
+        if (const int cell = CellAt({point.x + scroll.x, point.y + scroll.y}, false); cell >= 0) {
+            m_nSelCell = cell;
+            InputCell();
+        }
+    }
+    Invalidate();
 }

@@ -1,7 +1,318 @@
+// The SLT duty view: its drawing cycle, page painter, history, sends, keys
+// and mouse.
+
 #include "settings/SLTView.h"
 
-CSLTView::CSLTView() : ViewOpenFlag(&AppState::m_bSLTViewOpen, SetFrom::Drawing) {}
+#include <algorithm>
+#include <vector>
 
-void CSLTView::OnDraw(platform::Canvas&) {
+#include "document/QVCOMDoc.h"
+#include "mapview/PollPause.h"
+#include "platform/keys.h"
+#include "platform/text.h"
+#include "platform/toolkit.h"
+#include "resources/EngineSettingTexts.h"
+#include "resources/SettingTexts.h"
+#include "settings/CurvePanel.h"
+#include "settings/SettingHistory.h"
+#include "settings/SettingPage.h"
+#include "settings/SltRules.h"
+#include "settings/ValueEntry.h"
+
+namespace {
+
+constexpr int kSltVariantSlot = 32;  // m_aVariant index
+constexpr int kViewBufSlot = 5;      // m_aViewBufLoaded slot
+constexpr int kScrollCells = 45;
+
+}  // namespace
+
+CSLTView::CSLTView()
+    : EngineSettingView({&enginetext::kSltFrameName, &enginetext::kSltHeading, kScrollCells, true}),
+      ViewOpenFlag(&AppState::m_bSLTViewOpen, SetFrom::Drawing) {}
+
+CSLTView::~CSLTView() {
+    if (CQVCOMDoc* doc = GetDocument()) {
+        doc->m_nSaveKind = 1;
+        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
+    }
+}
+
+bool CSLTView::HasBlock() const {
+    const CQVCOMDoc* doc = GetDocument();
+    return doc && doc->m_aVariant[kSltVariantSlot] != -1;
+}
+
+bool CSLTView::PageHistoryOnShow(const PageHistory*& history) const {
+    const CQVCOMDoc* doc = GetDocument();
+    if (!doc || !HasBlock())
+        return false;
+    history = m_nPage == 0 ? &doc->m_sltDutyHistory : nullptr;
+    return true;
+}
+
+void CSLTView::CaptureValues() {
+    const CQVCOMDoc* doc = GetDocument();
+    if (!doc || !HasBlock() || m_nPage != 0)
+        return;
+    for (int row = 0; row < kSltRows; ++row) {
+        // The last row's opening is always 0 %.
+        m_abGraphThrottle[static_cast<std::size_t>(row)] =
+            static_cast<std::uint8_t>(row == kSltRows - 1 ? 0 : SltThrottle(*doc, row));
+        m_awGraphDuty[static_cast<std::size_t>(row)] =
+            static_cast<std::uint16_t>(SltDuty(*doc, row));
+    }
+}
+
+void CSLTView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const platform::Font previous = BeginDraw(dc, *doc);
+    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
+    pc.Line(8, 20, 8, 112);
+    pc.Line(8, 112, 168, 112);
+    pc.Line(168, 112, 168, 20);
+    if (HasBlock()) {
+        DrawSingleTab(pc);
+        dc.TextOut(pc.X(10), 4 * m_cyCell + 2, InCurrentLanguage(enginetext::kSltTab));
+    }
+    if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
+        CaptureValues();
+        doc->m_aViewBufLoaded[kViewBufSlot] = 1;
+    }
+    if (HasBlock() && m_nPage == 0) {
+        DrawSingleTab(pc);
+        DrawSltPage(pc);
+    }
+    dc.SelectFont(previous);
+}
+
+void CSLTView::HistoryStep() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc || !HasBlock() || m_nPage != 0)
+        return;
+    std::span<std::uint8_t> image(doc->m_abSltDuty);
+    RunHistoryStep(
+        doc->m_sltDutyHistory,
+        {std::as_writable_bytes(image.first(3)), std::as_writable_bytes(image.subspan(3))},
+        m_requests, [this] {
+            CaptureValues();
+            SendPage();
+        });
+}
+
+void CSLTView::SendPage() {
+    if (CQVCOMDoc* doc = GetDocument(); doc && Online())
+        doc->SendSltDuty();
+}
+
+void CSLTView::DrawSltPage(PageCanvas& pc) {
+    HistoryStep();
+    const CQVCOMDoc& doc = *GetDocument();
+    const int w = m_cxCell;
+    const int h = m_cyCell;
+
+    pc.Outline(100, 36, 140, 60);
+    pc.Line(120, 36, 120, 60);
+    pc.HLines({42, 48, 54}, 100, 140);
+    pc.Text(103, 37, InCurrentLanguage(enginetext::kOpeningColumn));
+    pc.Text(122, 37, InCurrentLanguage(enginetext::kSltDutyColumn));
+
+    pc.Text(40, 92, InCurrentLanguage(enginetext::kThrottleAxis));
+    pc.Text(24, 24, InCurrentLanguage(enginetext::kDutyAxis));
+    DrawGraphAxes(pc, 76);
+    pc.Text(27, 86, "0");
+    pc.Text(50, 86, "50");
+    pc.Text(74, 86, "100");
+    std::vector<int> grid;
+    for (int k = 1; k <= 4; ++k)
+        grid.push_back(7 * w + 3 * k * w - 1);
+    DrawGraphGridAt(pc, grid, kGridCyan);
+    pc.TextIn(settingpage::DisplayFont(doc, 3, true), 72, 24,
+              InCurrentLanguage(enginetext::kSltTitle));
+
+    const int selRow = m_nSelCell / 2;
+    const int selColumn = m_nSelCell % 2;
+    pc.SelectionBox((selColumn + 5) * 20, 6 * (selRow + 7), (selColumn + 6) * 20, 6 * (selRow + 8));
+    for (int row = 0; row < kSltRows; ++row) {
+        const int y = 43 + 6 * row;
+        pc.Value(103, y, platform::Format("%5d", SltThrottle(doc, row)), m_nSelCell == 2 * row);
+        pc.Value(126, y, SltDutyText(SltDuty(doc, row)), m_nSelCell == 2 * row + 1);
+    }
+
+    m_nGraphScale = kSltDutyMax;
+    const GraphGeometry g{{w, h}, m_nGraphScale};
+    DrawScaleLabels(pc, g, 20, [](int k) { return platform::Format("%3d", 20 * k); });
+    const auto x = [w](int throttle) { return static_cast<int>(7 * w + throttle * 0.12F * w); };
+    Curve curve;
+    curve.line.push_back(
+        {static_cast<int>(12.24F * static_cast<float>(w) + 7 * w), g.Level(m_awGraphDuty[0])});
+    for (std::size_t row = 0; row < kSltRows; ++row) {
+        const platform::Point point{x(m_abGraphThrottle[row]), g.Level(m_awGraphDuty[row])};
+        curve.line.push_back(point);
+        curve.points.push_back(point);
+    }
+    curve.line.push_back({7 * w, g.Level(m_awGraphDuty[2])});
+    const Curve curves[] = {curve};
+    DrawCurves(pc, curves);
+    DrawCursorMarker(pc, curve.points[static_cast<std::size_t>(selRow)]);
+}
+
+// ---- Input ----------------------------------------------------------------------
+
+void CSLTView::Step(bool up) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    PollPause pause(*doc);
+    if (!HasBlock() || m_nPage != 0)
+        return;
+    StepSltCell(*doc, m_nSelCell, up, platform::CurrentToolkit().IsKeyHeld(platform::key::kShift));
+    CaptureValues();
+    HistoryStep();
+    // The block goes out after every step, also one that changed nothing.
+    SendPage();
+}
+
+void CSLTView::InputCell() {
+    CQVCOMDoc* doc = GetDocument();
+    if (doc && HasBlock() && m_nPage == 0 && m_nSelCell >= 0 && m_nSelCell < kSltCells) {
+        const int row = m_nSelCell / 2;
+        const bool duty = m_nSelCell % 2 == 1;
+        bool accepted = false;
+        if (!duty && row == kSltRows - 1) {
+            // The last row's opening is 0 %, typed or not.
+            accepted = EnterSltCell(*doc, m_nSelCell, 0);
+        } else {
+            const std::string shown = duty ? SltDutyText(SltDuty(*doc, row))
+                                           : platform::Format("%d", SltThrottle(*doc, row));
+            if (const std::optional<TypedValue> typed = AskTypedValue(*this, shown)) {
+                accepted = typed->unchanged || EnterSltCell(*doc, m_nSelCell, typed->x);
+                if (!accepted)
+                    MessageBox(InCurrentLanguage(settingtext::kInvalidEntry));
+            }
+        }
+        if (accepted) {
+            CaptureValues();
+            HistoryStep();
+            SendPage();
+        }
+    }
+    Invalidate();
+}
+
+void CSLTView::MoveSelection(int direction) {
+    m_nSelCell = std::clamp(m_nSelCell, 0, kSltCells - 1);
+    int next = m_nSelCell;
+    switch (direction) {
+        case 0:
+            next = m_nSelCell % 2 == 0 ? m_nSelCell + 1 : m_nSelCell;
+            break;
+        case 1:
+            next = m_nSelCell % 2 == 1 ? m_nSelCell - 1 : m_nSelCell;
+            break;
+        case 2:
+            next = m_nSelCell - 2;
+            break;
+        case 3:
+            next = m_nSelCell + 2;
+            break;
+        default:
+            break;
+    }
+    if (next >= 0 && next < kSltCells)
+        m_nSelCell = next;
+}
+
+int CSLTView::CellAt(platform::Point point, bool press) const {
+    const int w = m_cxCell;
+    const int h = m_cyCell;
+    int column = -1;
+    if (point.x >= 25 * w && point.x <= 30 * w)
+        column = 0;
+    else if (point.x >= 30 * w && point.x <= 35 * w)
+        column = 1;
+    if (column < 0)
+        return -1;
+    int row = -1;
+    if (press) {
+        // On a shared border the lower row wins.
+        const int bounds[] = {10 * h + h / 2, 12 * h, 13 * h + h / 2, 15 * h};
+        for (int r = 0; r < kSltRows; ++r) {
+            if (point.y >= bounds[r] && point.y <= bounds[r + 1])
+                row = r;
+        }
+    } else if (point.y >= 10 * h + h / 2 && point.y <= 15 * h) {
+        row = (point.y - 9 * h - 1) / (h + h / 2) - 1;
+    }
+    const int cell = 2 * row + column;
+    return row >= 0 && cell < kSltCells ? cell : -1;
+}
+
+void CSLTView::OnKeyDown(int key, int, unsigned) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    switch (key) {
+        case platform::key::kTab:
+            m_nPage = 0;
+            CaptureValues();
+            Invalidate();
+            break;
+        case platform::key::kSpace:
+            InputCell();
+            break;
+        case platform::key::kPrior:
+        case platform::key::kNext:
+            doc->m_bSendInhibit = 0;
+            Step(key == platform::key::kPrior);
+            Invalidate();
+            break;
+        case platform::key::kRight:
+        case platform::key::kLeft:
+        case platform::key::kUp:
+        case platform::key::kDown:
+            if (HasBlock() && m_nPage == 0) {
+                MoveSelection(key == platform::key::kRight  ? 0
+                              : key == platform::key::kLeft ? 1
+                              : key == platform::key::kUp   ? 2
+                                                            : 3);
+            }
+            Invalidate();
+            break;
+        default:
+            break;
+    }
+    doc->SendMonitorRequest();
+}
+
+void CSLTView::OnLButtonDown(unsigned, platform::Point point) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    doc->m_bSendInhibit = 0;
+    const platform::Point scroll = ScrollPosition();
+    if (HasBlock() && m_nPage == 0) {
+        if (const int cell = CellAt({point.x + scroll.x, point.y + scroll.y}, true); cell >= 0)
+            m_nSelCell = cell;
+    }
+    Invalidate();
+}
+
+void CSLTView::OnLButtonDblClk(unsigned, platform::Point point) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    PollPause pause(*doc);
+    doc->m_bSendInhibit = 0;
+    const platform::Point scroll = ScrollPosition();
+    if (HasBlock() && m_nPage == 0) {
+        if (const int cell = CellAt({point.x + scroll.x, point.y + scroll.y}, false); cell >= 0) {
+            m_nSelCell = cell;
+            InputCell();
+        }
+    }
+    Invalidate();
 }

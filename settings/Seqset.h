@@ -2,11 +2,38 @@
 
 #include "document/ViewOpenFlag.h"
 #include "platform/view.h"
+#include "settings/EngineSettingView.h"
 
-// The sequential turbo setting view.
-class Cseqset : public platform::ScrollView, private ViewOpenFlag {
+class PageCanvas;
+
+// The sequential turbo setting view: for three throttle voltages the low
+// and high switch-over revs, as a 3 × 3 table and a graph of voltage over
+// rev. The user selects a cell with the mouse or the arrow keys, steps it
+// by one byte with Page Up / Page Down or types it; online the block is
+// sent after every step and after every entry dialog (OK or Cancel). It
+// keeps no history and asks for no monitor sample after keys.
+class Cseqset : public EngineSettingView, private ViewOpenFlag {
 public:
     Cseqset();
 
-    void OnDraw(platform::Canvas& canvas) override;
+    void OnDraw(platform::Canvas& dc) override;
+    void OnLButtonDown(unsigned flags, platform::Point point) override;
+    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
+    void OnKeyDown(int key, int repeat, unsigned flags) override;
+    void InputCell() override;
+
+    // The cell under a document point, or -1.
+    int CellAt(platform::Point point) const;
+    void SendBlock();
+
+    int m_nSelCell = 0;
+
+protected:
+    std::string FrameTitle(const CQVCOMDoc& doc) const override;
+    bool PageHistoryOnShow(const PageHistory*& history) const override;
+
+private:
+    void DrawFrame(PageCanvas& pc);
+    void DrawCells(PageCanvas& pc);
+    void DrawCurves(PageCanvas& pc);
 };

@@ -130,9 +130,16 @@ std::int64_t TypedRaw(const EntryForm& form, float typed) {
 }
 
 std::optional<TypedValue> AskTypedValue(platform::Window& owner, const std::string& shown) {
+    bool confirmed = false;
+    return AskTypedValue(owner, shown, confirmed);
+}
+
+std::optional<TypedValue> AskTypedValue(platform::Window& owner, const std::string& shown,
+                                        bool& confirmed) {
     CValueEditDlg dialog(&owner);
     dialog.m_strValue = shown;
-    if (dialog.DoModal() != platform::kIdOk)
+    confirmed = dialog.DoModal() == platform::kIdOk;
+    if (!confirmed)
         return std::nullopt;
     if (dialog.m_strValue == shown)
         return TypedValue{0, dialog.m_strValue, true};

@@ -62,3 +62,7 @@ struct TypedValue {
 // text that is no number, a number that is not finite or of magnitude
 // 2,000,000 or more, each after "不正な入力がされました。入力し直してください。".
 std::optional<TypedValue> AskTypedValue(platform::Window& owner, const std::string& shown);
+// The same; confirmed tells whether the dialog ended with OK (the text read
+// or refused), for views that act on OK and Cancel differently.
+std::optional<TypedValue> AskTypedValue(platform::Window& owner, const std::string& shown,
+                                        bool& confirmed);

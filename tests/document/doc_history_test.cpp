@@ -341,6 +341,14 @@ TEST_F(DocumentHistoryTest, AnOpenedSettingsFileStartsEveryHistoryAgain) {
     ExpectEveryHistoryStartsFromTheData();
 }
 
+TEST_F(DocumentHistoryTest, ReloadingTheDocumentsFileStartsEveryHistoryAgain) {
+    OpenSettingsFile();
+    ShowAndChangeEveryPage();
+    ASSERT_TRUE(Doc().LoadAllBlocks());
+    ExpectEveryHistory(false);
+    ExpectEveryHistoryStartsFromTheData();
+}
+
 TEST_F(DocumentHistoryTest, AnOpenedOldSettingsFileStartsEveryHistoryAgain) {
     ShowAndChangeEveryPage();
     WriteFile("old.dat", settingstest::Bytes(1929, 0x5A));

@@ -209,7 +209,7 @@ const OrderCase kOrders[] = {
                                     "ReadWaterTempRev",    "ReadDecelReduction",
                                     "ReadFuelCutRecovery", "ReadLoadFuelCut",
                                     "ReadPredictedLoad"}},
-    // The second ignition map and the fan block; code 33 is 1: the low-rpm load limit only.
+    // The second ignition map and the fan block; code 33 is 1: the load fuel cut only.
     {"Model3Extended",
      3,
      0,
@@ -219,7 +219,7 @@ const OrderCase kOrders[] = {
       "ReadPressureSensor", "ReadIdleIg",        "ReadIdleIgnitionTiming", "ReadWarningSetting",
       "ReadO2Feedback",     "ReadKerrolSetting", "ReadBoostSetting",       "ReadRevSetting",
       "ReadFanSetting",     "ReadWaterTempRev",  "ReadDecelReduction",     "ReadFuelCutRecovery",
-      "ReadLowRevLoadLimit"}},
+      "ReadLoadFuelCut"}},
     // The injection read brings the Hi map along.
     {"Model4",
      4,

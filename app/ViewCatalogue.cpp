@@ -1,9 +1,9 @@
 #include "app/ViewCatalogue.h"
 
-#include "mapview/FmapView.h"
 #include "monitor/ImapView.h"
 #include "monitor/QVCOMView.h"
 #include "monitor/SensView.h"
+#include "printing/FmapPrintView.h"
 #include "resources/CommandIds.h"
 #include "settings/ATView.h"
 #include "settings/AirView.h"
@@ -94,8 +94,8 @@ const ViewInfo kViews[] = {
     // The monitor view is the monitor frame's own; the channel list is opened by no command.
     {0, kMonitor, nullptr, &S::m_bQVCOMViewOpen, Class<CQVCOMView>(), nullptr, false, true},
     {0, kMonitor, &S::m_pImapTemplate, nullptr, Class<CImapView>(), nullptr, true, false},
-    {cmdid::kFuelMapTable, kSetting, &S::m_pFmapTemplate, &S::m_bFmapViewOpen, Class<CFmapView>(),
-     MapOffered, true, true},
+    {cmdid::kFuelMapTable, kSetting, &S::m_pFmapTemplate, &S::m_bFmapViewOpen,
+     Class<CFmapPrintView>(), MapOffered, true, true},
     {cmdid::kFuelSetting, kSetting, &S::m_pFuelTemplate, &S::m_bFuelViewOpen, Class<CFuelView>(),
      FuelOffered, false, true},
     {cmdid::kIgnitionSetting, kSetting, &S::m_pIgniteTemplate, &S::m_bIgniteViewOpen,

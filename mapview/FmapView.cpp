@@ -10,6 +10,7 @@
 #include "mapview/TraceState.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
+#include "platform/print_job.h"
 #include "platform/text.h"
 #include "resources/MapViewTexts.h"
 
@@ -214,4 +215,11 @@ bool CFmapView::CheckPrintPages() {
         return true;
     MessageBox(InCurrentLanguage(mapviewtext::kNoPrintPages));
     return false;
+}
+
+bool CFmapView::OnPreparePrinting(platform::PrintInfo& info) {
+    if (!CheckPrintPages())
+        return false;
+    info.maxPage = m_nPrintPageCount;
+    return true;
 }

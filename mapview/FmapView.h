@@ -99,6 +99,8 @@ public:
     bool OnLiveSampleStored() override;
     // Printing needs a chosen page: false, after saying so, when none is.
     bool CheckPrintPages();
+    // A print run covers pages 1 to m_nPrintPageCount; none is refused.
+    bool OnPreparePrinting(platform::PrintInfo& info) override;
 
     // ---- Map kinds and their commands (MapKindCommands.cpp) ------------------
     void OnMapKindCommand(int id);

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace platform {
@@ -29,6 +30,13 @@ private:
 Clock* g_appClock = nullptr;
 
 }  // namespace
+
+CalendarDate Clock::Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
 
 Clock& SystemClock() {
     static SteadyClock clock;

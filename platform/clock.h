@@ -4,6 +4,13 @@
 
 namespace platform {
 
+// A day of the calendar.
+struct CalendarDate {
+    int year = 1999;
+    int month = 7;  // 1-12
+    int day = 15;   // 1-31
+};
+
 // Monotonic time as the program sees it. The program's busy waits become
 // waits on this clock, so tests run them on a virtual clock at no real cost.
 class Clock {
@@ -15,6 +22,8 @@ public:
     virtual std::int64_t WholeSeconds() = 0;
     // Blocks for the given time without processing events.
     virtual void Wait(std::uint32_t milliseconds) = 0;
+    // The local date (printed page headers carry it).
+    virtual CalendarDate Today();
 };
 
 // The real monotonic clock.
@@ -27,10 +36,13 @@ public:
     std::int64_t WholeSeconds() override { return static_cast<std::int64_t>(m_nowMs / 1000); }
     void Wait(std::uint32_t milliseconds) override { m_nowMs += milliseconds; }
     void Advance(std::uint64_t milliseconds) { m_nowMs += milliseconds; }
+    CalendarDate Today() override { return m_today; }
+    void SetToday(CalendarDate today) { m_today = today; }
     std::uint64_t NowMs() const { return m_nowMs; }
 
 private:
     std::uint64_t m_nowMs = 1'000'000;  // not zero, so a wrap-free "long ago" exists
+    CalendarDate m_today;
 };
 
 // The clock the program uses; the backend installs its own at start.

@@ -38,6 +38,14 @@ inline constexpr int kIndicatorCaps = 59137;
 inline constexpr int kIndicatorNum = 59138;
 inline constexpr int kIndicatorScroll = 59139;
 inline constexpr int kIndicatorKana = 59142;
+// The print preview window: its title and its buttons' texts (string table).
+inline constexpr int kPreviewTitle = 58111;
+inline constexpr int kPreviewClose = 58112;
+inline constexpr int kPreviewNext = 58114;
+inline constexpr int kPreviewPrev = 58115;
+inline constexpr int kPreviewPrint = 58116;
+inline constexpr int kPreviewZoomIn = 58117;
+inline constexpr int kPreviewZoomOut = 58118;
 // The message "ｺﾏﾝﾄﾞの実行に失敗しました。" shown when a command cannot be
 // carried out (string table).
 inline constexpr int kCommandFailedString = 61705;

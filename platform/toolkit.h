@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "platform/main_frame.h"
+#include "platform/print_job.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -114,6 +115,29 @@ public:
         (void)owner;
         (void)request;
         return false;
+    }
+
+    // Printing (platform/print_job.h). RunPrint shows the print dialog on
+    // info's page range, narrows fromPage and toPage to the user's choice and
+    // draws those pages; false when the user cancelled or the printer failed.
+    // RunPrintPreview shows the preview window of the default printer, which
+    // draws the pages as often as it needs them. A backend without a printer
+    // refuses both.
+    virtual bool RunPrint(Window* owner, const std::string& documentName, PrintInfo& info,
+                          const PageDrawer& drawPage) {
+        (void)owner;
+        (void)documentName;
+        (void)info;
+        (void)drawPage;
+        return false;
+    }
+    virtual PreviewEnd RunPrintPreview(Window* owner, const std::string& documentName,
+                                       PrintInfo& info, const PageDrawer& drawPage) {
+        (void)owner;
+        (void)documentName;
+        (void)info;
+        (void)drawPage;
+        return PreviewEnd::Closed;
     }
 
     // A popup menu tracked at a screen point: the command chosen, 0 when the

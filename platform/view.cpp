@@ -133,6 +133,13 @@ bool View::RouteCommand(int id) {
     return OnCommand(id) || (m_document && m_document->OnCommand(id));
 }
 
+void View::PostCommand(int id) {
+    CurrentToolkit().Post([this, id, alive = std::weak_ptr<int>(m_lifeToken)] {
+        if (!alive.expired())
+            RouteCommand(id);
+    });
+}
+
 bool View::RouteUpdate(CommandUi& ui) {
     return OnUpdateCommand(ui) || (m_document && m_document->OnUpdateCommand(ui));
 }

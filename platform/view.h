@@ -10,7 +10,7 @@ namespace platform {
 
 class Document;
 class FrameWindow;
-class PrintInfo;
+struct PrintInfo;
 class ViewPeer;
 
 // A canvas on a view's window for drawing outside its draw pass (from mouse,
@@ -98,21 +98,14 @@ public:
     }
     virtual void OnSetFocus() {}
     virtual void OnKillFocus() {}
-    // Printing (the platform's print loop calls these).
+    // Printing (platform/print_job.h): the run asks the view for its page
+    // range (false refuses the run), then has it draw each page.
     virtual bool OnPreparePrinting(PrintInfo& info) {
         (void)info;
         return true;
     }
-    virtual void OnBeginPrinting(Canvas& canvas, PrintInfo& info) {
-        (void)canvas;
-        (void)info;
-    }
     virtual void OnPrint(Canvas& canvas, PrintInfo& info) {
         OnDraw(canvas);
-        (void)info;
-    }
-    virtual void OnEndPrinting(Canvas& canvas, PrintInfo& info) {
-        (void)canvas;
         (void)info;
     }
 
@@ -134,6 +127,9 @@ public:
 
     // Routing: a view's commands go to the view, then its document.
     bool RouteCommand(int id);
+    // Routes the command from the event loop, once the work under way has
+    // returned; nothing happens when the view is gone by then.
+    void PostCommand(int id);
     bool RouteUpdate(CommandUi& ui);
     bool RouteHasHandler(int id) const;
 

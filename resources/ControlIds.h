@@ -290,5 +290,11 @@ inline constexpr int kCheck1 = 1052;
 inline constexpr int kCommand1 = 1053;  // Uninstall
 inline constexpr int kCommand2 = 1054;  // Exit
 }  // namespace sweepit
+// The print item selection dialogs: their boxes are numbered in their own
+// tables (resources/PrintSelectDialogs.cpp, printing/PrintSelection.cpp);
+// every newer dialog ends with this one.
+namespace printsel {
+inline constexpr int kExtendedSettings = 1274;
+}  // namespace printsel
 
 }  // namespace ctlid

@@ -36,16 +36,17 @@ LanguageTables Build(Language language) {
         for (const MenuDef& popup : menu.popups)
             built.items.push_back(Localize(popup, language));
     }
-    for (const auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
-                             SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(),
-                             SetupDialogs(), AnalogCardDialogs(), MonitorDialogs()}) {
+    for (const auto& list :
+         {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
+          SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(), SetupDialogs(),
+          AnalogCardDialogs(), MonitorDialogs(), PrintSelectDialogs()}) {
         for (const LocalDialog& dialog : list) {
             const int id = dialog.japanese.id;
             tables.dialogs[id] =
                 language == Language::English && dialog.english ? *dialog.english : dialog.japanese;
         }
     }
-    for (const auto& list : {ShellStrings(), CommandPromptStrings()}) {
+    for (const auto& list : {ShellStrings(), CommandPromptStrings(), PrintStrings()}) {
         for (const LocalString& entry : list)
             tables.strings[entry.id] = Pick(entry.text, language);
     }

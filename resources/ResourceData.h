@@ -37,6 +37,8 @@ std::vector<platform::ToolbarResource> ShellToolbars();
 std::vector<platform::AcceleratorResource> ShellAccelerators();
 std::vector<LocalString> ShellStrings();
 std::vector<LocalString> CommandPromptStrings();
+std::vector<LocalString> PrintStrings();
+std::vector<LocalDialog> PrintSelectDialogs();
 std::vector<LocalDialog> ShellDialogs();
 std::vector<LocalDialog> ConnectDialogs();
 std::vector<LocalDialog> SettingFileDialogs();

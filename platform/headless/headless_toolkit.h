@@ -47,6 +47,24 @@ struct PopupMenuShown {
     int chosen = 0;
 };
 
+// A page as a print run or the preview drew it.
+struct PrintedPage {
+    int page = 0;
+    Rect drawRect;
+    std::vector<DrawCall> calls;
+    std::vector<std::string> Texts() const;
+};
+
+// A print run or preview as the program started it, and what it drew.
+struct PrintRun {
+    std::string documentName;
+    bool preview = false;
+    PrintInfo info;        // the range as the program prepared it
+    bool printed = false;  // a print run that drew its pages
+    PreviewEnd end = PreviewEnd::Closed;
+    std::vector<PrintedPage> pages;
+};
+
 // A dialog run, in the order the program ran them.
 struct DialogRun {
     int templateId = 0;
@@ -67,6 +85,8 @@ public:
     using FileDialogScript = std::function<bool(FileDialogRequest&)>;
     using FontDialogScript = std::function<bool(FontChoice&)>;
     using PopupMenuScript = std::function<int(const MenuItem&)>;
+    using PrintDialogScript = std::function<bool(PrintInfo&)>;
+    using PrintPreviewScript = std::function<PreviewEnd(const PrintRun&)>;
 
     HeadlessToolkit();
     ~HeadlessToolkit() override;
@@ -124,6 +144,21 @@ public:
     void ExpectPopupMenu(PopupMenuScript script);
     const std::vector<PopupMenuShown>& PopupMenus() const { return m_popupMenus; }
     int PendingPopupMenus() const { return static_cast<int>(m_popupScripts.size()); }
+
+    // Printing. A print dialog's script sees the run's range, may narrow
+    // fromPage and toPage and returns true to print; the pages are then
+    // drawn and recorded. A preview draws every page, then its script sees
+    // the run and returns how the window was left. A print dialog without a
+    // script is unexpected and cancels; a preview without one closes.
+    void ExpectPrintDialog(PrintDialogScript script);
+    void ExpectPrintPreview(PrintPreviewScript script);
+    const std::vector<PrintRun>& PrintRuns() const { return m_printRuns; }
+    int PendingPrintScripts() const {
+        return static_cast<int>(m_printScripts.size() + m_previewScripts.size());
+    }
+    // The printable area of the printer's page, the canvas of each page
+    // (default 4800 × 6600); the same whatever the paper's orientation.
+    void SetPrintableArea(Size printable) { m_printable = printable; }
 
     // Modifier keys: none is held unless set here.
     void SetKeyHeld(int key, bool held);
@@ -185,6 +220,10 @@ public:
     bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
     int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) override;
     bool IsKeyHeld(int key) const override { return m_heldKeys.count(key) != 0; }
+    bool RunPrint(Window* owner, const std::string& documentName, PrintInfo& info,
+                  const PageDrawer& drawPage) override;
+    PreviewEnd RunPrintPreview(Window* owner, const std::string& documentName, PrintInfo& info,
+                               const PageDrawer& drawPage) override;
 
 private:
     struct Timer {
@@ -198,6 +237,7 @@ private:
     };
 
     int DefaultAnswer(unsigned style) const;
+    void DrawPages(PrintRun& run, PrintInfo& info, const PageDrawer& drawPage);
 
     VirtualClock m_clock;
     std::vector<std::string> m_unexpected;
@@ -213,6 +253,10 @@ private:
     std::deque<PopupMenuScript> m_popupScripts;
     std::vector<PopupMenuShown> m_popupMenus;
     std::set<int> m_heldKeys;
+    std::deque<PrintDialogScript> m_printScripts;
+    std::deque<PrintPreviewScript> m_previewScripts;
+    std::vector<PrintRun> m_printRuns;
+    Size m_printable{4800, 6600};
     std::deque<std::function<void()>> m_tasks;
     std::deque<std::function<void()>> m_userActions;
     std::optional<int> m_quitCode;  // set by QuitEventLoop inside RunEventLoop

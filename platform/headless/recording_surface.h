@@ -24,7 +24,8 @@ struct DrawCall {
 // measures (Cp932Width(text) * h / 2, h), so "あ" is h × h.
 class RecordingSurface : public Surface {
 public:
-    explicit RecordingSurface(Size size = {800, 600}) : m_size(size) {}
+    explicit RecordingSurface(Size size = {800, 600}, bool printer = false)
+        : m_size(size), m_printer(printer) {}
 
     void Resize(Size size) { m_size = size; }
     const std::vector<DrawCall>& Calls() const { return m_calls; }
@@ -34,6 +35,7 @@ public:
     int PresentCount() const { return m_presents; }
 
     Size PixelSize() const override { return m_size; }
+    bool IsPrinter() const override { return m_printer; }
     void DrawText(const DrawState& state, Point topLeft, std::string_view utf8) override;
     Size MeasureText(const Font& font, std::string_view utf8) override;
     void DrawLine(const DrawState& state, Point from, Point to) override;
@@ -48,6 +50,7 @@ private:
     DrawCall& Record(DrawKind kind, const DrawState& state);
 
     Size m_size;
+    bool m_printer;
     std::vector<DrawCall> m_calls;
     int m_presents = 0;
 };

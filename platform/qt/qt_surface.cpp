@@ -90,7 +90,7 @@ QPainter* QtSurface::Painter() {
     return &m_painter;
 }
 
-QPainter* QtSurface::PainterFor(const DrawState& state) {
+QPainter* QtPainterSurface::PainterFor(const DrawState& state) {
     QPainter* painter = Painter();
     if (!painter)
         return nullptr;
@@ -108,7 +108,7 @@ void QtSurface::EndPainting() {
         m_painter.end();
 }
 
-const QFont& QtSurface::MappedFont(const Font& font) {
+const QFont& QtPainterSurface::MappedFont(const Font& font) {
     if (m_lastFont != font) {
         m_lastQtFont = QtFont(font);
         m_lastFont = font;
@@ -116,12 +116,12 @@ const QFont& QtSurface::MappedFont(const Font& font) {
     return m_lastQtFont;
 }
 
-void QtSurface::DrawText(const DrawState& state, Point topLeft, std::string_view utf8) {
+void QtPainterSurface::DrawText(const DrawState& state, Point topLeft, std::string_view utf8) {
     QPainter* painter = Painter();
     if (!painter)
         return;
     const QFont& font = MappedFont(state.font);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(font, MetricsDevice());
     const QString text = ToQString(utf8);
     if (state.backgroundMode == BackgroundMode::Opaque) {
         painter->fillRect(
@@ -135,27 +135,27 @@ void QtSurface::DrawText(const DrawState& state, Point topLeft, std::string_view
     painter->drawText(QPoint(topLeft.x, topLeft.y + metrics.ascent()), text);
 }
 
-Size QtSurface::MeasureText(const Font& font, std::string_view utf8) {
-    const QFontMetrics metrics(MappedFont(font));
+Size QtPainterSurface::MeasureText(const Font& font, std::string_view utf8) {
+    const QFontMetrics metrics(MappedFont(font), MetricsDevice());
     return {metrics.horizontalAdvance(ToQString(utf8)), metrics.height()};
 }
 
-void QtSurface::DrawLine(const DrawState& state, Point from, Point to) {
+void QtPainterSurface::DrawLine(const DrawState& state, Point from, Point to) {
     if (QPainter* painter = PainterFor(state))
         painter->drawLine(from.x, from.y, to.x, to.y);
 }
 
-void QtSurface::DrawRectangle(const DrawState& state, const Rect& rect) {
+void QtPainterSurface::DrawRectangle(const DrawState& state, const Rect& rect) {
     if (QPainter* painter = PainterFor(state))
         painter->drawRect(OutlineRect(rect));
 }
 
-void QtSurface::DrawEllipse(const DrawState& state, const Rect& rect) {
+void QtPainterSurface::DrawEllipse(const DrawState& state, const Rect& rect) {
     if (QPainter* painter = PainterFor(state))
         painter->drawEllipse(OutlineRect(rect));
 }
 
-void QtSurface::DrawPolyline(const DrawState& state, std::span<const Point> points) {
+void QtPainterSurface::DrawPolyline(const DrawState& state, std::span<const Point> points) {
     QPainter* painter = PainterFor(state);
     if (!painter || points.empty())
         return;
@@ -166,12 +166,12 @@ void QtSurface::DrawPolyline(const DrawState& state, std::span<const Point> poin
     painter->drawPolyline(qtPoints.data(), static_cast<int>(qtPoints.size()));
 }
 
-void QtSurface::FillRect(const Rect& rect, Color color) {
+void QtPainterSurface::FillRect(const Rect& rect, Color color) {
     if (QPainter* painter = Painter())
         painter->fillRect(ToQRect(rect), ToQColor(color));
 }
 
-void QtSurface::InvertRect(const Rect& rect) {
+void QtPainterSurface::InvertRect(const Rect& rect) {
     QPainter* painter = Painter();
     if (!painter)
         return;

@@ -12,10 +12,38 @@
 
 namespace platform::qt {
 
-// An image to draw on: a view's backing surface. Every canvas on it shares
-// one painter, opened by the first call and closed when the surface is shown,
-// read or resized; each call applies its own canvas's state to it.
-class QtSurface : public Surface {
+// A surface drawn through one painter that every canvas on it shares; each
+// call applies its own canvas's state to it. Text is measured on the device
+// the painter draws on.
+class QtPainterSurface : public Surface {
+public:
+    void DrawText(const DrawState& state, Point topLeft, std::string_view utf8) override;
+    Size MeasureText(const Font& font, std::string_view utf8) override;
+    void DrawLine(const DrawState& state, Point from, Point to) override;
+    void DrawRectangle(const DrawState& state, const Rect& rect) override;
+    void DrawEllipse(const DrawState& state, const Rect& rect) override;
+    void DrawPolyline(const DrawState& state, std::span<const Point> points) override;
+    void FillRect(const Rect& rect, Color color) override;
+    void InvertRect(const Rect& rect) override;
+
+protected:
+    // The shared painter, null while there is nothing to draw on.
+    virtual QPainter* Painter() = 0;
+    // The device whose metrics text is measured with.
+    virtual QPaintDevice* MetricsDevice() = 0;
+
+private:
+    // The painter with a canvas's pen, brush and background.
+    QPainter* PainterFor(const DrawState& state);
+    const QFont& MappedFont(const Font& font);
+
+    std::optional<Font> m_lastFont;  // the mapping of the last font asked, kept
+    QFont m_lastQtFont;
+};
+
+// An image to draw on: a view's backing surface. Its painter is opened by
+// the first call and closed when the surface is shown, read or resized.
+class QtSurface : public QtPainterSurface {
 public:
     // display: the widget that shows the image (repainted by Present).
     explicit QtSurface(QSize size, QWidget* display = nullptr);
@@ -29,29 +57,18 @@ public:
     void Resize(QSize size);
 
     Size PixelSize() const override;
-    void DrawText(const DrawState& state, Point topLeft, std::string_view utf8) override;
-    Size MeasureText(const Font& font, std::string_view utf8) override;
-    void DrawLine(const DrawState& state, Point from, Point to) override;
-    void DrawRectangle(const DrawState& state, const Rect& rect) override;
-    void DrawEllipse(const DrawState& state, const Rect& rect) override;
-    void DrawPolyline(const DrawState& state, std::span<const Point> points) override;
-    void FillRect(const Rect& rect, Color color) override;
-    void InvertRect(const Rect& rect) override;
     void Present() override;
 
+protected:
+    QPainter* Painter() override;
+    QPaintDevice* MetricsDevice() override { return &m_image; }
+
 private:
-    // The shared painter, null while the image is empty.
-    QPainter* Painter();
-    // The painter with a canvas's pen, brush and background.
-    QPainter* PainterFor(const DrawState& state);
     void EndPainting();
-    const QFont& MappedFont(const Font& font);
 
     QImage m_image;
     QPainter m_painter;
     QPointer<QWidget> m_display;
-    std::optional<Font> m_lastFont;  // the mapping of the last font asked, kept
-    QFont m_lastQtFont;
 };
 
 }  // namespace platform::qt

@@ -15,6 +15,8 @@
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_popup_menu.h"
+#include "platform/qt/qt_print.h"
+#include "platform/qt/qt_print_preview.h"
 #include "platform/qt/qt_profile.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/qt_tool_icons.h"
@@ -152,6 +154,30 @@ int QtToolkit::TrackPopupMenu(Window* owner, const MenuItem& popup, Point screen
 
 // The modifiers as they were when the event being handled was sent, not as
 // they are now, so a handler sees the keys that went with its input.
+void QtToolkit::SetPrintScript(PrintScript script) {
+    m_printScript = std::move(script);
+}
+
+void QtToolkit::SetPreviewScript(PreviewScript script) {
+    m_previewScript = std::move(script);
+}
+
+bool QtToolkit::RunPrint(Window* owner, const std::string& documentName, PrintInfo& info,
+                         const PageDrawer& drawPage) {
+    if (m_printScript) {
+        const std::string path = m_printScript(info);
+        return !path.empty() && PrintToPdf(path, documentName, info, drawPage);
+    }
+    const ModalCursor cursor(m_waitDepth > 0);
+    return RunQtPrint(ModalParentFor(owner), documentName, info, drawPage);
+}
+
+PreviewEnd QtToolkit::RunPrintPreview(Window* owner, const std::string& documentName,
+                                      PrintInfo& info, const PageDrawer& drawPage) {
+    const ModalCursor cursor(m_waitDepth > 0);
+    return RunQtPrintPreview(ModalParentFor(owner), documentName, info, drawPage, m_previewScript);
+}
+
 bool QtToolkit::IsKeyHeld(int key) const {
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     if (key == key::kShift)

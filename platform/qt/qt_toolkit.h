@@ -12,6 +12,7 @@ class QApplication;
 
 namespace platform::qt {
 
+class QtPrintPreviewWindow;
 class TimerHost;
 
 // The Qt Widgets backend: owns the application object of Qt, realises the
@@ -42,6 +43,16 @@ public:
     using FileDialogScript = std::function<bool(FileDialogRequest& request)>;
     void SetFileDialogScript(FileDialogScript script);
 
+    // Print runs write a PDF file instead of showing the print dialog (a
+    // null script shows it again): the script sees the run's range, may
+    // narrow it and returns the file's path; an empty path cancels.
+    using PrintScript = std::function<std::string(PrintInfo& info)>;
+    void SetPrintScript(PrintScript script);
+    // The preview window is shown and its pages drawn, then the script says
+    // how it was left instead of the user (a null script lets the user).
+    using PreviewScript = std::function<PreviewEnd(QtPrintPreviewWindow& window)>;
+    void SetPreviewScript(PreviewScript script);
+
     std::unique_ptr<MainFramePeer> CreateMainFrame(MdiFrame& frame) override;
     std::unique_ptr<ChildFramePeer> CreateChildFrame(MdiFrame& main, MdiChildFrame& child) override;
     std::unique_ptr<ViewPeer> CreateView(FrameWindow& frame, View& view) override;
@@ -63,6 +74,10 @@ public:
     bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
     int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) override;
     bool IsKeyHeld(int key) const override;
+    bool RunPrint(Window* owner, const std::string& documentName, PrintInfo& info,
+                  const PageDrawer& drawPage) override;
+    PreviewEnd RunPrintPreview(Window* owner, const std::string& documentName, PrintInfo& info,
+                               const PageDrawer& drawPage) override;
 
 private:
     // Modal windows show the normal pointer over a wait cursor.
@@ -73,6 +88,8 @@ private:
     std::map<int, DialogScript> m_dialogScripts;
     MessageBoxScript m_messageBoxScript;
     FileDialogScript m_fileDialogScript;
+    PrintScript m_printScript;
+    PreviewScript m_previewScript;
     int m_waitDepth = 0;
     bool m_looping = false;
     std::optional<int> m_earlyQuit;  // a quit asked for while no loop ran

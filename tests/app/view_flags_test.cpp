@@ -4,12 +4,12 @@
 
 #include "app/ChildFrame.h"
 #include "app/ViewCatalogue.h"
-#include "mapview/FmapView.h"
 #include "monitor/ImapView.h"
 #include "monitor/QVCOMView.h"
 #include "monitor/SensView.h"
 #include "platform/doc_template.h"
 #include "platform/headless/recording_surface.h"
+#include "printing/FmapPrintView.h"
 #include "settings/ATView.h"
 #include "settings/AirView.h"
 #include "settings/FuelView.h"
@@ -37,7 +37,7 @@ const FlagCase kFlagCases[] = {
     {"Fuel", &typeid(CFuelView), &AppState::m_bFuelViewOpen, false, true},
     {"Ignite", &typeid(CIgniteView), &AppState::m_bIgniteViewOpen, false, true},
     {"Air", &typeid(CAirView), &AppState::m_bAirViewOpen, true, false},
-    {"Fmap", &typeid(CFmapView), &AppState::m_bFmapViewOpen, true, true},
+    {"Fmap", &typeid(CFmapPrintView), &AppState::m_bFmapViewOpen, true, true},
     {"Seqset", &typeid(Cseqset), &AppState::m_bSeqsetOpen, true, false},
     {"Monitor", &typeid(CQVCOMView), &AppState::m_bQVCOMViewOpen, true, false},
     {"PRTm", &typeid(CPRTmView), &AppState::m_bPRTmViewOpen, false, true},

@@ -1,0 +1,76 @@
+#include "platform/qt/qt_print.h"
+
+#include <QPrintDialog>
+
+#include <algorithm>
+
+#include "platform/qt/qt_text.h"
+
+namespace platform::qt {
+
+QtPrinterSurface::QtPrinterSurface(QPainter& painter, QPrinter& printer)
+    : m_painter(painter), m_printer(printer) {}
+
+Size QtPrinterSurface::PixelSize() const {
+    const Rect rect = PrintableRect(m_printer);
+    return {rect.Width(), rect.Height()};
+}
+
+Rect PrintableRect(QPrinter& printer) {
+    const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    return {0, 0, paint.width(), paint.height()};
+}
+
+bool PaintPages(QPrinter& printer, PrintInfo& info, const PageDrawer& drawPage) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (int page = info.fromPage; page <= info.toPage; ++page) {
+        if (page != info.fromPage && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        info.currentPage = page;
+        info.drawRect = PrintableRect(printer);
+        QtPrinterSurface surface(painter, printer);
+        drawPage(surface, info);
+        // A page starts with the painter's defaults whatever the last one left.
+        painter.resetTransform();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    return painter.end();
+}
+
+void SetUpPrinter(QPrinter& printer, const std::string& documentName, const PrintInfo& info) {
+    printer.setDocName(ToQString(documentName));
+    printer.setPageOrientation(info.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool RunQtPrint(QWidget* parent, const std::string& documentName, PrintInfo& info,
+                const PageDrawer& drawPage) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, documentName, info);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setMinMax(info.minPage, info.maxPage);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        info.fromPage = std::clamp(printer.fromPage(), info.minPage, info.maxPage);
+        info.toPage =
+            std::clamp(std::max(printer.fromPage(), printer.toPage()), info.fromPage, info.maxPage);
+    }
+    return PaintPages(printer, info, drawPage);
+}
+
+bool PrintToPdf(const std::string& path, const std::string& documentName, PrintInfo& info,
+                const PageDrawer& drawPage) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, documentName, info);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(ToQString(path));
+    return PaintPages(printer, info, drawPage);
+}
+
+}  // namespace platform::qt

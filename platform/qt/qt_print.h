@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <functional>
+#include <string>
+
+#include "platform/print_job.h"
+#include "platform/qt/qt_surface.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+// One page of a printer: drawn through the painter of the run, measured on
+// the printer.
+class QtPrinterSurface : public QtPainterSurface {
+public:
+    QtPrinterSurface(QPainter& painter, QPrinter& printer);
+    Size PixelSize() const override;
+    bool IsPrinter() const override { return true; }
+
+protected:
+    QPainter* Painter() override { return &m_painter; }
+    QPaintDevice* MetricsDevice() override { return &m_printer; }
+
+private:
+    QPainter& m_painter;
+    QPrinter& m_printer;
+};
+
+// The printable area of the printer's page in its pixels, at the painter's
+// origin.
+Rect PrintableRect(QPrinter& printer);
+
+// A printer for the run: its name and its paper's orientation.
+void SetUpPrinter(QPrinter& printer, const std::string& documentName, const PrintInfo& info);
+
+// Draws info.fromPage to info.toPage on the printer, one sheet each; false
+// when the printer could not be opened.
+bool PaintPages(QPrinter& printer, PrintInfo& info, const PageDrawer& drawPage);
+
+// The print dialog on info's page range, then the pages; false when the
+// user cancelled or the printer failed.
+bool RunQtPrint(QWidget* parent, const std::string& documentName, PrintInfo& info,
+                const PageDrawer& drawPage);
+
+// Every page of info's range to a PDF file, without a dialog.
+bool PrintToPdf(const std::string& path, const std::string& documentName, PrintInfo& info,
+                const PageDrawer& drawPage);
+
+}  // namespace platform::qt

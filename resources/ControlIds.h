@@ -296,5 +296,10 @@ inline constexpr int kCommand2 = 1054;  // Exit
 namespace printsel {
 inline constexpr int kExtendedSettings = 1274;
 }  // namespace printsel
+// The pen dialogs of the printed log: the channel of pens 0-3, extra thin to
+// extra thick.
+namespace printchannel {
+inline constexpr std::array<int, 4> kPenCombos = {1002, 1003, 1004, 1005};
+}  // namespace printchannel
 
 }  // namespace ctlid

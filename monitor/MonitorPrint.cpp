@@ -3,7 +3,7 @@
 // follow the printer's page: the font is a share of the page's height, the
 // graph as wide as whole multiples of the screen's 500 pixels allow.
 
-#include <cstdint>
+#include <cstddef>
 
 #include "document/QVCOMDoc.h"
 #include "monitor/ChannelKinds.h"

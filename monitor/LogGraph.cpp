@@ -127,24 +127,30 @@ void CQVCOMView::DrawLogGraph(platform::Canvas& canvas, int sx, int sy) {
         canvas.TextOut(left + kGridStep * i, kLabelCells * cy,
                        TimeLabelText(m_fSpan, m_fStartTime, i));
 
-    const int points = static_cast<int>(steps.points);
-    std::vector<platform::Point> line(static_cast<std::size_t>(points));
-    for (int k = 0; k < kTraceCount; ++k) {
-        const int channel = doc->m_anTrace[k];
-        if (channel < 0 || channel >= kNoTrace || points <= 0)
-            continue;
-        const float span = TraceSpan(channel);
-        for (int j = 0; j < points; ++j) {
-            const int sample = static_cast<int>(first + j * steps.samplesPerPixel);
-            // The log's last sample and anything after it lie on the axis.
-            const float value = sample >= count - 1 ? 0 : TraceValue(channel, sample);
-            line[static_cast<std::size_t>(j)] = {left + static_cast<int>(j * steps.pixelsPerSample),
-                                                 TraceY(value, span, bottom, cy)};
-        }
-        const platform::Pen previousPen = canvas.SelectPen(TracePen(k));
-        canvas.Polyline(line);
-        canvas.SelectPen(previousPen);
+    for (int k = 0; k < kTraceCount; ++k)
+        PlotTrace(canvas, doc->m_anTrace[k], TracePen(k),
+                  {first, steps.samplesPerPixel, steps.pixelsPerSample,
+                   static_cast<int>(steps.points), left, bottom});
+}
+
+void CQVCOMView::PlotTrace(platform::Canvas& canvas, int channel, const platform::Pen& pen,
+                           const TracePlot& plot) {
+    const CQVCOMDoc* doc = GetDocument();
+    if (channel < 0 || channel >= kNoTrace || plot.points <= 0)
+        return;
+    const int count = doc->m_nSampleCount;
+    const float span = TraceSpan(channel);
+    std::vector<platform::Point> line(static_cast<std::size_t>(plot.points));
+    for (int j = 0; j < plot.points; ++j) {
+        const int sample = static_cast<int>(plot.first + j * plot.samplesPerPoint);
+        // The log's last sample and anything after it lie on the axis.
+        const float value = sample >= count - 1 ? 0 : TraceValue(channel, sample);
+        line[static_cast<std::size_t>(j)] = {plot.left + static_cast<int>(j * plot.pixelsPerPoint),
+                                             TraceY(value, span, plot.bottom, m_sizeCell.cy)};
     }
+    const platform::Pen previousPen = canvas.SelectPen(pen);
+    canvas.Polyline(line);
+    canvas.SelectPen(previousPen);
 }
 
 void CQVCOMView::DrawMarker(platform::Canvas& canvas, int windowFlag) {

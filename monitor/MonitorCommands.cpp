@@ -17,6 +17,9 @@ const Entry kViewCommands[] = {
     {cmdid::kZoomIn, cmdid::kZoomIn, &CQVCOMView::OnZoomIn, nullptr},
     {cmdid::kZoomReset, cmdid::kZoomReset, &CQVCOMView::OnZoomReset, nullptr},
     {cmdid::kDisplayPosition, cmdid::kDisplayPosition, &CQVCOMView::OnDisplayPosition, nullptr},
+    {platform::cmd::kFilePrint, platform::cmd::kFilePrint, &CQVCOMView::OnMonitorPrint, nullptr},
+    {platform::cmd::kFilePrintPreview, platform::cmd::kFilePrintPreview,
+     &CQVCOMView::OnMonitorPrintPreview, nullptr},
 };
 
 // The commands the view gives a state while it is active.
@@ -28,6 +31,8 @@ constexpr PaneCommandRule kCommandRules[] = {
     {cmdid::kTextOut, PaneRule::LogOnly},
     {platform::cmd::kFileNew, PaneRule::NotOnline},
     {platform::cmd::kFilePrintSetup, PaneRule::NotOnline},
+    {platform::cmd::kFilePrint, PaneRule::NotOnline},
+    {platform::cmd::kFilePrintPreview, PaneRule::NotOnline},
     {cmdid::kAnalogChannel, PaneRule::ExternalInputs},
     {cmdid::kFuelMapTable, PaneRule::NotWhileMapOpen},
     // Setting views, initialization and the password are opened beside the map view.

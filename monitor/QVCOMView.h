@@ -8,6 +8,7 @@
 #include "document/ViewEvents.h"
 #include "document/ViewOpenFlag.h"
 #include "platform/command.h"
+#include "platform/print_job.h"
 #include "platform/view.h"
 
 class CQVCOMDoc;
@@ -23,7 +24,8 @@ struct AppState;
 // (heading, axes, pause mark), LiveGraph.cpp (live timer and live drawing),
 // LogGraph.cpp (scroll sizes, log graph, marker), Playback.cpp (cursor, zoom,
 // display position, keys), MonitorCommands.cpp (commands and their states),
-// TraceValues.cpp, ScaleTexts.cpp, MapCellReadout.cpp.
+// MonitorPrint.cpp (printing), TraceValues.cpp, ScaleTexts.cpp,
+// MapCellReadout.cpp.
 class CQVCOMView : public platform::ScrollView, public ViewEvents, private ViewOpenFlag {
 public:
     CQVCOMView();
@@ -100,6 +102,18 @@ public:
     // ---- Log graph (LogGraph.cpp) ------------------------------------------
     void SetGraphScrollSizes();
     void DrawLogGraph(platform::Canvas& canvas, int sx, int sy);
+    // One channel's trace over a stretch of the log, as the screen and the
+    // printed graph draw it; nothing for a channel of kNoTrace or more.
+    struct TracePlot {
+        int first = 0;              // the stretch's first sample
+        float samplesPerPoint = 1;  // X
+        float pixelsPerPoint = 1;   // Y
+        int points = 0;             // Z
+        int left = 0;               // the graph's left edge and time axis
+        int bottom = 0;
+    };
+    void PlotTrace(platform::Canvas& canvas, int channel, const platform::Pen& pen,
+                   const TracePlot& plot);
     // windowFlag: the canvas is a window canvas, where the old marker line is
     // erased first.
     void DrawMarker(platform::Canvas& canvas, int windowFlag);
@@ -115,6 +129,26 @@ public:
     void OnDisplayPosition(int id);
     // After the graph settings: the zoom goes back to the display range.
     void ApplyDisplayRange();
+
+    // ---- Printing of the shown log stretch (MonitorPrint.cpp) ----------------
+    // Print (57607) and Print Preview (57609): the pen choice, then the job.
+    void OnMonitorPrint(int id = 0);
+    void OnMonitorPrintPreview(int id = 0);
+    // The page count of the stretch, then the pen dialog of the unit; Cancel
+    // keeps the pens.
+    void ChoosePrintPens();
+    bool OnPreparePrinting(platform::PrintInfo& info) override;
+    void OnPrint(platform::Canvas& canvas, platform::PrintInfo& info) override;
+    // Page 1: the axes and time grid, then the four pens' traces.
+    void PrintGraphFrame(platform::Canvas& canvas);
+    void PrintGraphPage(platform::Canvas& canvas);
+    void PrintTrace(platform::Canvas& canvas, float points, float step, float pixelStep, int first,
+                    int channel, int pen);
+    // Pages 2 on: the table's lines and heading, then its rows.
+    void PrintTableFrame(platform::Canvas& canvas);
+    void PrintTableRows(platform::Canvas& canvas, int page);
+    std::string PenValueText(int channel);
+    std::string ChannelValueText(int channel);
 
     // ---- Trace values, value scale and map-cell readout ---------------------
     // Vertical span of a trace's channel, in the units TraceValue returns.
@@ -170,6 +204,15 @@ public:
     int m_nMarkerX = 0;
     int m_nPrevMarkerX = -1;
     platform::Point m_ptLastMouse;
+
+    // Printing: the channel of pens 0-3 (extra thin to extra thick; kNoTrace
+    // none), the job's pages and the page being drawn.
+    std::array<int, 4> m_anPenChannel{};
+    int m_nPrintPageCount = 0;
+    int m_nPrintPageWidth = 0;
+    int m_nPrintPageHeight = 0;
+    int m_nPrintPage = 0;
+    std::uint8_t m_bPrintPreview = 0;  // 1 while the preview runs
 
     AppState* m_pApp = nullptr;
 };

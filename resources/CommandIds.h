@@ -121,6 +121,9 @@ inline constexpr int kDisplayPositionDialog = 340;
 inline constexpr int kRpmAxisAllotDialog = 341;
 inline constexpr int kLoadAxisAllotDialog = 342;
 inline constexpr int kGraphSettingDialog = 354;
+// The pens of the printed log: with the external inputs (318), without (319).
+inline constexpr int kPrintChannelDialog318 = 318;
+inline constexpr int kPrintChannelDialog319 = 319;
 // The logging card and the external analog inputs.
 inline constexpr int kCardSourceDialog = 259;
 inline constexpr int kCardDriveDialog = 252;

@@ -310,5 +310,10 @@ inline constexpr std::array<int, 6> kValueEdits = {1004, 1005, 1007, 1008, 1010,
 inline constexpr std::array<int, 6> kRowLabels = {1241, 1242, 1243, 1244, 1245, 1246};
 inline constexpr int kLearnTempEdit = 1006;
 }  // namespace idlelearn
+// The pen dialogs of the printed log: the channel of pens 0-3, extra thin to
+// extra thick.
+namespace printchannel {
+inline constexpr std::array<int, 4> kPenCombos = {1002, 1003, 1004, 1005};
+}  // namespace printchannel
 
 }  // namespace ctlid

@@ -1,5 +1,6 @@
-// Dialogs of the monitor view: the graph settings (354) and the display
-// position (340). Their dialog classes fill the lists.
+// Dialogs of the monitor view: the graph settings (354), the display
+// position (340) and the print pens (318, 319). Their dialog classes fill
+// the lists.
 
 #include "platform/message_box.h"
 #include "resources/CommandIds.h"
@@ -65,8 +66,33 @@ platform::DialogTemplate DisplayPositionDialog() {
              {ControlKind::PushButton, platform::kIdCancel, "ｷｬﾝｾﾙ", At(105, 27, 45, 14)}}};
 }
 
+// The pens of the printed log, extra thick at the top; both templates look
+// alike, their classes fill the lists from different channel names.
+constexpr const char* kPenCaptions[] = {"極 細", "細", "太", "極 太"};
+constexpr int kPenRowTop = 10;
+constexpr int kPenRowStep = 20;
+
+platform::DialogTemplate PrintChannelDialog(int id) {
+    platform::DialogTemplate dialog{id, "プリント選択", {0, 0, 170, 118}, "ＭＳ Ｐゴシック", 9, {}};
+    auto& controls = dialog.controls;
+    for (int row = 0; row < 4; ++row) {
+        const auto pen = static_cast<std::size_t>(3 - row);
+        const int top = kPenRowTop + kPenRowStep * row;
+        controls.push_back({ControlKind::Static, -1, kPenCaptions[pen], At(10, top + 2, 30, 10)});
+        controls.push_back({ControlKind::DropDownList, ctlid::printchannel::kPenCombos[pen], "",
+                            At(44, top, 116, kDropHeight), false, false, true});
+    }
+    controls.push_back({ControlKind::DefPushButton, platform::kIdOk, "OK", At(25, 96, 50, 14),
+                        false, false, true});
+    controls.push_back({ControlKind::PushButton, platform::kIdCancel, "ｷｬﾝｾﾙ", At(95, 96, 50, 14)});
+    return dialog;
+}
+
 }  // namespace
 
 std::vector<LocalDialog> MonitorDialogs() {
-    return {{GraphSettingDialog(), {}}, {DisplayPositionDialog(), {}}};
+    return {{GraphSettingDialog(), {}},
+            {DisplayPositionDialog(), {}},
+            {PrintChannelDialog(resid::kPrintChannelDialog318), {}},
+            {PrintChannelDialog(resid::kPrintChannelDialog319), {}}};
 }

@@ -22,6 +22,11 @@ inline constexpr LocalText kInvalidEntry{"不正な入力がされました。�
 // The graph settings dialog's text for a trace without a channel.
 inline constexpr LocalText kNoTraceText{"空き"};
 
+// The printed log table: the time column's heading and a row's time
+// (hours, minutes, seconds, hundredths).
+inline constexpr LocalText kPrintTimeHeading{"時　間"};
+inline constexpr LocalText kPrintTimeFormat{"%d:%02d:%02d.%02d"};
+
 // The channel list's row of an analog input: its number and sensor name.
 inline constexpr LocalText kAnalogRow{"AN%d:%s"};
 // The boost unit beside the value; the vacuum text is padded to cover the other.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "document/SltDutyText.h"
 #include "printing/PrintPage.h"
 
 // The pages other than the maps, each drawn on a page whose font, cell and
@@ -33,7 +34,6 @@ void PrintAirFlowGraphPage(const PrintPage& page, int set, AirFlowScale& scale);
 void PrintSltDuty(const PrintPage& page);
 void PrintShiftMap(const PrintPage& page);
 void PrintLockUp(const PrintPage& page);
-std::string SltDutyText(int raw);  // raw × 2/35 % with "%3.02f"
 
 // Other settings, layout 0 (OtherSettingsPage0.cpp).
 void PrintOtherSettingsV0(const PrintPage& page);

@@ -41,10 +41,6 @@ void DrawCurve(const PrintPage& page, const LocalText& caption, int x, int y, in
 
 }  // namespace
 
-std::string SltDutyText(int raw) {
-    return platform::Format("%3.02f", raw * 0.05714285714285714);
-}
-
 void PrintSltDuty(const PrintPage& page) {
     const std::array<std::uint8_t, 9>& slt = page.doc.m_abSltDuty;
     page.Title(20 * page.cx, page.cy, InCurrentLanguage(text::kSltTitle), kSmallerTitle);

@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr int kDutyPosition = 3;                        // words at 3, 5, 7
-constexpr double kPercentPerRaw = 0.05714285714285714;  // 100 / 1750
+constexpr int kDutyPosition = 3;  // words at 3, 5, 7
 constexpr double kRawPerPercent = 17.5;
 constexpr int kLastRow = 2;
 
@@ -32,10 +31,6 @@ void SetSltDuty(SetupImages& images, int row, int raw) {
     const auto at = static_cast<std::size_t>(kDutyPosition + 2 * row);
     images.m_abSltDuty[at] = static_cast<std::uint8_t>(raw & 0xFF);
     images.m_abSltDuty[at + 1] = static_cast<std::uint8_t>((raw >> 8) & 0xFF);
-}
-
-std::string SltDutyText(int raw) {
-    return platform::Format("%3.02f", raw * kPercentPerRaw);
 }
 
 void StepSltCell(SetupImages& images, int cell, bool up, bool shift) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "document/SltDutyText.h"
+
 struct SetupImages;
 
 // The SLT duty table and its rules: cell 2 × row + column, column 0 the
@@ -15,8 +17,6 @@ inline constexpr int kSltDutyMax = 1750;
 int SltThrottle(const SetupImages& images, int row);
 int SltDuty(const SetupImages& images, int row);
 void SetSltDuty(SetupImages& images, int row, int raw);
-// The duty as a percentage with two decimals.
-std::string SltDutyText(int raw);
 
 // One Page Up (up) or Page Down step of a cell (Shift: two); a throttle
 // step that would reach its neighbour leaves the opening.

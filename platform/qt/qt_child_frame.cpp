@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "platform/qt/qt_child_placement.h"
 #include "platform/qt/qt_text.h"
@@ -71,10 +74,10 @@ void QtChildFramePeer::Show(bool show) {
         // proposes, kept inside the area. Before the main window is up the
         // area has no size of its own yet, and places its windows once it shows.
         if (m_area->isVisible()) {
-            m_window->resize(m_area->viewport()->size() * 3 / 4);
+            m_window->resize(OpeningSize(m_area->viewport()->size() * 3 / 4));
             m_window->FitIntoArea();
         } else {
-            m_window->resize(m_area->window()->size() * 3 / 4);
+            m_window->resize(OpeningSize(m_area->window()->size() * 3 / 4));
             m_window->FitIntoAreaWhenShown();
         }
         m_sized = true;
@@ -106,6 +109,19 @@ void QtChildFramePeer::ClientChanged() {
         layout->addWidget(content);
     if (previous && previous != m_splitterWidget)
         previous->deleteLater();
+}
+
+// A window split into panes opens at least as wide as its panes' initial
+// widths, so that no pane starts cut; fitting into the area still bounds it.
+QSize QtChildFramePeer::OpeningSize(QSize threeQuarters) const {
+    if (!m_splitter || !m_splitter->IsCreated())
+        return threeQuarters;
+    const QStyle* style = m_window->style();
+    int width = (m_splitter->Columns() - 1) * style->pixelMetric(QStyle::PM_SplitterWidth) +
+                2 * style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, m_window);
+    for (int column = 0; column < m_splitter->Columns(); ++column)
+        width += m_splitter->InitialPaneSize(0, column).cx;
+    return {std::max(threeQuarters.width(), width), threeQuarters.height()};
 }
 
 QSplitter* QtChildFramePeer::BuildSplitter() const {

@@ -52,6 +52,7 @@ public:
 private:
     // Rows of columns, each pane at its initial size; the last row and column take the rest.
     QSplitter* BuildSplitter() const;
+    QSize OpeningSize(QSize threeQuarters) const;
 
     MdiChildFrame& m_frame;
     QPointer<QMdiArea> m_area;

@@ -72,12 +72,30 @@ private:
     platform::ToolBar m_bars[2];
 };
 
+// A window split into two panes that start 400 and 200 pixels wide.
+class SplitFrame : public platform::MdiChildFrame {
+public:
+    bool OnCreateClient(platform::CreateContext& context) override {
+        const platform::ViewFactory blank = [] { return std::make_unique<BlankView>(); };
+        return m_splitter.CreateStatic(this, 1, 2) &&
+               m_splitter.CreateView(0, 0, blank, {400, 100}, context) &&
+               m_splitter.CreateView(0, 1, blank, {200, 100}, context);
+    }
+
+private:
+    platform::Splitter m_splitter;
+};
+
 class PlainApp : public platform::Application {
 public:
     bool InitInstance() override {
         AddDocTemplate(std::make_unique<platform::DocTemplate>(
             129, [] { return std::make_unique<platform::Document>(); },
             [] { return std::make_unique<platform::MdiChildFrame>(); },
+            [] { return std::make_unique<BlankView>(); }));
+        AddDocTemplate(std::make_unique<platform::DocTemplate>(
+            129, [] { return std::make_unique<platform::Document>(); },
+            [] { return std::make_unique<SplitFrame>(); },
             [] { return std::make_unique<BlankView>(); }));
         auto frame = std::make_unique<BarsFrame>();
         if (!frame->LoadFrame(128))
@@ -86,8 +104,8 @@ public:
         return true;
     }
 
-    QMdiSubWindow* OpenChild() {
-        if (!DocTemplates().front()->OpenDocumentFile({}))
+    QMdiSubWindow* OpenChild(std::size_t kind = 0) {
+        if (!DocTemplates()[kind]->OpenDocumentFile({}))
             return nullptr;
         const auto* peer = dynamic_cast<const platform::qt::QtChildFramePeer*>(
             GetMainWindow()->MDIGetActive()->Peer());
@@ -149,6 +167,35 @@ TEST(QtChildPlacementTest, ChildWindowsOpenInsideASmallMainWindow) {
     }
     for (QMdiSubWindow* child : children)
         child->close();
+}
+
+TEST(QtChildPlacementTest, ASplitWindowOpensWideEnoughForItsPanes) {
+    TestToolkit();
+    PlainApp app;
+    ASSERT_TRUE(app.InitInstance());
+    auto* window = qobject_cast<QMainWindow*>(WidgetOf(app.GetMainWindow()));
+    ASSERT_NE(window, nullptr);
+    auto* area = window->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    app.GetMainWindow()->ShowWindow(platform::kShowNormal);
+
+    // Three quarters of a 700-pixel area leave the panes' 600 pixels cut.
+    window->resize(700, 500);
+    QMdiSubWindow* split = nullptr;
+    AfterQueuedWork([&] { split = app.OpenChild(1); });
+    ASSERT_NE(split, nullptr);
+    const QRect viewport = area->viewport()->rect();
+    ASSERT_LT(viewport.width() * 3 / 4, 600) << "the case needs a narrower area";
+    EXPECT_GE(split->widget()->width(), 600);
+    EXPECT_TRUE(viewport.contains(split->geometry()));
+
+    // In an area narrower than the panes, the window is as wide as the area.
+    split->close();
+    window->resize(450, 500);
+    AfterQueuedWork([&] { split = app.OpenChild(1); });
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->width(), area->viewport()->width());
+    split->close();
 }
 
 }  // namespace

@@ -27,6 +27,32 @@ void DrawSingleTab(PageCanvas& pc) {
     pc.Dc().Polyline(points);
 }
 
+void EngineSettingView::DrawOnePageView(platform::Canvas& dc, const OnePage& page,
+                                        const std::function<void()>& capture,
+                                        const std::function<void(PageCanvas&)>& drawPage) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const platform::Font previous = BeginDraw(dc, *doc);
+    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
+    pc.Line(8, 20, 8, 112);
+    pc.Line(8, 112, 168, 112);
+    pc.Line(168, 112, 168, 20);
+    if (page.hasBlock) {
+        DrawSingleTab(pc);
+        dc.TextOut(pc.X(10), 4 * m_cyCell + 2, InCurrentLanguage(page.tab));
+    }
+    if (doc->m_aViewBufLoaded[page.viewBufSlot] == 0) {
+        capture();
+        doc->m_aViewBufLoaded[page.viewBufSlot] = 1;
+    }
+    if (page.hasBlock && page.shown) {
+        DrawSingleTab(pc);
+        drawPage(pc);
+    }
+    dc.SelectFont(previous);
+}
+
 CQVCOMDoc* EngineSettingView::GetDocument() const {
     return dynamic_cast<CQVCOMDoc*>(View::GetDocument());
 }

@@ -58,6 +58,19 @@ protected:
     // the display font (the previous font is returned), the character cell
     // and the heading with its rule.
     platform::Font BeginDraw(platform::Canvas& dc, CQVCOMDoc& doc);
+    // The draw pass of a view with one page: the frame open at the top, the
+    // tab with its caption while the unit has the block, the values captured
+    // into the view on its first drawing (the view's m_aViewBufLoaded slot),
+    // then the page under its tab when it is shown.
+    struct OnePage {
+        const LocalText& tab;
+        int viewBufSlot;
+        bool hasBlock;
+        bool shown;
+    };
+    void DrawOnePageView(platform::Canvas& dc, const OnePage& page,
+                         const std::function<void()>& capture,
+                         const std::function<void(PageCanvas&)>& drawPage);
     // Runs fn with a window canvas in the display font, offset by the scroll
     // position, for drawing outside the draw pass.
     void WithWindowCanvas(const std::function<void(platform::Canvas&)>& fn);

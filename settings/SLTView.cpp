@@ -66,27 +66,9 @@ void CSLTView::CaptureValues() {
 
 void CSLTView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    const platform::Font previous = BeginDraw(dc, *doc);
-    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    pc.Line(8, 20, 8, 112);
-    pc.Line(8, 112, 168, 112);
-    pc.Line(168, 112, 168, 20);
-    if (HasBlock()) {
-        DrawSingleTab(pc);
-        dc.TextOut(pc.X(10), 4 * m_cyCell + 2, InCurrentLanguage(enginetext::kSltTab));
-    }
-    if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
-        CaptureValues();
-        doc->m_aViewBufLoaded[kViewBufSlot] = 1;
-    }
-    if (HasBlock() && m_nPage == 0) {
-        DrawSingleTab(pc);
-        DrawSltPage(pc);
-    }
-    dc.SelectFont(previous);
+    DrawOnePageView(
+        dc, {enginetext::kSltTab, kViewBufSlot, HasBlock(), m_nPage == 0},
+        [this] { CaptureValues(); }, [this](PageCanvas& pc) { DrawSltPage(pc); });
 }
 
 void CSLTView::HistoryStep() {

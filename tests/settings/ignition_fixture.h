@@ -5,57 +5,15 @@
 // font makes the character cell 12 x 12, a quarter cell 3 pixels). Online the
 // document talks to a simulated unit that keeps every block of its model.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "app/QVCOMApp.h"
-#include "document/QVCOMDoc.h"
-#include "document/link/EngineRecords.h"
-#include "platform/frame.h"
-#include "platform/headless/fake_serial_port.h"
-#include "platform/headless/headless_toolkit.h"
-#include "platform/headless/recording_surface.h"
-#include "platform/keys.h"
-#include "platform/message_box.h"
-#include "platform/resources.h"
-#include "resources/CommandIds.h"
-#include "resources/ProgramResources.h"
 #include "settings/IgniteView.h"
-#include "tests/support/fake_port_unit.h"
-#include "tests/support/sim_catalogue.h"
-#include "tests/support/unit_simulator.h"
+#include "tests/settings/setting_view_fixture.h"
 
 namespace ignitiontest {
 
-using platform::headless::DrawCall;
-using platform::headless::DrawKind;
-using platform::headless::RecordingSurface;
-
-inline constexpr int kCell = 12;  // w and h
-inline constexpr int kValueDialog = 142;
-inline constexpr int kValueEdit = 1004;
-inline constexpr char kInvalidText[] = "不正な入力がされました。入力し直してください。";
-inline constexpr char kWrongText[] = "正しい数値を入力して下さい。";
-inline constexpr char kWrongShortText[] = "正しい数値を入力して下さい";
-
-// Pixels of a quarter-cell coordinate.
-constexpr int Q(int q) {
-    return q * kCell / 4;
-}
-
-// Counts the monitor requests instead of writing them.
-class IgnitionDoc : public CQVCOMDoc {
-public:
-    int monitorRequests = 0;
-    int SendMonitorRequest() override {
-        ++monitorRequests;
-        return 1;
-    }
-};
+using namespace settingtest;
+using IgnitionDoc = CountingDoc;
 
 // Unit models by ignition layout.
 inline constexpr int kLayout0 = 0;   // 7 tabs, start timing
@@ -63,52 +21,8 @@ inline constexpr int kLayout10 = 1;  // 6 tabs
 inline constexpr int kLayout20 = 2;  // 6 tabs
 inline constexpr int kLayout30 = 3;  // 8 tabs, cold idle target, Ld and Tr coils
 
-class IgnitionViewTest : public ::testing::Test {
+class IgnitionViewTest : public SettingViewTest<CIgniteView> {
 protected:
-    IgnitionViewTest() {
-        toolkit.onUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
-        platform::SetLanguage(platform::Language::Japanese);
-        platform::SetResources(&ProgramResources());
-        app.m_nOperatingMode = ModeSettingFile;
-        auto ignition = std::make_unique<IgnitionDoc>();
-        log = ignition.get();
-        doc = std::move(ignition);
-        doc->m_nFontSize = 120;
-        doc->m_strFontFace = "ＭＳ Ｐゴシック";
-    }
-    ~IgnitionViewTest() override {
-        view.reset();
-        doc.reset();
-    }
-
-    // The unit of an EngineRecord row, with or without the extension items,
-    // in an operating mode; online the simulated unit answers on the port.
-    void UseUnit(int model, int variant = 0, bool extensions = false, int mode = ModeSettingFile) {
-        app.m_nOperatingMode = mode;
-        doc->m_nUnitModel = model;
-        doc->m_nModelVariant = variant;
-        doc->m_aVariant = *FindEngineRecord(model, variant);
-        doc->m_byExtSettings = extensions ? 1 : 0;
-        doc->m_aExtVariant = ExtVariantTable[doc->m_byExtSettings];
-        if (mode == ModeOnline) {
-            blocks = std::make_unique<unitsim::CatalogueUnit>(doc->m_aVariant, doc->m_aExtVariant,
-                                                              model);
-            blocks->Attach(unit);
-            auto fake = std::make_unique<platform::headless::FakeSerialPort>(toolkit.Clock());
-            unitsim::AttachUnit(*fake, unit);
-            doc->m_hPort = std::move(fake);
-        }
-    }
-
-    // Makes the view and draws it once.
-    CIgniteView& Open() {
-        view = std::make_unique<CIgniteView>();
-        EXPECT_TRUE(view->Create(doc.get(), frame));
-        view->OnInitialUpdate();
-        Draw();
-        return *view;
-    }
-
     // Opens the view on a tab of the set on show and draws it.
     void ShowTab(int tab, bool extended = false) {
         view->m_bExtSet = extended ? 1 : 0;
@@ -117,108 +31,10 @@ protected:
         Draw();
     }
 
-    RecordingSurface& Surface() { return platform::headless::HeadlessToolkit::SurfaceOf(*view); }
-
-    void Draw() {
-        toolkit.RunUntilIdle();
-        Surface().Clear();
-        view->RunDrawPass();
-    }
-
-    void Key(int key, bool shift = false) {
-        toolkit.SetKeyHeld(platform::key::kShift, shift);
-        Surface().Clear();
-        view->OnKeyDown(key, 1, 0);
-        toolkit.SetKeyHeld(platform::key::kShift, false);
-    }
-    // The Shift key's first press (not an auto-repeat).
-    void ShiftPress() {
-        toolkit.SetKeyHeld(platform::key::kShift, true);
-        view->OnKeyDown(platform::key::kShift, 1, 0);
-    }
-    void Press(int x, int y) { view->OnLButtonDown(0, {x, y}); }
-    void DragTo(int x, int y) { view->OnMouseMove(platform::mouse::kLeftButton, {x, y}); }
-
-    // The user finds the preset in the value dialog, types text and presses OK.
-    void TypeIn(const std::string& text) {
-        toolkit.ExpectDialog(kValueDialog, [this, text](platform::Dialog& dialog) {
-            presets.push_back(dialog.GetItemText(kValueEdit));
-            dialog.SetItemText(kValueEdit, text);
-            dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
-            return platform::kIdOk;
-        });
-    }
-    // The user confirms the preset as it stands.
-    void ConfirmPreset() {
-        toolkit.ExpectDialog(kValueDialog, [this](platform::Dialog& dialog) {
-            presets.push_back(dialog.GetItemText(kValueEdit));
-            dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
-            return platform::kIdOk;
-        });
-    }
-
     int Byte(int position) const { return doc->m_abIgnitionSetting[position]; }
     void SetByte(int position, int value) {
         doc->m_abIgnitionSetting[position] = static_cast<std::uint8_t>(value);
     }
-
-    // Command bytes of the frames with data the unit received, in order.
-    std::vector<int> SentCommands() const {
-        std::vector<int> commands;
-        for (const auto& frame : unit.FramesReceived()) {
-            if (frame.bytes.size() > 3)
-                commands.push_back(frame.bytes[0]);
-        }
-        return commands;
-    }
-
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : toolkit.MessageBoxes())
-            texts.push_back(box.text);
-        return texts;
-    }
-
-    bool Enabled(int command) {
-        platform::CommandUi ui(command);
-        view->RouteUpdate(ui);
-        return ui.Enabled();
-    }
-
-    // The texts drawn with their top-left at the point.
-    std::vector<std::string> TextsAt(platform::Point at) const {
-        std::vector<std::string> texts;
-        for (const DrawCall& call : platform::headless::HeadlessToolkit::SurfaceOf(*view).Calls()) {
-            if (call.kind == DrawKind::Text && call.points.front() == at)
-                texts.push_back(call.text);
-        }
-        return texts;
-    }
-    const DrawCall* FindText(const std::string& text) const {
-        for (const DrawCall& call : platform::headless::HeadlessToolkit::SurfaceOf(*view).Calls()) {
-            if (call.kind == DrawKind::Text && call.text == text)
-                return &call;
-        }
-        return nullptr;
-    }
-    std::vector<const DrawCall*> CallsOf(DrawKind kind) const {
-        std::vector<const DrawCall*> calls;
-        for (const DrawCall& call : platform::headless::HeadlessToolkit::SurfaceOf(*view).Calls()) {
-            if (call.kind == kind)
-                calls.push_back(&call);
-        }
-        return calls;
-    }
-
-    platform::headless::HeadlessToolkit toolkit;
-    CQVCOMApp app;
-    unitsim::UnitSimulator unit;
-    std::unique_ptr<unitsim::CatalogueUnit> blocks;
-    std::unique_ptr<CQVCOMDoc> doc;
-    IgnitionDoc* log = nullptr;
-    platform::FrameWindow frame;
-    std::unique_ptr<CIgniteView> view;
-    std::vector<std::string> presets;
 };
 
 }  // namespace ignitiontest

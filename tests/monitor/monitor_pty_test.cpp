@@ -20,8 +20,7 @@
 namespace {
 
 const std::filesystem::path kShippedCodeTable =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources" /
-    "engine_codes.txt";
+    std::filesystem::path(QV_SOURCE_DIR) / "resources" / "engine_codes.txt";
 constexpr char kPlaceholderCode[] = "M00V0-01";  // row 1 of model 0, variant 0
 constexpr int kWords = 15;                       // a 30-byte monitor record
 

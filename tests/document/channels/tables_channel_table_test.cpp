@@ -152,7 +152,7 @@ void ApplyNameTexts(ExpectedTable& table, const std::smatch& m) {
 }
 
 ExpectedTable ReadReference() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
+    const auto path = std::filesystem::path(QV_SOURCE_DIR "/tests/document") / "data" /
                       "channel_table_reference.md";
     std::ifstream in(path);
     EXPECT_TRUE(in) << path;

@@ -10,8 +10,7 @@
 namespace {
 
 const std::filesystem::path kShippedOptionFile =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-    "resources" / "qv.ini";
+    std::filesystem::path(QV_SOURCE_DIR) / "resources" / "qv.ini";
 
 // The program reads the option file that ships with it as a new user's.
 class ShippedOptionFileTest : public OptionFileTest {

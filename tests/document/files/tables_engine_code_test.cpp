@@ -22,9 +22,7 @@ namespace {
 using Reason = EngineCodeError::Reason;
 
 const std::string kShippedFile =
-    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-     "resources" / "engine_codes.txt")
-        .string();
+    (std::filesystem::path(QV_SOURCE_DIR) / "resources" / "engine_codes.txt").string();
 
 // A file of the test's own in the temporary directory, removed afterwards.
 class TempFile {

@@ -17,7 +17,7 @@ namespace {
 
 // Rows of the reference keyed by (model, variant), each the 34 codes.
 std::map<std::pair<int, int>, std::vector<int>> ReadReference() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
+    const auto path = std::filesystem::path(QV_SOURCE_DIR "/tests/document") / "data" /
                       "engine_record_reference.md";
     std::ifstream in(path);
     EXPECT_TRUE(in) << path;

@@ -64,8 +64,10 @@ inline constexpr LocalText kRuleNotOnlyWildcards{
     "ワイルドカードとドットだけのファイル名は使えません",
     "a file name may not be wildcards and dots only"};
 inline constexpr LocalText kRuleNamedStem{
-    "最後のドットの前がワイルドカードだけのファイル名は使えません",
-    "a file name may not be wildcards only before its last dot"};
+    "ワイルドカードを含むファイル名は、最後のドットの前にワイルドカード以外の文字が 3 "
+    "文字以上必要です",
+    "a file name with wildcards needs at least 3 characters other than wildcards before its last "
+    "dot"};
 inline constexpr LocalText kRuleIdentifier{
     "デバイス識別子は VID_ と 16 進数 4 桁、&PID_ と 16 進数 2～4 桁です",
     "a device identifier is VID_ and 4 hex digits, then &PID_ and 2 to 4 hex digits"};

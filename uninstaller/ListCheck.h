@@ -11,7 +11,8 @@ namespace sweepit {
 enum class ListRule {
     NoPath,            // a file line holds "\", "/", ":" or ".."
     NotOnlyWildcards,  // a file line is wildcards and dots only ("*", "*.*")
-    NamedStem,         // a file line is wildcards only before its last dot ("*.sys")
+    NamedStem,         // a pattern has fewer than 3 other characters before its last dot
+                       // ("*.sys", "*s.sys", "*a*", "??.sys")
     Identifier,        // a device identifier is not VID_xxxx&PID_xx to VID_xxxx&PID_xxxx
     Separator,         // the separator is not within entries 2-50
 };

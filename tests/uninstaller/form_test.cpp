@@ -323,6 +323,14 @@ TEST_F(SweepitStart, EachFailureIsToldAndEndsTheProgram) {
              m.ListFile(list);
          },
          "Entry 6 of the list file is not valid: a file name may not be wildcards and dots only"},
+        {"a *s.sys line",
+         [](MachineFixture& m) {
+             std::vector<std::string> list = kList;
+             list[7] = "*s.sys";
+             m.ListFile(list);
+         },
+         "Entry 8 of the list file is not valid: a file name with wildcards needs at least 3 "
+         "characters other than wildcards before its last dot"},
     };
     for (const StartCase& row : kCases) {
         MachineFixture fresh;

@@ -48,6 +48,8 @@ inline constexpr LocalText kCouldNotRemove{"次の項目を削除できません
 // Start-up failures; each ends the program.
 inline constexpr LocalText kCannotReadList{"Unins.dat を読み込めません。",
                                            "Cannot read Unins.dat."};
+inline constexpr LocalText kListTooLarge{"Unins.dat が 1 MB を超えています。",
+                                         "Unins.dat is larger than 1 MB."};
 inline constexpr LocalText kTooFewEntries{"Unins.dat の項目が足りません。",
                                           "Unins.dat has too few entries."};
 inline constexpr LocalText kLinkSwitchInvalid{"Unins.dat のリンク設定が不正です。",
@@ -74,6 +76,17 @@ inline constexpr LocalText kRuleIdentifier{
 inline constexpr LocalText kRuleSeparator{
     "区切り ========== が 2～50 番目の項目にありません",
     "the separator ========== must stand within entries 2-50"};
+
+// A path of the machine that is a symbolic link (%s: its path): the program
+// never follows one out of its machine's folder.
+inline constexpr LocalText kLinkRefused{"%s はリンクです。たどらず、削除しません。",
+                                        "%s is a link; not followed, not removed."};
+
+// How the program is started (%s: its usage line), said in a window when no
+// machine folder is given.
+inline constexpr LocalText kNoRoot{
+    "Windows マシンとして使うフォルダを指定して起動してください。\r\n%s",
+    "Start Sweepit with the folder that stands for the Windows machine.\r\n%s"};
 
 // What this system does instead of restarting Windows or running the disk's
 // setup program (%s: the program's path).

@@ -34,9 +34,17 @@ std::optional<std::string> RootArgument(const std::vector<std::string>& argument
 
 }  // namespace
 
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+    return arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h");
+}
+
+void PrintHelp() {
+    std::cout << kUsage << "\n\n" << kHelp;
+}
+
 int RunSweepit(const std::vector<std::string>& arguments) {
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << kUsage << "\n\n" << kHelp;
+    if (AsksForHelp(arguments)) {
+        PrintHelp();
         return 0;
     }
     const std::optional<std::string> root = RootArgument(arguments);

@@ -10,3 +10,8 @@
 // start failed, 2 when no root was given (said in a window too) or the
 // machine's files are unusable (said on the error stream).
 int RunSweepit(const std::vector<std::string>& arguments);
+
+// Whether the arguments ask for the usage ("--help" or "-h"), and the usage
+// printed on the output stream: neither needs a window system.
+bool AsksForHelp(const std::vector<std::string>& arguments);
+void PrintHelp();

@@ -91,6 +91,15 @@ std::optional<std::string> FileToReplace(const std::string& target, FileReplacem
     return path;
 }
 
+// Whether the name in the directory is the open file.
+bool NameHolds(int directoryFd, const std::string& name, int fd) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 &&
+           ::fstatat(directoryFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
 // A save holds its temporary file locked until the file has gone or been
 // renamed, so one that can be locked was left by a save that died. Only a
 // regular file of this user is ours; links, directories and other users'
@@ -101,13 +110,10 @@ void RemoveIfLeftOver(int directoryFd, const std::string& entry) {
     if (fd < 0)
         return;
     struct stat info {};
-    struct stat named {};
     // The name is checked again once locked: the file opened may have been
     // renamed over its target since, and the name taken by a new save.
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::fstatat(directoryFd, entry.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        named.st_dev == info.st_dev && named.st_ino == info.st_ino) {
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && NameHolds(directoryFd, entry, fd)) {
         ::unlinkat(directoryFd, entry.c_str(), 0);
     }
     ::close(fd);
@@ -203,21 +209,27 @@ FileReplacement::Outcome FileReplacement::CreateUnnamed() {
 }
 
 bool FileReplacement::CreateNamed() {
-    for (int attempt = 0; attempt < kNameAttempts && m_fd < 0; ++attempt) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string candidate = TemporaryName(attempt);
         const int fd = ::openat(m_directoryFd, candidate.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            m_fd = fd;
-            m_temporary = candidate;
-        } else if (errno != EEXIST && errno != EINTR) {
-            return false;
+        if (fd < 0) {
+            if (errno != EEXIST && errno != EINTR)
+                return false;
+            continue;
         }
+        // Until it was locked the new file looked like a left-over to a save
+        // into the same directory, which may have removed it.
+        ::flock(fd, LOCK_EX);
+        if (!NameHolds(m_directoryFd, candidate, fd)) {
+            ::close(fd);
+            continue;
+        }
+        m_fd = fd;
+        m_temporary = candidate;
+        return m_file.Open(m_directory + "/" + m_temporary, BinaryFile::Access::Write);
     }
-    if (m_fd < 0)
-        return false;
-    ::flock(m_fd, LOCK_EX);
-    return m_file.Open(m_directory + "/" + m_temporary, BinaryFile::Access::Write);
+    return false;
 }
 
 // A link cannot take an existing name, so the complete file gets a name of

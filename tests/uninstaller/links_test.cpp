@@ -196,3 +196,33 @@ TEST(RootedFilesLinks, ALinkIsNeitherSearchedReadNorDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link that takes the place of registry.txt or attributes.txt while the
+// program runs is not written through when they are saved.
+TEST(MachineFilesLinks, AreNotWrittenThroughALinkThatTookTheirPlace) {
+    MachineFixture machine;
+    machine.Keys({"Enum\\USB\\VID_0711&PID_0230"}, true);
+    machine.File("C:\\WINDOWS\\inf\\kvx.inf");
+    machine.Attributes("R", "C:\\WINDOWS\\inf\\kvx.inf");
+    SentinelTree outside(machine.Root().string() + "-outside");
+    outside.File("registry.txt", "outside");
+    outside.File("attributes.txt", "outside");
+    machine.Open();
+    for (const char* name : {"registry.txt", "attributes.txt"}) {
+        fs::remove(machine.Root() / name);
+        fs::create_symlink(outside.Root() / name, machine.Root() / name);
+    }
+    const std::uint64_t before = outside.Checksum();
+
+    EXPECT_TRUE(machine.Registry().DeleteKey("Enum\\USB\\VID_0711&PID_0230"));
+    EXPECT_FALSE(machine.Registry().Saved());
+    machine.Files().ResetAttributes("C:\\WINDOWS\\inf\\kvx.inf");
+
+    EXPECT_EQ(outside.Checksum(), before);
+    EXPECT_TRUE(fs::is_symlink(machine.Root() / "registry.txt"));
+    EXPECT_TRUE(fs::is_symlink(machine.Root() / "attributes.txt"));
+}
+
+}  // namespace

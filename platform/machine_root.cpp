@@ -89,8 +89,10 @@ std::optional<MachineRoot::Location> MachineRoot::Resolve(std::string_view windo
     for (const std::string& name : names) {
         if (at.kind == HostDir::Kind::Link)
             NoteLink(at.windowsPath);
-        if (at.kind != HostDir::Kind::Directory || name == "." || name == "..")
-            return std::nullopt;  // nothing leaves the drive's folder
+        // A name is one entry of its folder: nothing leaves the drive's folder.
+        if (at.kind != HostDir::Kind::Directory || name == "." || name == ".." ||
+            name.find('/') != std::string::npos)
+            return std::nullopt;
         std::optional<HostDir> next = folder->Sub(at.name);
         if (!next)
             return std::nullopt;

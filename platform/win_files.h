@@ -18,7 +18,8 @@ public:
     // that holds a path separator finds nothing.
     virtual std::optional<std::string> FindFirst(std::string_view folder,
                                                  std::string_view pattern) const = 0;
-    // Whether a file (whatever its attributes) is at the path.
+    // Whether a file (whatever its attributes) is at the path; a symbolic
+    // link is none.
     virtual bool Exists(std::string_view path) const = 0;
     // The size of a file in bytes, or nothing when no file is at the path.
     virtual std::optional<std::uint64_t> FileSize(std::string_view path) const = 0;

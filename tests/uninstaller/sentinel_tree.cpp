@@ -1,6 +1,7 @@
 #include "tests/uninstaller/sentinel_tree.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -9,15 +10,6 @@ namespace sweepittest {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::uint64_t Fnv1a(const std::string& bytes) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
 
 std::string Describe(const fs::directory_entry& entry) {
     const fs::file_status status = entry.symlink_status();
@@ -59,7 +51,7 @@ std::uint64_t SentinelTree::Checksum() const {
     std::string all;
     for (const auto& [path, description] : entries)
         all += path + '\0' + description + '\0';
-    return Fnv1a(all);
+    return std::hash<std::string>{}(all);
 }
 
 }  // namespace sweepittest

@@ -1,7 +1,8 @@
 #include "platform/machine_root.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/win_names.h"
@@ -32,13 +33,18 @@ std::optional<char> DriveLetter(std::string_view windowsPath) {
 
 std::optional<MachineRoot> MachineRoot::Open(const std::filesystem::path& root,
                                              std::string& error) {
-    std::error_code code;
-    if (!std::filesystem::is_directory(root, code)) {
+    std::optional<HostDir> rootDir = HostDir::Open(root.string());
+    if (!rootDir) {
         error = root.string() + ": not a directory";
         return std::nullopt;
     }
+    const std::filesystem::path ini = root / "machine.ini";
+    if (rootDir->KindOf("machine.ini") == HostDir::Kind::Link) {
+        error = ini.string() + ": a link; not read";
+        return std::nullopt;
+    }
     std::map<std::string, std::string> settings;
-    std::ifstream in(root / "machine.ini");
+    std::istringstream in(rootDir->ReadFile("machine.ini").value_or(""));
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string trimmed = Trim(line);
@@ -46,14 +52,13 @@ std::optional<MachineRoot> MachineRoot::Open(const std::filesystem::path& root,
             continue;
         const std::size_t equals = trimmed.find('=');
         if (equals == std::string::npos) {
-            error = (root / "machine.ini").string() + ":" + std::to_string(number) +
-                    ": not \"name = value\"";
+            error = ini.string() + ":" + std::to_string(number) + ": not \"name = value\"";
             return std::nullopt;
         }
         settings[Trim(std::string_view(trimmed).substr(0, equals))] =
             Trim(std::string_view(trimmed).substr(equals + 1));
     }
-    return MachineRoot(root, std::move(settings));
+    return MachineRoot(root, std::move(*rootDir), std::move(settings));
 }
 
 std::string MachineRoot::Setting(const std::string& name) const {
@@ -68,30 +73,55 @@ bool MachineRoot::DriveReady(std::string_view windowsPath) const {
     return FoldCase(Setting("not-ready")).find(*letter) == std::string::npos;
 }
 
-std::optional<std::filesystem::path> MachineRoot::Resolve(std::string_view windowsPath) const {
+std::optional<MachineRoot::Location> MachineRoot::Resolve(std::string_view windowsPath) const {
     const std::optional<char> letter = DriveLetter(windowsPath);
     if (!letter || !DriveReady(windowsPath))
         return std::nullopt;
-    std::filesystem::path host = m_root / std::string(1, *letter);
-    std::error_code code;
-    if (!std::filesystem::is_directory(host, code))
-        return std::nullopt;
-    for (const std::string& name : SplitWindowsPath(windowsPath.substr(2))) {
-        if (name == "." || name == "..")
-            return std::nullopt;  // nothing leaves the drive's folder
+    // The drive's folder is the first name, spelt exactly; the path's names
+    // follow it, each matched without case.
+    Location at;
+    at.name = std::string(1, *letter);
+    at.host = m_root / at.name;
+    at.windowsPath = std::string(1, static_cast<char>(*letter - 'a' + 'A')) + ":\\";
+    at.kind = m_rootDir.KindOf(at.name);
+    const std::vector<std::string> names = SplitWindowsPath(windowsPath.substr(2));
+    const HostDir* folder = &m_rootDir;
+    for (const std::string& name : names) {
+        if (at.kind == HostDir::Kind::Link)
+            NoteLink(at.windowsPath);
+        // A name is one entry of its folder: nothing leaves the drive's folder.
+        if (at.kind != HostDir::Kind::Directory || name == "." || name == ".." ||
+            name.find('/') != std::string::npos)
+            return std::nullopt;
+        std::optional<HostDir> next = folder->Sub(at.name);
+        if (!next)
+            return std::nullopt;
+        at.folder = std::move(*next);
+        folder = &at.folder;
         std::vector<std::string> matches;
-        for (const auto& entry : std::filesystem::directory_iterator(host, code)) {
-            const std::string entryName = entry.path().filename().string();
+        for (const std::string& entryName : folder->Names()) {
             if (EqualsNoCase(entryName, name))
                 matches.push_back(entryName);
         }
-        if (matches.empty())
-            return std::nullopt;
         std::sort(matches.begin(), matches.end());
-        const bool exact = std::find(matches.begin(), matches.end(), name) != matches.end();
-        host /= exact ? name : matches.front();
+        const bool asked =
+            matches.empty() || std::find(matches.begin(), matches.end(), name) != matches.end();
+        at.name = asked ? name : matches.front();
+        at.kind = folder->KindOf(at.name);
+        at.host /= at.name;
+        if (!at.windowsPath.ends_with('\\'))
+            at.windowsPath += '\\';
+        at.windowsPath += at.name;
     }
-    return host;
+    if (names.empty()) {
+        std::optional<HostDir> root = m_rootDir.Sub(".");
+        if (!root)
+            return std::nullopt;
+        at.folder = std::move(*root);
+    }
+    if (at.kind == HostDir::Kind::Link)
+        NoteLink(at.windowsPath);
+    return at;
 }
 
 std::string MachineRoot::Canonical(std::string_view windowsPath) {
@@ -102,6 +132,15 @@ std::string MachineRoot::Canonical(std::string_view windowsPath) {
         canonical += FoldCase(name);
     }
     return canonical;
+}
+
+void MachineRoot::NoteLink(const std::string& windowsPath) const {
+    if (m_linksSeen.insert(Canonical(windowsPath)).second)
+        m_linksNew.push_back(windowsPath);
+}
+
+std::vector<std::string> MachineRoot::TakeLinksMet() {
+    return std::exchange(m_linksNew, {});
 }
 
 }  // namespace platform

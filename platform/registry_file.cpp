@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 #include <utility>
 
 #include "platform/file_replace.h"
+#include "platform/host_dir.h"
 #include "platform/win_names.h"
 
 namespace platform {
@@ -92,7 +93,15 @@ RegistryFile::~RegistryFile() = default;
 
 std::unique_ptr<RegistryFile> RegistryFile::Open(const std::string& path, std::string& error) {
     std::unique_ptr<RegistryFile> registry(new RegistryFile(path));
-    std::ifstream in(path);
+    const std::filesystem::path file(path);
+    const std::optional<HostDir> folder =
+        HostDir::Open(file.parent_path().empty() ? std::string(".") : file.parent_path().string());
+    const std::string name = file.filename().string();
+    if (folder && folder->KindOf(name) == HostDir::Kind::Link) {
+        error = path + ": a link; not read";
+        return nullptr;
+    }
+    std::istringstream in(folder ? folder->ReadFile(name).value_or("") : std::string());
     Key* current = nullptr;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -230,7 +239,7 @@ void RegistryFile::Save() {
     write(write, *m_root, "");
     const std::string bytes = text.str();
     FileReplacement replacement;
-    m_saved = replacement.Begin(m_path) &&
+    m_saved = replacement.Begin(m_path, FileReplacement::Links::Refuse) &&
               replacement.File().WriteAt(0, bytes.data(), bytes.size()) && replacement.Commit();
 }
 

@@ -20,12 +20,13 @@ namespace platform {
 //
 // A key's parents exist without lines of their own; subkeys keep the order
 // in which the file first names them. In tree mode a key whose subtree holds
-// a locked key is not deleted at all.
+// a locked key is not deleted at all. The file is never read or written
+// through a symbolic link.
 class RegistryFile : public Registry {
 public:
     // Reads the file; a missing file is an empty registry that is created on
-    // the first change. Null when a line cannot be read, with the line's
-    // number and the reason in error.
+    // the first change. Null when the file is a symbolic link or a line
+    // cannot be read, with the line's number and the reason in error.
     static std::unique_ptr<RegistryFile> Open(const std::string& path, std::string& error);
     ~RegistryFile() override;
 

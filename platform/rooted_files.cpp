@@ -1,7 +1,6 @@
 #include "platform/rooted_files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -15,9 +14,10 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kLetters = "RHSL";
+constexpr const char* kAttributesName = "attributes.txt";
 
 std::filesystem::path AttributesFile(const MachineRoot& machine) {
-    return machine.Root() / "attributes.txt";
+    return machine.Root() / kAttributesName;
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
@@ -29,9 +29,13 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 
 }  // namespace
 
-std::unique_ptr<RootedFiles> RootedFiles::Open(const MachineRoot& machine, std::string& error) {
+std::unique_ptr<RootedFiles> RootedFiles::Open(MachineRoot& machine, std::string& error) {
     std::unique_ptr<RootedFiles> files(new RootedFiles(machine));
-    std::ifstream in(AttributesFile(machine));
+    if (machine.RootDir().KindOf(kAttributesName) == HostDir::Kind::Link) {
+        error = AttributesFile(machine).string() + ": a link; not read";
+        return nullptr;
+    }
+    std::istringstream in(machine.RootDir().ReadFile(kAttributesName).value_or(""));
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r')
@@ -57,20 +61,34 @@ bool RootedFiles::Has(std::string_view path, char letter) const {
     return found != m_attributes.end() && found->second.letters.find(letter) != std::string::npos;
 }
 
+std::optional<MachineRoot::Location> RootedFiles::FileAt(std::string_view path) const {
+    std::optional<MachineRoot::Location> at = m_machine.Resolve(path);
+    if (!at || at->kind != HostDir::Kind::File)
+        return std::nullopt;
+    return at;
+}
+
+// A link among the folder's entries is never found, whatever it leads to;
+// one that the pattern matches is noted.
 std::optional<std::string> RootedFiles::FindFirst(std::string_view folder,
                                                   std::string_view pattern) const {
     if (pattern.find_first_of("\\/") != std::string_view::npos)
         return std::nullopt;
-    const auto host = m_machine.Resolve(folder);
-    std::error_code code;
-    if (!host || !std::filesystem::is_directory(*host, code))
+    const auto at = m_machine.Resolve(folder);
+    if (!at || at->kind != HostDir::Kind::Directory)
+        return std::nullopt;
+    const std::optional<HostDir> directory = at->folder.Sub(at->name);
+    if (!directory)
         return std::nullopt;
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(*host, code)) {
-        const std::string name = entry.path().filename().string();
+    for (const std::string& name : directory->Names()) {
+        if (!MatchesWildcard(pattern, name))
+            continue;
+        const HostDir::Kind kind = directory->KindOf(name);
         const std::string path = JoinPath(folder, name);
-        if (entry.is_regular_file(code) && MatchesWildcard(pattern, name) && !Has(path, 'H') &&
-            !Has(path, 'S'))
+        if (kind == HostDir::Kind::Link)
+            m_machine.NoteLink(JoinPath(at->windowsPath, name));
+        else if (kind == HostDir::Kind::File && !Has(path, 'H') && !Has(path, 'S'))
             names.push_back(name);
     }
     if (names.empty())
@@ -79,16 +97,17 @@ std::optional<std::string> RootedFiles::FindFirst(std::string_view folder,
 }
 
 bool RootedFiles::Exists(std::string_view path) const {
-    const auto host = m_machine.Resolve(path);
-    std::error_code code;
-    return host && std::filesystem::is_regular_file(*host, code);
+    return FileAt(path).has_value();
+}
+
+std::optional<std::uint64_t> RootedFiles::FileSize(std::string_view path) const {
+    const auto at = FileAt(path);
+    return at ? at->folder.FileSize(at->name) : std::nullopt;
 }
 
 bool RootedFiles::Delete(std::string_view path) {
-    if (!Exists(path) || Has(path, 'R') || Has(path, 'L'))
-        return false;
-    std::error_code code;
-    if (!std::filesystem::remove(*m_machine.Resolve(path), code))
+    const auto at = FileAt(path);
+    if (!at || Has(path, 'R') || Has(path, 'L') || !at->folder.RemoveFile(at->name))
         return false;
     if (m_attributes.erase(MachineRoot::Canonical(path)) != 0)
         Save();
@@ -109,31 +128,32 @@ void RootedFiles::ResetAttributes(std::string_view path) {
 }
 
 std::optional<std::string> RootedFiles::ReadText(std::string_view path) const {
-    if (!Exists(path))
-        return std::nullopt;
-    std::ifstream in(*m_machine.Resolve(path), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in && !in.eof())
-        return std::nullopt;
-    return Cp932ToUtf8(bytes.str());
+    const auto at = FileAt(path);
+    const std::optional<std::string> bytes = at ? at->folder.ReadFile(at->name) : std::nullopt;
+    return bytes ? Cp932ToUtf8(*bytes) : std::nullopt;
 }
 
 std::optional<std::string> RootedFiles::HostPath(std::string_view path) const {
-    const auto host = m_machine.Resolve(path);
-    return host ? std::optional<std::string>(host->string()) : std::nullopt;
+    const auto at = FileAt(path);
+    return at ? std::optional<std::string>(at->host.string()) : std::nullopt;
 }
 
 bool RootedFiles::DriveReady(std::string_view path) const {
     return m_machine.DriveReady(path);
 }
 
+std::vector<std::string> RootedFiles::TakeRefusedLinks() {
+    return m_machine.TakeLinksMet();
+}
+
+// The file is written beneath the root like the machine's own files: where a
+// link has taken its place, nothing is written through it.
 void RootedFiles::Save() const {
     std::string text;
     for (const auto& [canonical, attributes] : m_attributes)
         text += attributes.letters + " " + attributes.path + "\n";
     FileReplacement replacement;
-    if (replacement.Begin(AttributesFile(m_machine).string()) &&
+    if (replacement.Begin(AttributesFile(m_machine).string(), FileReplacement::Links::Refuse) &&
         replacement.File().WriteAt(0, text.data(), text.size()))
         replacement.Commit();
 }

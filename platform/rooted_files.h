@@ -17,21 +17,26 @@ namespace platform {
 //   HS C:\WINDOWS\inf\oem9.inf               hidden and system: never found
 //   L C:\WINDOWS\inf\locked.inf              refuses deletion (no reset helps)
 //
-// Changes are written back at once. The first match of a search is the first
+// Changes are written back at once. Paths resolve as MachineRoot says: a
+// symbolic link is never searched, read nor deleted, and is reported once
+// through TakeRefusedLinks. The first match of a search is the first
 // matching name in byte order.
 class RootedFiles : public WinFiles {
 public:
-    // Null when attributes.txt has a line that cannot be read (error says which).
-    static std::unique_ptr<RootedFiles> Open(const MachineRoot& machine, std::string& error);
+    // Null when attributes.txt is a link or has a line that cannot be read
+    // (error says which).
+    static std::unique_ptr<RootedFiles> Open(MachineRoot& machine, std::string& error);
 
     std::optional<std::string> FindFirst(std::string_view folder,
                                          std::string_view pattern) const override;
     bool Exists(std::string_view path) const override;
+    std::optional<std::uint64_t> FileSize(std::string_view path) const override;
     bool Delete(std::string_view path) override;
     void ResetAttributes(std::string_view path) override;
     std::optional<std::string> ReadText(std::string_view path) const override;
     std::optional<std::string> HostPath(std::string_view path) const override;
     bool DriveReady(std::string_view path) const override;
+    std::vector<std::string> TakeRefusedLinks() override;
 
 private:
     struct Attributes {
@@ -39,11 +44,13 @@ private:
         std::string letters;
     };
 
-    explicit RootedFiles(const MachineRoot& machine) : m_machine(machine) {}
+    explicit RootedFiles(MachineRoot& machine) : m_machine(machine) {}
     bool Has(std::string_view path, char letter) const;
+    // Where a regular file is at the path (never a link).
+    std::optional<MachineRoot::Location> FileAt(std::string_view path) const;
     void Save() const;
 
-    const MachineRoot& m_machine;
+    MachineRoot& m_machine;
     std::map<std::string, Attributes> m_attributes;  // by MachineRoot::Canonical
 };
 

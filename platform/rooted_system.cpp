@@ -3,9 +3,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/clock.h"
 #include "platform/toolkit.h"
 
@@ -17,9 +14,8 @@ std::optional<std::string> RootedSystem::WindowsDirectory() const {
     std::string directory = m_machine.Setting("windows");
     while (directory.size() > 3 && directory.back() == '\\')
         directory.pop_back();
-    const auto host = m_machine.Resolve(directory);
-    std::error_code code;
-    if (directory.empty() || !host || !std::filesystem::is_directory(*host, code))
+    const auto at = m_machine.Resolve(directory);
+    if (directory.empty() || !at || at->kind != HostDir::Kind::Directory)
         return std::nullopt;
     return directory;
 }
@@ -42,7 +38,7 @@ void RootedSystem::ProcessPendingEvents() {
 }
 
 bool RootedSystem::RequestRestart() {
-    std::ofstream(m_machine.Root() / "restart-requested") << "restart requested\n";
+    m_machine.RootDir().WriteFile("restart-requested", "restart requested\n");
     return false;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -16,8 +18,11 @@ public:
     // that holds a path separator finds nothing.
     virtual std::optional<std::string> FindFirst(std::string_view folder,
                                                  std::string_view pattern) const = 0;
-    // Whether a file (whatever its attributes) is at the path.
+    // Whether a file (whatever its attributes) is at the path; a symbolic
+    // link is none.
     virtual bool Exists(std::string_view path) const = 0;
+    // The size of a file in bytes, or nothing when no file is at the path.
+    virtual std::optional<std::uint64_t> FileSize(std::string_view path) const = 0;
     // Deletes a file; false when it is not there, is read-only or refuses.
     virtual bool Delete(std::string_view path) = 0;
     // Clears the read-only, hidden and system attributes.
@@ -29,6 +34,9 @@ public:
     virtual std::optional<std::string> HostPath(std::string_view path) const = 0;
     // Whether the drive of the path can be read ("a:\..." with no disk: false).
     virtual bool DriveReady(std::string_view path) const = 0;
+    // The paths of symbolic links met since the last call, each only ever
+    // once. A link is neither followed, found, read nor deleted.
+    virtual std::vector<std::string> TakeRefusedLinks() = 0;
 };
 
 }  // namespace platform

@@ -48,6 +48,8 @@ inline constexpr LocalText kCouldNotRemove{"次の項目を削除できません
 // Start-up failures; each ends the program.
 inline constexpr LocalText kCannotReadList{"Unins.dat を読み込めません。",
                                            "Cannot read Unins.dat."};
+inline constexpr LocalText kListTooLarge{"Unins.dat が 1 MB を超えています。",
+                                         "Unins.dat is larger than 1 MB."};
 inline constexpr LocalText kTooFewEntries{"Unins.dat の項目が足りません。",
                                           "Unins.dat has too few entries."};
 inline constexpr LocalText kLinkSwitchInvalid{"Unins.dat のリンク設定が不正です。",
@@ -64,14 +66,27 @@ inline constexpr LocalText kRuleNotOnlyWildcards{
     "ワイルドカードとドットだけのファイル名は使えません",
     "a file name may not be wildcards and dots only"};
 inline constexpr LocalText kRuleNamedStem{
-    "最後のドットの前がワイルドカードだけのファイル名は使えません",
-    "a file name may not be wildcards only before its last dot"};
+    "ワイルドカードを含むファイル名は、最後のドットの前にワイルドカード以外の文字が 3 "
+    "文字以上必要です",
+    "a file name with wildcards needs at least 3 characters other than wildcards before its last "
+    "dot"};
 inline constexpr LocalText kRuleIdentifier{
     "デバイス識別子は VID_ と 16 進数 4 桁、&PID_ と 16 進数 2～4 桁です",
     "a device identifier is VID_ and 4 hex digits, then &PID_ and 2 to 4 hex digits"};
 inline constexpr LocalText kRuleSeparator{
     "区切り ========== が 2～50 番目の項目にありません",
     "the separator ========== must stand within entries 2-50"};
+
+// A path of the machine that is a symbolic link (%s: its path): the program
+// never follows one out of its machine's folder.
+inline constexpr LocalText kLinkRefused{"%s はリンクです。たどらず、削除しません。",
+                                        "%s is a link; not followed, not removed."};
+
+// How the program is started (%s: its usage line), said in a window when no
+// machine folder is given.
+inline constexpr LocalText kNoRoot{
+    "Windows マシンとして使うフォルダを指定して起動してください。\r\n%s",
+    "Start Sweepit with the folder that stands for the Windows machine.\r\n%s"};
 
 // What this system does instead of restarting Windows or running the disk's
 // setup program (%s: the program's path).

@@ -18,18 +18,30 @@ bool OnlyWildcardsAndDots(std::string_view text) {
     return text.find_first_not_of("*?.") == std::string_view::npos;
 }
 
+// A pattern matches the names of a driver only when it spells enough of
+// them: "kvx*.sys" does, "*s.sys" or "*a*" would match a folder's other
+// drivers as well.
+constexpr std::size_t kLiteralStemCharacters = 3;
+
+bool StemTooVague(std::string_view line) {
+    if (line.find_first_of("*?") == std::string_view::npos)
+        return false;  // a plain name matches only itself
+    const std::string_view stem = line.substr(0, std::min(line.rfind('.'), line.size()));
+    const auto literals = std::count_if(stem.begin(), stem.end(),
+                                        [](char c) { return c != '*' && c != '?' && c != '.'; });
+    return static_cast<std::size_t>(literals) < kLiteralStemCharacters;
+}
+
 // A file line may name files or patterns of its folder only, and a pattern
-// must keep a name part of its own, so that no line deletes a folder's
-// every file or every file of a kind.
+// must spell a name of its own, so that no line deletes a folder's every
+// file or every file of a kind.
 std::optional<ListRule> FileLineFault(std::string_view line) {
     if (line.find_first_of("\\/:") != std::string_view::npos ||
         line.find("..") != std::string_view::npos)
         return ListRule::NoPath;
     if (OnlyWildcardsAndDots(line))
         return ListRule::NotOnlyWildcards;
-    const std::size_t lastDot = line.rfind('.');
-    if (lastDot != std::string_view::npos && lastDot > 0 &&
-        OnlyWildcardsAndDots(line.substr(0, lastDot)))
+    if (StemTooVague(line))
         return ListRule::NamedStem;
     return std::nullopt;
 }

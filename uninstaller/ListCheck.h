@@ -11,7 +11,9 @@ namespace sweepit {
 enum class ListRule {
     NoPath,            // a file line holds "\", "/", ":" or ".."
     NotOnlyWildcards,  // a file line is wildcards and dots only ("*", "*.*")
-    NamedStem,         // a file line is wildcards only before its last dot ("*.sys")
+    NamedStem,         // a pattern has fewer than 3 characters other than wildcards and
+                       // dots before its last dot, or in all of it without a dot
+                       // ("*.sys", "*s.sys", "*a*", "??.sys")
     Identifier,        // a device identifier is not VID_xxxx&PID_xx to VID_xxxx&PID_xxxx
     Separator,         // the separator is not within entries 2-50
 };

@@ -8,14 +8,21 @@
 #include "platform/resources.h"
 #include "platform/rooted_files.h"
 #include "platform/rooted_system.h"
+#include "platform/text.h"
 #include "resources/SweepitResources.h"
 #include "resources/SweepitTexts.h"
+#include "uninstaller/LinkReport.h"
 #include "uninstaller/SweepitStart.h"
 #include "uninstaller/UninstallForm.h"
 
 namespace {
 
 constexpr const char* kUsage = "usage: sweepit [--root] <machine root directory>";
+constexpr const char* kHelp =
+    "Removes the driver of the USB-serial adapter from the Windows machine kept in the\n"
+    "directory (machine.ini, registry.txt, attributes.txt, one folder per drive),\n"
+    "as its list file Unins.dat says. Nothing outside that directory is touched:\n"
+    "a symbolic link in it is never followed.\n";
 
 std::optional<std::string> RootArgument(const std::vector<std::string>& arguments) {
     if (arguments.size() == 1 && arguments[0] != "--root")
@@ -27,15 +34,30 @@ std::optional<std::string> RootArgument(const std::vector<std::string>& argument
 
 }  // namespace
 
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+    return arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h");
+}
+
+void PrintHelp() {
+    std::cout << kUsage << "\n\n" << kHelp;
+}
+
 int RunSweepit(const std::vector<std::string>& arguments) {
+    if (AsksForHelp(arguments)) {
+        PrintHelp();
+        return 0;
+    }
     const std::optional<std::string> root = RootArgument(arguments);
     if (!root) {
+        // Started from a desktop, the error stream is seen by no one.
         std::cerr << kUsage << "\n";
+        platform::MessageBox(
+            nullptr, platform::Format(InCurrentLanguage(sweepittext::kNoRoot), kUsage),
+            InCurrentLanguage(sweepittext::kCaption), platform::mb::kOk | platform::mb::kIconStop);
         return 2;
     }
     std::string error;
-    const std::optional<platform::MachineRoot> machineRoot =
-        platform::MachineRoot::Open(*root, error);
+    std::optional<platform::MachineRoot> machineRoot = platform::MachineRoot::Open(*root, error);
     std::unique_ptr<platform::RootedFiles> files;
     std::unique_ptr<platform::RegistryFile> registry;
     if (machineRoot)
@@ -52,6 +74,7 @@ int RunSweepit(const std::vector<std::string>& arguments) {
 
     platform::SetResources(&SweepitResources());
     sweepit::StartResult start = sweepit::StartSweepit(machine);
+    sweepit::ReportRefusedLinks(*files, nullptr);
     if (!start.setup) {
         platform::MessageBox(nullptr, sweepit::StartFailureText(start),
                              InCurrentLanguage(sweepittext::kErrorTitle),

@@ -51,8 +51,10 @@ StartResult StartSweepit(const Machine& machine) {
     const std::optional<std::string> windowsDir = machine.system.WindowsDirectory();
     if (!windowsDir)
         return Failed(StartFailure::NoWindowsFolder);
-    const std::optional<std::string> text =
-        machine.files.ReadText(ListFilePath(machine.system.ProgramDirectory()));
+    const std::string listPath = ListFilePath(machine.system.ProgramDirectory());
+    if (machine.files.FileSize(listPath).value_or(0) > kMaxListFileBytes)
+        return Failed(StartFailure::ListTooLarge);
+    const std::optional<std::string> text = machine.files.ReadText(listPath);
     if (!text)
         return Failed(StartFailure::CannotReadList);
     std::optional<ListFile> list = ParseListFile(*text);
@@ -88,6 +90,8 @@ std::string StartFailureText(const StartResult& result) {
             return InCurrentLanguage(sweepittext::kNoWindowsFolder);
         case StartFailure::CannotReadList:
             return InCurrentLanguage(sweepittext::kCannotReadList);
+        case StartFailure::ListTooLarge:
+            return InCurrentLanguage(sweepittext::kListTooLarge);
         case StartFailure::TooFewEntries:
             return InCurrentLanguage(sweepittext::kTooFewEntries);
         case StartFailure::LinkSwitchInvalid:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace sweepit {
 enum class StartFailure {
     NoWindowsFolder,
     CannotReadList,
+    ListTooLarge,
     TooFewEntries,
     LinkSwitchInvalid,
     ListEntryInvalid,
@@ -34,8 +36,11 @@ struct StartResult {
     ListFault fault;  // when ListEntryInvalid
 };
 
-// The start without its window: the Windows directory, the list file read
-// and checked, the link, the logo, then check_one.
+// The list file is read whole; a larger one is refused before it is read.
+inline constexpr std::uint64_t kMaxListFileBytes = 1024 * 1024;
+
+// The start without its window: the Windows directory, the list file's size,
+// the list file read and checked, the link, the logo, then check_one.
 StartResult StartSweepit(const Machine& machine);
 
 // The message of a failed start, in the current language.

@@ -6,6 +6,7 @@
 #include "resources/ControlIds.h"
 #include "resources/SweepitResources.h"
 #include "resources/SweepitTexts.h"
+#include "uninstaller/LinkReport.h"
 
 namespace sweepit {
 
@@ -108,6 +109,8 @@ void UninstallForm::readcheckbox1() {
                                 m_setup.detection.RegistryLayout, *this);
         m_walking = false;
     }
+    if (result.end != WalkResult::End::Exited)
+        ReportRefusedLinks(m_machine.files, this);
     switch (result.end) {
         case WalkResult::End::Exited:
             return;

@@ -5,9 +5,15 @@
 #include "uninstaller/RunSweepit.h"
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // The usage is printed also where no display can be opened.
+    if (AsksForHelp(arguments)) {
+        PrintHelp();
+        return 0;
+    }
     platform::qt::QtToolkit toolkit(argc, argv);
     platform::SetToolkit(&toolkit);
-    const int code = RunSweepit(std::vector<std::string>(argv + 1, argv + argc));
+    const int code = RunSweepit(arguments);
     platform::SetToolkit(nullptr);
     return code;
 }

@@ -107,6 +107,8 @@ struct FailedSaveCase {
     const char* typed;    // under the start directory; null: the dialog is cancelled
     bool downloadDue;     // online: the map view has not read the unit's settings yet
     const char* refusal;  // what the save says; null: nothing (a cancel)
+    // The typed name is a symbolic link to a file in a missing folder.
+    bool danglingLink = false;
 };
 
 const FailedSaveCase kFailedSaves[] = {
@@ -114,6 +116,8 @@ const FailedSaveCase kFailedSaves[] = {
     {"SettingFileFolderMissing", kSettingFileButton, "missing/run.hd1", false,
      "ファイルが書き込めません。【{dir}/missing/run.hd1】"},
     {"SettingFileWrongExtension", kSettingFileButton, "run.hl1", false, "拡張子が不正です。"},
+    {"SettingFileDanglingLink", kSettingFileButton, "linked.hd1", false,
+     "ファイルが書き込めません。【{dir}/linked.hd1】", true},
     {"OnlineDialogCancelled", kOnlineButton, nullptr, false, nullptr},
     {"OnlineLogFolderMissing", kOnlineButton, "missing/run.hl1", false,
      "ファイルが書き込めません。【{dir}/missing/run.hl1】"},
@@ -130,6 +134,8 @@ protected:
         std::optional<std::string> path;
         if (c.typed)
             path = (startDir / c.typed).string();
+        if (c.danglingLink)
+            std::filesystem::create_symlink("missing/run.hd1", *path);
         toolkit.ExpectFileDialog([path](platform::FileDialogRequest& request) {
             if (!path)
                 return false;

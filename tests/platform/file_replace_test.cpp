@@ -192,22 +192,47 @@ TEST_F(FileReplacementTest, TheNextSaveRemovesWhatAKilledNamedSaveLeft) {
     EXPECT_EQ(ReadTarget(), "new");
 }
 
-TEST_F(FileReplacementTest, OnlyLeftOversOfOurNamingForTheTargetAreRemoved) {
+// A save killed after its temporary file got its name (between the link and
+// the rename, or a named one mid-write) leaves it behind; the next save into
+// the same directory removes it, whichever file that save is for.
+TEST_F(FileReplacementTest, TheNextSaveIntoTheDirectoryRemovesWhatAKilledSaveOfAnotherFileLeft) {
+    kind = Temporary::Named;
+    WriteTarget("old contents");
+    KillASaveMidWrite();
+    ASSERT_EQ(EntryCount(), 2);
+
+    platform::FileReplacement other;
+    ASSERT_TRUE(other.Begin((dir / "other.hl1").string()));
+    ASSERT_TRUE(other.Commit());
+    EXPECT_EQ(Entries(), (std::set<std::string>{"target.hl1", "other.hl1"}));
+    EXPECT_EQ(ReadTarget(), "old contents");
+}
+
+TEST_F(FileReplacementTest, OnlyLeftOversOfOurNamingAreRemoved) {
     WriteTarget("old");
-    const std::set<std::string> leftOvers = {".target.hl1.tmp-123-4", ".target.hl1.tmp-1-0",
-                                             ".target.hl1.tmp-99999999-17"};
-    const std::set<std::string> lookAlikes = {
-        ".target.hl1.tmp-123-4.bak", ".target.hl1.tmp-123",  ".target.hl1.tmp--4",
-        ".target.hl1.tmp-12a-4",     ".target.hl1.tmp-123-", "target.hl1.tmp-123-4",
-        ".other.hl1.tmp-123-4",      ".target.hl.tmp-123-4", ".target.hl1.tmp-123-4-5",
-        "x.target.hl1.tmp-123-4",    ".target.hl1.TMP-123-4"};
+    const std::set<std::string> leftOvers = {".qvsave-0123456789abcdef-123-4",
+                                             ".qvsave-ffffffffffffffff-1-0",
+                                             ".qvsave-0000000000000000-99999999-17"};
+    const std::set<std::string> lookAlikes = {".qvsave-0123456789abcdef-123-4.bak",
+                                              ".qvsave-0123456789abcdef-123",
+                                              ".qvsave-0123456789abcdef--4",
+                                              ".qvsave-0123456789abcdef-12a-4",
+                                              ".qvsave-0123456789abcdef-123-",
+                                              "qvsave-0123456789abcdef-123-4",
+                                              ".qvsave-0123456789abcde-123-4",
+                                              ".qvsave-0123456789ABCDEF-123-4",
+                                              ".qvsave-0123456789abcdefa-123-4",
+                                              ".qvsave-0123456789abcdef-123-4-5",
+                                              "x.qvsave-0123456789abcdef-123-4",
+                                              ".QVSAVE-0123456789abcdef-123-4",
+                                              ".target.hl1.tmp-123-4"};
     for (const std::string& name : leftOvers)
         MakeFile(name);
     for (const std::string& name : lookAlikes)
         MakeFile(name);
     // Things of our naming that are not files we write.
-    fs::create_directory(dir / ".target.hl1.tmp-5-5");
-    fs::create_symlink("kept.txt", dir / ".target.hl1.tmp-6-6");
+    fs::create_directory(dir / ".qvsave-0123456789abcdef-5-5");
+    fs::create_symlink("kept.txt", dir / ".qvsave-0123456789abcdef-6-6");
     MakeFile("kept.txt");
 
     platform::FileReplacement file;
@@ -215,8 +240,76 @@ TEST_F(FileReplacementTest, OnlyLeftOversOfOurNamingForTheTargetAreRemoved) {
     ASSERT_TRUE(file.Commit());
 
     std::set<std::string> expected = lookAlikes;
-    expected.insert({"target.hl1", ".target.hl1.tmp-5-5", ".target.hl1.tmp-6-6", "kept.txt"});
+    expected.insert(
+        {"target.hl1", ".qvsave-0123456789abcdef-5-5", ".qvsave-0123456789abcdef-6-6", "kept.txt"});
     EXPECT_EQ(Entries(), expected);
+}
+
+// The temporary name does not grow with the target's: the longest name the
+// file system takes is saved like any other.
+TEST_P(EveryTemporaryKind, ANameOf255BytesIsSaved) {
+    const std::string name = std::string(251, 'n') + ".hd1";
+    ASSERT_EQ(name.size(), 255u);
+    target = (dir / name).string();
+    WriteTarget("old");
+    platform::FileReplacement file(kind);
+    ASSERT_TRUE(file.Begin(target));
+    ASSERT_TRUE(Write(file, 0, "new"));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(ReadTarget(), "new");
+    EXPECT_EQ(Entries(), std::set<std::string>{name});
+}
+
+struct LinkCase {
+    const char* what;
+    bool absolute;
+};
+
+// A save through a link replaces the file it leads to, in that file's own
+// directory, and leaves the link as it was.
+TEST_P(EveryTemporaryKind, ASaveWritesThroughARelativeOrAnAbsoluteLink) {
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    std::ofstream(elsewhere / "real.hd1", std::ios::binary) << "old contents";
+    for (const LinkCase& row : {LinkCase{"relative", false}, LinkCase{"absolute", true}}) {
+        const fs::path link = dir / (std::string(row.what) + ".hd1");
+        const fs::path leadsTo =
+            row.absolute ? elsewhere / "real.hd1" : fs::path("elsewhere/real.hd1");
+        fs::create_symlink(leadsTo, link);
+        platform::FileReplacement file(kind);
+        ASSERT_TRUE(file.Begin(link.string())) << row.what;
+        ASSERT_TRUE(Write(file, 0, row.what));
+        ASSERT_TRUE(file.Commit());
+        EXPECT_TRUE(fs::is_symlink(link)) << row.what;
+        EXPECT_EQ(fs::read_symlink(link), leadsTo);
+        std::ifstream in(elsewhere / "real.hd1", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), row.what);
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+    }
+    EXPECT_EQ(Entries(), (std::set<std::string>{"elsewhere", "relative.hd1", "absolute.hd1"}));
+}
+
+TEST_P(EveryTemporaryKind, ALinkThatLeadsToNoFileIsRefused) {
+    fs::create_symlink("missing/real.hd1", dir / "dangling.hd1");
+    fs::create_symlink("loop-b.hd1", dir / "loop-a.hd1");
+    fs::create_symlink("loop-a.hd1", dir / "loop-b.hd1");
+    for (const char* name : {"dangling.hd1", "loop-a.hd1"}) {
+        platform::FileReplacement file(kind);
+        EXPECT_FALSE(file.Begin((dir / name).string())) << name;
+    }
+    EXPECT_EQ(Entries(), (std::set<std::string>{"dangling.hd1", "loop-a.hd1", "loop-b.hd1"}));
+    EXPECT_EQ(fs::read_symlink(dir / "dangling.hd1"), "missing/real.hd1");
+}
+
+TEST_P(EveryTemporaryKind, ALinkIsNotWrittenWhereLinksAreRefused) {
+    std::ofstream(dir / "real.txt", std::ios::binary) << "kept";
+    fs::create_symlink("real.txt", dir / "link.txt");
+    platform::FileReplacement file(kind);
+    EXPECT_FALSE(file.Begin((dir / "link.txt").string(), platform::FileReplacement::Links::Refuse));
+    EXPECT_TRUE(file.Begin((dir / "real.txt").string(), platform::FileReplacement::Links::Refuse));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(platform::RegularFileSize((dir / "real.txt").string()), 0u);
 }
 
 // A temporary file that a live save holds is not a left-over, even when it

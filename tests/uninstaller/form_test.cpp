@@ -323,6 +323,14 @@ TEST_F(SweepitStart, EachFailureIsToldAndEndsTheProgram) {
              m.ListFile(list);
          },
          "Entry 6 of the list file is not valid: a file name may not be wildcards and dots only"},
+        {"a *s.sys line",
+         [](MachineFixture& m) {
+             std::vector<std::string> list = kList;
+             list[7] = "*s.sys";
+             m.ListFile(list);
+         },
+         "Entry 8 of the list file is not valid: a file name with wildcards needs at least 3 "
+         "characters other than wildcards before its last dot"},
     };
     for (const StartCase& row : kCases) {
         MachineFixture fresh;
@@ -347,13 +355,49 @@ TEST_F(SweepitStart, TheListFileIsFoundAtADriveRoot) {
     EXPECT_EQ(Control(id::kLabel1).text, "Torvik USB Serial");
 }
 
-TEST_F(SweepitStart, BadArgumentsOrMachineFilesEndWithoutAWindow) {
-    EXPECT_EQ(RunSweepit({}), 2);
-    EXPECT_EQ(RunSweepit({"--root"}), 2);
+TEST_F(SweepitStart, WithoutARootAWindowSaysWhatToPass) {
+    const std::vector<std::vector<std::string>> kArguments = {{}, {"--root"}, {"a", "b", "c"}};
+    for (const auto& arguments : kArguments) {
+        toolkit.ExpectMessageBox(platform::kIdOk,
+                                 "Start Sweepit with the folder that stands for the Windows "
+                                 "machine.\r\nusage: sweepit [--root] <machine root directory>");
+        EXPECT_EQ(RunSweepit(arguments), 2);
+        EXPECT_EQ(toolkit.MessageBoxes().back().style, platform::mb::kOk | platform::mb::kIconStop);
+    }
+    EXPECT_TRUE(toolkit.DialogRuns().empty());
+}
+
+TEST_F(SweepitStart, HelpPrintsTheUsageAndEndsWell) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunSweepit({"--help"}), 0);
+    EXPECT_TRUE(testing::internal::GetCapturedStdout().starts_with(
+        "usage: sweepit [--root] <machine root directory>\n"));
+    EXPECT_TRUE(toolkit.MessageBoxes().empty());
+    EXPECT_TRUE(toolkit.DialogRuns().empty());
+}
+
+TEST_F(SweepitStart, UnusableMachineFilesEndWithoutAWindow) {
     EXPECT_EQ(RunSweepit({(machine.Root() / "missing").string()}), 2);
     machine.RegistryText("garbage\n");
     EXPECT_EQ(RunSweepit({machine.Root().string()}), 2);
     EXPECT_TRUE(toolkit.MessageBoxes().empty());
+}
+
+// The list file is read whole, so a larger one than the limit is refused
+// before it is read; one of exactly the limit still loads.
+TEST_F(SweepitStart, AListFileOfMoreThanOneMegabyteIsRefused) {
+    const std::string list = [&] {
+        std::ifstream in(machine.Host("C:\\Sweepit\\Unins.dat"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    machine.File("C:\\Sweepit\\Unins.dat", list + std::string(1024 * 1024 - list.size(), ' '));
+    toolkit.ExpectDialog(kSweepitDialog, [](platform::Dialog&) { return platform::kIdCancel; });
+    EXPECT_EQ(RunSweepit({machine.Root().string()}), 0);
+
+    machine.File("C:\\Sweepit\\Unins.dat", list + std::string(1024 * 1024 + 1 - list.size(), ' '));
+    toolkit.ExpectMessageBox(platform::kIdOk, "Unins.dat is larger than 1 MB.");
+    EXPECT_EQ(RunSweepit({machine.Root().string()}), 1);
+    EXPECT_EQ(toolkit.DialogRuns().size(), 1u);
 }
 
 }  // namespace

@@ -50,8 +50,20 @@ TEST(ListCheck, FileLinesNameFilesOfTheirFolderOnly) {
         {"[Delete Inf]", "*.sys", ListRule::NamedStem},
         {"[Delete Other]", "*.*.inf", ListRule::NamedStem},
         {"[Delete Other]", "??.inf", ListRule::NamedStem},
-        {"[Delete Inf]", "kvx*.*", std::nullopt},  // a name part of its own
-        {"[Delete Inf]", ".inf", std::nullopt},    // nothing before the dot is no wildcard
+        // A pattern spells at least three characters before its last dot.
+        {"[Delete System32]", "*s.sys", ListRule::NamedStem},
+        {"[Delete System32]", "*a*", ListRule::NamedStem},
+        {"[Delete System32]", "??.sys", ListRule::NamedStem},
+        {"[Delete System32]", "kv*.sys", ListRule::NamedStem},
+        {"[Delete System32]", "k?x*.sys", ListRule::NamedStem},
+        {"[Delete System32]", "a.b*.sys", ListRule::NamedStem},  // dots spell nothing
+        {"[Delete System32]", "kv.s?s", ListRule::NamedStem},
+        {"[Delete System32]", "kvx*.sys", std::nullopt},
+        {"[Delete System32]", "*kvx*", std::nullopt},
+        {"[Delete System32]", "kvx.s?s", std::nullopt},
+        {"[Delete System32]", "ab.sys", std::nullopt},  // a plain name matches only itself
+        {"[Delete Inf]", "kvx*.*", std::nullopt},       // a name part of its own
+        {"[Delete Inf]", ".inf", std::nullopt},         // nothing before the dot is no wildcard
         // Registry and W2kinf lines are not checked.
         {"[Delete Registry]", "..\\*", std::nullopt},
         {"[Delete W2kinf]", "*", std::nullopt},

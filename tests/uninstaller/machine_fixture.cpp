@@ -127,7 +127,7 @@ sweepit::Machine& MachineFixture::Open() {
     auto machineRoot = platform::MachineRoot::Open(m_root, error);
     if (!machineRoot)
         throw std::runtime_error(error);
-    m_machineRoot = std::make_unique<platform::MachineRoot>(*machineRoot);
+    m_machineRoot = std::make_unique<platform::MachineRoot>(std::move(*machineRoot));
     m_files = platform::RootedFiles::Open(*m_machineRoot, error);
     m_registry = platform::RegistryFile::Open((m_root / "registry.txt").string(), error);
     if (!m_files || !m_registry)

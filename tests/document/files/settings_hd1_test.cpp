@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -356,19 +359,48 @@ TEST_F(SavedFileTest, AMemoThatIsNotCp932TextKeepsItsFirstCharacters) {
     EXPECT_EQ(Open("memo.hd1").m_astrAirFlowMemo[0], "OK２");
 }
 
+// The process may write no file larger than 1 KiB, as on a full disk, so
+// the save fails even for a user who may write anywhere.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_signal)(int) = nullptr;
+};
+
 TEST_F(SavedFileTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
     CQVCOMDoc& doc = Loaded();
-    // Its temporary file beside it would have a name longer than any the
-    // file system takes, so the save fails even for a user who may write anywhere.
-    const std::string name = std::string(251, 'n') + ".hd1";
+    const std::string name = "run.hd1";
     const Bytes old = {'o', 'l', 'd'};
     WriteFile(name, old);
     toolkit.ExpectMessageBox(platform::kIdOk, CannotWrite(PathOf(name)));
 
-    EXPECT_FALSE(doc.SaveSettingFile(PathOf(name)));
+    {
+        FileSizeLimit full(1024);
+        EXPECT_FALSE(doc.SaveSettingFile(PathOf(name)));
+    }
     EXPECT_EQ(ReadFile(name), old);
     EXPECT_EQ(doc.GetFilePath(), PathOf("unit.hd1"));
     EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);
+}
+
+// Any name the file system takes is saved: 255 bytes, its longest.
+TEST_F(SavedFileTest, TheLongestNameIsSaved) {
+    CQVCOMDoc& doc = Loaded();
+    const std::string name = std::string(251, 'n') + ".hd1";
+    ASSERT_TRUE(doc.SaveSettingFile(PathOf(name)));
+    EXPECT_EQ(ReadFile(name), ReadFile("unit.hd1"));
 }
 
 TEST_F(SavedFileTest, ASaveIntoAReadOnlyDirectoryLeavesTheOldFile) {

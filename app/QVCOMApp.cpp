@@ -1,22 +1,31 @@
 #include "app/QVCOMApp.h"
 
+#include <span>
+
 #include "app/AboutDlg.h"
 #include "app/MainFrm.h"
 #include "app/StartModeDlg.h"
 #include "app/StartModes.h"
 #include "app/ViewCatalogue.h"
+#include "monitor/SettingCommands.h"
 #include "platform/command.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "resources/CommandIds.h"
 #include "resources/ShellTexts.h"
+#include "scales/ScaleCommand.h"
 
 namespace {
 const char kOptionFileName[] = "qv.ini";
 }  // namespace
 
-CQVCOMApp::CQVCOMApp() = default;
+// The document routes the commands the monitor and the scales serve for it.
+CQVCOMApp::CQVCOMApp() {
+    for (std::span<const DocumentCommand> rows :
+         {monitor::SettingCommands(), scales::ScaleCommands()})
+        m_documentCommands.insert(m_documentCommands.end(), rows.begin(), rows.end());
+}
 // The views clear their flags in this object as they go, and the view
 // templates own documents: the windows must go while both still exist.
 CQVCOMApp::~CQVCOMApp() {

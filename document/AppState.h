@@ -3,7 +3,9 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "document/DocumentCommandRows.h"
 #include "platform/doc_template.h"
 #include "platform/document.h"
 #include "resources/ChannelDef.h"
@@ -11,8 +13,9 @@
 // What the application holds for its documents and views: the operating
 // mode, the map trace, the channel table of the identified unit, one open
 // flag per view class, the templates of the views the main frame opens, where
-// the option file and the start directory are, and the few things the
-// application does for a document. The application object inherits it; code
+// the option file and the start directory are, the document commands that
+// folders above the document serve, and the few things the application does
+// for a document. The application object inherits it; code
 // below app/ reaches it through TheAppState() or its document's App().
 struct AppState {
     virtual ~AppState() = default;
@@ -56,6 +59,9 @@ struct AppState {
 
     std::string m_strOptionFile;  // empty when "qv.ini" was not found
     std::string m_strProgramDir;
+
+    // Routed by the document after its own commands; installed at start.
+    std::vector<DocumentCommand> m_documentCommands;
 
     // The map bar's ignition-map buttons of the unit kind (80: the regular pair).
     virtual void ShowIgnitionMapButtons(int kind) = 0;

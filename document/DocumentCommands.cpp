@@ -1,5 +1,9 @@
-// The document's commands and their update handlers.
+// The document's commands and their update handlers, then the ones the
+// folders above it installed.
 
+#include <span>
+
+#include "document/AppState.h"
 #include "document/QVCOMDoc.h"
 #include "platform/command.h"
 #include "resources/CommandIds.h"
@@ -16,9 +20,6 @@ const Entry kDocumentCommands[] = {
      &CQVCOMDoc::OnUpdatePasswordSetting},
     {cmdid::kEngineCodeChange, cmdid::kEngineCodeChange, &CQVCOMDoc::OnEngineCodeChange,
      &CQVCOMDoc::OnUpdateInitialization},
-    // Graph and scale settings change what a running poll draws: one rule for both.
-    {cmdid::kGraphSetting, cmdid::kGraphSetting, &CQVCOMDoc::OnGraphSetting,
-     &CQVCOMDoc::OnUpdateScaleSetting},
     {cmdid::kMonitorStart, cmdid::kMonitorStart, &CQVCOMDoc::OnMonitorStart,
      &CQVCOMDoc::OnUpdateMonitorStart},
     {cmdid::kMonitorStop, cmdid::kMonitorStop, &CQVCOMDoc::OnMonitorStop,
@@ -26,31 +27,36 @@ const Entry kDocumentCommands[] = {
     {cmdid::kMonitorPause, cmdid::kMonitorPause, &CQVCOMDoc::OnMonitorPause,
      &CQVCOMDoc::OnUpdateMonitorStop},
     {cmdid::kTextOut, cmdid::kTextOut, &CQVCOMDoc::OnTextOut, nullptr},
-    {cmdid::kScale, cmdid::kScale, &CQVCOMDoc::OnScaleSetting, &CQVCOMDoc::OnUpdateScaleSetting},
     {cmdid::kOpen, cmdid::kOpen, &CQVCOMDoc::OnFileOpen, nullptr},
     // Enabled unless the active view disables it.
     {cmdid::kSave, cmdid::kSave, &CQVCOMDoc::OnFileSave, nullptr},
     {cmdid::kQvTransmit, cmdid::kQvTransmit, &CQVCOMDoc::OnTransmit, &CQVCOMDoc::OnUpdateTransmit},
-    {cmdid::kCardSetting, cmdid::kCardSetting, &CQVCOMDoc::OnCardSetting,
-     &CQVCOMDoc::OnUpdateCardSetting},
-    {cmdid::kAnalogFilter, cmdid::kAnalogFilter, &CQVCOMDoc::OnAnalogFilter,
-     &CQVCOMDoc::OnUpdateAnalogFilter},
-    {cmdid::kAnalogChannel, cmdid::kAnalogChannel, &CQVCOMDoc::OnAnalogChannelSetting, nullptr},
-    {cmdid::kCardDrive, cmdid::kCardDrive, &CQVCOMDoc::OnCardDriveSetting, nullptr},
 };
+
+// The rows the folders above the document installed; none without an application.
+std::span<const DocumentCommand> InstalledCommands(const CQVCOMDoc& doc) {
+    const AppState* app = doc.App();
+    return app ? std::span<const DocumentCommand>(app->m_documentCommands)
+               : std::span<const DocumentCommand>();
+}
 
 }  // namespace
 
 bool CQVCOMDoc::OnCommand(int id) {
-    return platform::DispatchCommand(*this, kDocumentCommands, id) || Document::OnCommand(id);
+    return platform::DispatchCommand(*this, kDocumentCommands, id) ||
+           platform::DispatchCommand(*this, InstalledCommands(*this), id) ||
+           Document::OnCommand(id);
 }
 
 bool CQVCOMDoc::OnUpdateCommand(platform::CommandUi& ui) {
-    return platform::DispatchUpdate(*this, kDocumentCommands, ui);
+    return platform::DispatchUpdate(*this, kDocumentCommands, ui) ||
+           platform::DispatchUpdate(*this, InstalledCommands(*this), ui);
 }
 
 bool CQVCOMDoc::HasCommandHandler(int id) const {
-    return platform::TableHasHandler(kDocumentCommands, id) || Document::HasCommandHandler(id);
+    return platform::TableHasHandler(kDocumentCommands, id) ||
+           platform::TableHasHandler(InstalledCommands(*this), id) ||
+           Document::HasCommandHandler(id);
 }
 
 void CQVCOMDoc::OnUpdateInitialization(platform::CommandUi& ui) {

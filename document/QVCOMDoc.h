@@ -83,9 +83,6 @@ public:
     void OnFontSetting(int id);
     // Initialization and Engine Code Change wait while the sensor view polls.
     void OnUpdateInitialization(platform::CommandUi& ui);
-    // Scale (32818): the scale dialog of the unit, its save and the redraw.
-    void OnScaleSetting(int id = 0);
-    void OnUpdateScaleSetting(platform::CommandUi& ui);
 
     // ---- Map cells ---------------------------------------------------------
     // Copies count cells between a byte map and a word map, clearing the
@@ -167,29 +164,10 @@ public:
     void StoreDisplayChannels();
     // The trace channels from the trace names (kNoTrace for a name no channel has).
     void ResolveDisplayChannels();
-    // Graph settings (32775): the dialog, then every view updates.
-    void OnGraphSetting(int id = 0);
-    void EditGraphSetting();
-    // Serves the graph and the scale settings: never while the sensor view
-    // polls, online only while no recording runs.
     // Name 1 of channel i (the model argument is not used).
     std::string ChannelName(int model, int i) const;
     int CountUsableChannels(int count) const;
     int ChannelCount() const;
-
-    // ---- Analog inputs and the logging card ---------------------------------
-    // Card Setting: the logging card's configuration file, preset from the
-    // card or from the current data. Enabled outside ModeSettingFile.
-    void OnCardSetting(int id = 0);
-    void OnUpdateCardSetting(platform::CommandUi& ui);
-    // The averaging levels of the sensor types (15 with the optional A/F
-    // tables loaded, else 10); nothing without an option file.
-    void OnAnalogFilter(int id = 0);
-    void OnUpdateAnalogFilter(platform::CommandUi& ui);
-    void EditAnalogFilter();
-    void EditAnalogFilterEx();
-    void OnAnalogChannelSetting(int id = 0);
-    void OnCardDriveSetting(int id = 0);
 
     // ---- Sensor display: one timer tick of its poll --------------------------
     // 8 sensor words and 16 switch bits (20-byte reply), or 12 and 24 (30-byte reply).

@@ -7,13 +7,13 @@
 #include <algorithm>
 
 #include "document/QVCOMDoc.h"
+#include "document/channels/ChannelKinds.h"
 #include "mapview/FmapView.h"
 #include "mapview/LiveCell.h"
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
 #include "mapview/TableLayout.h"
 #include "mapview/TraceState.h"
-#include "monitor/ChannelKinds.h"
 #include "platform/number.h"
 #include "resources/MapViewTexts.h"
 

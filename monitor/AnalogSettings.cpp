@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "monitor/SettingCommands.h"
+
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/files/OptionFile.h"
@@ -68,39 +70,37 @@ void EditLevels(CQVCOMDoc& doc, int templateId, int count) {
 
 }  // namespace
 
-void CQVCOMDoc::EditAnalogFilter() {
-    EditLevels(*this, resid::kAnalogFilterDialog, kPlainTypes);
-}
+namespace monitor {
 
-void CQVCOMDoc::EditAnalogFilterEx() {
-    EditLevels(*this, resid::kAnalogFilterExDialog, kAllTypes);
-}
-
-void CQVCOMDoc::OnAnalogFilter(int) {
-    if (m_bExtraAfPhy == 1)
-        EditAnalogFilterEx();
+void OnAnalogFilter(CQVCOMDoc& doc, int) {
+    if (doc.m_bExtraAfPhy == 1)
+        EditLevels(doc, resid::kAnalogFilterExDialog, kAllTypes);
     else
-        EditAnalogFilter();
+        EditLevels(doc, resid::kAnalogFilterDialog, kPlainTypes);
 }
 
-void CQVCOMDoc::OnUpdateAnalogFilter(platform::CommandUi& ui) {
-    ui.Enable(
-        !(m_wRecordLen == kFilterBusyRecordLength && (m_bPollAllowed == 1 || m_bSampling == 1)));
+void OnUpdateAnalogFilter(CQVCOMDoc& doc, platform::CommandUi& ui) {
+    ui.Enable(!(doc.m_wRecordLen == kFilterBusyRecordLength &&
+                (doc.m_bPollAllowed == 1 || doc.m_bSampling == 1)));
 }
 
-void CQVCOMDoc::OnAnalogChannelSetting(int) {
-    CAnalogChannelDlg dialog(m_bExtraAfPhy != 0);
+void OnAnalogChannelSetting(CQVCOMDoc& doc, int) {
+    CAnalogChannelDlg dialog(doc.m_bExtraAfPhy != 0);
     for (int k = 0; k < kAnalogInputs; ++k)
-        dialog.m_astrSensor[static_cast<std::size_t>(k)] = ChannelSensorName(k);
+        dialog.m_astrSensor[static_cast<std::size_t>(k)] = doc.ChannelSensorName(k);
     if (dialog.DoModal() != platform::kIdOk)
         return;
-    for (int k = 0; k < kAnalogInputs; ++k)
-        m_anAnalogSensor[k] = FindSensorByName(dialog.m_astrSensor[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < kAnalogInputs; ++k) {
+        doc.m_anAnalogSensor[k] =
+            doc.FindSensorByName(dialog.m_astrSensor[static_cast<std::size_t>(k)]);
+    }
     {
-        OptionFileAccess file(*this, Access::ReadWrite);
+        OptionFileAccess file(doc, Access::ReadWrite);
         optfile::AnalogTypes types{};
-        std::copy(m_anAnalogSensor.begin(), m_anAnalogSensor.end(), types.begin());
+        std::copy(doc.m_anAnalogSensor.begin(), doc.m_anAnalogSensor.end(), types.begin());
         file.Write(optfile::kAnalogTypesOffset, optfile::EncodeAnalogTypes(types));
     }
-    UpdateAllViews(nullptr, 0);
+    doc.UpdateAllViews(nullptr, 0);
 }
+
+}  // namespace monitor

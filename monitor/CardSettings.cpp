@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "monitor/SettingCommands.h"
+
 #include "document/QVCOMDoc.h"
 #include "document/files/CardConfigFile.h"
 #include "document/files/CardDrives.h"
@@ -99,25 +101,27 @@ void WriteCardFile(const std::string& path, const cardfile::FileBytes& bytes) {
 
 }  // namespace
 
-void CQVCOMDoc::OnCardSetting(int) {
+namespace monitor {
+
+void OnCardSetting(CQVCOMDoc& doc, int) {
     CCardSourceDlg source;
     if (source.DoModal() != platform::kIdOk)
         return;
-    CardOptions options = ReadCardOptions(*this);
+    CardOptions options = ReadCardOptions(doc);
 
     std::vector<std::string> codes;
-    if (const EngineCodeTable* table = EngineCodes())
+    if (const EngineCodeTable* table = doc.EngineCodes())
         codes = table->CodeTexts();
-    CCardConfigDlg dialog(codes, m_bExtraAfPhy != 0);
+    CCardConfigDlg dialog(codes, doc.m_bExtraAfPhy != 0);
     if (source.m_nSource == CCardSourceDlg::kFromCard) {
         if (const std::optional<cardfile::CardConfig> card = ReadCardFile(options.cardPath)) {
-            PresetFromCard(dialog, *this, *card);
-        } else if (AskCardDrive(*this) && WriteCardDrive(*this, m_strCardDrive)) {
-            options.cardPath = cardfile::CardFilePath(m_strCardDrive);
-            PresetFromCurrentData(dialog, *this);
+            PresetFromCard(dialog, doc, *card);
+        } else if (AskCardDrive(doc) && WriteCardDrive(doc, doc.m_strCardDrive)) {
+            options.cardPath = cardfile::CardFilePath(doc.m_strCardDrive);
+            PresetFromCurrentData(dialog, doc);
         }
     } else {
-        PresetFromCurrentData(dialog, *this);
+        PresetFromCurrentData(dialog, doc);
     }
     if (dialog.DoModal() != platform::kIdOk || !options.cardPath)
         return;
@@ -126,7 +130,7 @@ void CQVCOMDoc::OnCardSetting(int) {
     record.engineCode = dialog.m_strEngineCode;
     record.samplingCode = cardfile::SamplingCodeOf(dialog.m_strSampling).value_or(0);
     for (std::size_t k = 0; k < record.sensorTypes.size(); ++k) {
-        const int type = FindSensorByName(dialog.m_astrSensor[k]);
+        const int type = doc.FindSensorByName(dialog.m_astrSensor[k]);
         record.sensorTypes[k] = static_cast<std::uint8_t>(type);
         record.levels[k] = options.levels[static_cast<std::size_t>(type)];
     }
@@ -134,11 +138,13 @@ void CQVCOMDoc::OnCardSetting(int) {
         WriteCardFile(*options.cardPath, *bytes);
 }
 
-void CQVCOMDoc::OnUpdateCardSetting(platform::CommandUi& ui) {
-    ui.Enable(OperatingMode() != ModeSettingFile);
+void OnUpdateCardSetting(CQVCOMDoc& doc, platform::CommandUi& ui) {
+    ui.Enable(doc.OperatingMode() != ModeSettingFile);
 }
 
-void CQVCOMDoc::OnCardDriveSetting(int) {
-    if (AskCardDrive(*this))
-        WriteCardDrive(*this, m_strCardDrive);
+void OnCardDriveSetting(CQVCOMDoc& doc, int) {
+    if (AskCardDrive(doc))
+        WriteCardDrive(doc, doc.m_strCardDrive);
 }
+
+}  // namespace monitor

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "monitor/ChannelKinds.h"
+#include "document/channels/ChannelKinds.h"
 #include "platform/number.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "document/QVCOMDoc.h"
-#include "monitor/ChannelKinds.h"
+#include "document/channels/ChannelKinds.h"
 #include "monitor/MonitorGraph.h"
 #include "monitor/PenDialogs.h"
 #include "monitor/PrintedLog.h"

@@ -5,7 +5,7 @@
 
 #include "document/QVCOMDoc.h"
 #include "document/channels/AnalogSensorTypes.h"
-#include "monitor/ChannelKinds.h"
+#include "document/channels/ChannelKinds.h"
 #include "monitor/QVCOMView.h"
 #include "platform/text.h"
 #include "resources/MonitorTexts.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -103,40 +104,43 @@ public:
     virtual bool HasCommandHandler(int /*id*/) const { return false; }
 };
 
-// A table row that binds a command range to a member handler and an optional
-// update handler, so targets write their message maps as data.
-template <class T>
+// A table row that binds a command range to a handler and an optional update
+// handler, so targets write their message maps as data. The handlers are
+// members of T, or functions taking T first where the row comes from code
+// that is not T's own (Handler, Update).
+template <class T, class Handler = void (T::*)(int id), class Update = void (T::*)(CommandUi& ui)>
 struct CommandEntry {
     int first;
     int last;
-    void (T::*handler)(int id);
-    void (T::*update)(CommandUi& ui);
+    Handler handler;
+    Update update;
 };
 
-template <class T, std::size_t N>
-bool DispatchCommand(T& target, const CommandEntry<T> (&table)[N], int id) {
+// The dispatchers take any range of rows: an array, a span, a vector.
+template <class T, class Table>
+bool DispatchCommand(T& target, const Table& table, int id) {
     for (const auto& e : table) {
         if (id >= e.first && id <= e.last && e.handler) {
-            (target.*e.handler)(id);
+            std::invoke(e.handler, target, id);
             return true;
         }
     }
     return false;
 }
 
-template <class T, std::size_t N>
-bool DispatchUpdate(T& target, const CommandEntry<T> (&table)[N], CommandUi& ui) {
+template <class T, class Table>
+bool DispatchUpdate(T& target, const Table& table, CommandUi& ui) {
     for (const auto& e : table) {
         if (ui.Id() >= e.first && ui.Id() <= e.last && e.update) {
-            (target.*e.update)(ui);
+            std::invoke(e.update, target, ui);
             return true;
         }
     }
     return false;
 }
 
-template <class T, std::size_t N>
-bool TableHasHandler(const CommandEntry<T> (&table)[N], int id) {
+template <class Table>
+bool TableHasHandler(const Table& table, int id) {
     for (const auto& e : table) {
         if (id >= e.first && id <= e.last && e.handler)
             return true;

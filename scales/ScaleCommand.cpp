@@ -5,7 +5,9 @@
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
+#include "monitor/SettingCommands.h"
 #include "platform/text.h"
+#include "resources/CommandIds.h"
 #include "resources/LinkTexts.h"
 #include "resources/ScaleTexts.h"
 #include "scales/MonitorScaleDlg.h"
@@ -82,25 +84,24 @@ const scaleform::ScaleForm* SelectScaleForm(const CQVCOMDoc& doc) {
     return scaleform::FindScaleForm(doc.m_nUnitModel, doc.m_wExtInput == 1, doc.m_wExtraItems != 0);
 }
 
-}  // namespace scales
-
-void CQVCOMDoc::OnScaleSetting(int) {
-    const scaleform::ScaleForm* form = scales::SelectScaleForm(*this);
+void OnScaleSetting(CQVCOMDoc& doc, int) {
+    const scaleform::ScaleForm* form = SelectScaleForm(doc);
     if (!form)
         return;
     if (form->analog)
-        scales::RepairAnalogRanges(*this);
-    if (scales::EditScale(*this, *form) != 1)
+        RepairAnalogRanges(doc);
+    if (EditScale(doc, *form) != 1)
         return;
-    scales::SaveScales(*this);
-    UpdateAllViews(nullptr, 0);
+    SaveScales(doc);
+    doc.UpdateAllViews(nullptr, 0);
 }
 
-void CQVCOMDoc::OnUpdateScaleSetting(platform::CommandUi& ui) {
-    if (m_bSensorPolling == 1)
-        ui.Enable(false);
-    else if (OperatingMode() != ModeOnline)
-        ui.Enable(true);
-    else
-        ui.Enable(m_bStartEnabled != 0);  // only while live monitoring is stopped
+std::span<const DocumentCommand> ScaleCommands() {
+    // Graph and scale settings change what a running poll draws: one rule for both.
+    static const DocumentCommand kScaleCommands[] = {
+        {cmdid::kScale, cmdid::kScale, &OnScaleSetting, &monitor::OnUpdateDisplaySettings},
+    };
+    return kScaleCommands;
 }
+
+}  // namespace scales

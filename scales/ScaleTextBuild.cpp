@@ -3,7 +3,7 @@
 #include <string>
 
 #include "document/QVCOMDoc.h"
-#include "monitor/ChannelKinds.h"
+#include "document/channels/ChannelKinds.h"
 #include "platform/text.h"
 #include "scales/ScaleTexts.h"
 #include "scales/ScaleWords.h"

@@ -6,7 +6,7 @@
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/channels/AnalogSensorTypes.h"
-#include "monitor/ChannelKinds.h"
+#include "document/channels/ChannelKinds.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "resources/ScaleTexts.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "monitor/ChannelKinds.h"
+#include "document/channels/ChannelKinds.h"
 #include "platform/text.h"
 
 namespace scales {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "monitor/GraphSettingDlg.h"
+#include "monitor/SettingCommands.h"
 #include "platform/message_box.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
@@ -63,12 +64,12 @@ TEST_F(GraphSettingTest, TheListsOfferTheChannelsTheUnitShows) {
     };
     for (int run = 0; run < 3; ++run)
         toolkit.ExpectDialog(resid::kGraphSettingDialog, record);
-    doc->EditGraphSetting();
+    monitor::EditGraphSetting(*doc);
     doc->m_wExtraItems = 1;
-    doc->EditGraphSetting();
+    monitor::EditGraphSetting(*doc);
     doc->m_wExtraItems = 0;
     doc->m_wExtInput = 1;
-    doc->EditGraphSetting();
+    monitor::EditGraphSetting(*doc);
 
     ASSERT_EQ(offered.size(), 3u);
     EXPECT_EQ(offered[0], basic);
@@ -155,7 +156,7 @@ TEST_P(RefusedRangeTest, ARangeTheGraphDoesNotKnowIsRefusedAndNothingChanges) {
         dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
         return platform::kIdCancel;
     });
-    doc->OnGraphSetting();
+    monitor::OnGraphSetting(*doc);
     ASSERT_EQ(toolkit.DialogRuns().size(), 1u);
     EXPECT_EQ(toolkit.DialogRuns()[0].result, platform::kIdCancel);
     EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);

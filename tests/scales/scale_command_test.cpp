@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "resources/CommandIds.h"
+#include "scales/ScaleCommand.h"
 #include "tests/scales/scale_fixture.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ScaleTest, AnalogRangesBeyondFiveThousandAreRepairedBeforeTheDialog) {
         EXPECT_EQ(dialog.GetItemText(1008), "8.0");
         return platform::kIdCancel;
     });
-    doc->OnScaleSetting();
+    scales::OnScaleSetting(*doc);
     EXPECT_EQ(doc->m_afAnalogMax, (std::array<float, 4>{20.0f, 5000.0f, 2.5f, 900.0f}));
     EXPECT_EQ(doc->m_afAnalogMin, (std::array<float, 4>{8.0f, -5000.0f, 0.0f, 300.0f}));
     EXPECT_EQ(ReadOptionFile(), PatternBytes(kOptionFileSize));
@@ -165,7 +166,7 @@ TEST_F(ScaleSaveTest, OkWritesTheScalesOfTheModelAndRedraws) {
         dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
         return platform::kIdOk;
     });
-    doc->OnScaleSetting();
+    scales::OnScaleSetting(*doc);
     std::array<std::uint16_t, 40> max = StoredMax();
     max[0] = 900;
     EXPECT_EQ(ReadOptionFile(), Expected(max, StoredMin()));
@@ -184,7 +185,7 @@ TEST_F(ScaleSaveTest, OkWithEveryItemRejectedStillWritesAndRedraws) {
         dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
         return platform::kIdOk;
     });
-    doc->OnScaleSetting();
+    scales::OnScaleSetting(*doc);
     EXPECT_EQ(ReadOptionFile(), Expected(StoredMax(), StoredMin()));
     EXPECT_EQ(view.hints, std::vector<long>{0});
 }
@@ -196,7 +197,7 @@ TEST_F(ScaleSaveTest, WithoutTheOptionFileTheUserIsToldAndNothingIsCreated) {
     });
     toolkit.ExpectMessageBox(platform::kIdOk,
                              "初期設定ファイルに書き込めません。【" + optionFile + "】");
-    doc->OnScaleSetting();
+    scales::OnScaleSetting(*doc);
     EXPECT_FALSE(OptionFileExists());
     EXPECT_EQ(view.hints, std::vector<long>{0});
 }
@@ -208,7 +209,7 @@ TEST_F(ScaleSaveTest, WithoutAKnownOptionFileItsNameIsShown) {
         return platform::kIdOk;
     });
     toolkit.ExpectMessageBox(platform::kIdOk, "初期設定ファイルに書き込めません。【qv.ini】");
-    doc->OnScaleSetting();
+    scales::OnScaleSetting(*doc);
     EXPECT_EQ(view.hints, std::vector<long>{0});
 }
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "monitor/ChannelKinds.h"
+#include "document/channels/ChannelKinds.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "resources/ChannelTable.h"

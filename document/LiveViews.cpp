@@ -5,7 +5,7 @@
 #include "document/AppState.h"
 #include "document/QVCOMDoc.h"
 #include "document/ViewEvents.h"
-#include "monitor/ChannelKinds.h"
+#include "document/channels/ChannelKinds.h"
 #include "platform/view.h"
 
 namespace {

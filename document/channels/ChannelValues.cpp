@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "document/QVCOMDoc.h"
-#include "monitor/ChannelKinds.h"
+#include "document/channels/ChannelKinds.h"
 #include "platform/text.h"
 #include "resources/ChannelTable.h"
 

@@ -18,8 +18,12 @@
 namespace transmittest {
 namespace {
 
-constexpr char kConfirmWithoutMissing[] =
-    "設定項目を全て送信します\nこのファイルにない項目は送信しません。";
+// The send-all question naming what is left out.
+std::string ConfirmWithout(const std::string& names) {
+    return "設定項目を全て送信します\nこのファイルにない項目は送信しません。\n"
+           "送信しない項目（一部を含む）：" +
+           names;
+}
 
 struct OldFileCase {
     const char* name;
@@ -29,6 +33,7 @@ struct OldFileCase {
     // The commands of the blocks the file ends before, as far as send-all
     // or the selection would send them.
     std::set<int> missing;
+    const char* names;  // of the groups of the missing blocks, as the question names them
     friend void PrintTo(const OldFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -40,15 +45,22 @@ const OldFileCase kOldFiles[] = {
      3,
      2731,
      false,
-     {0x81, 0x82, 0x83, 0x84, 0x9F, 0x7B, 0x7C, 0x7E, 0x9E, 0x9D, 0x7F, 0x7D}},
-    {"Model5BeforeTheMemos", 5, 2731, false, {0x6C, 0x6D, 0x6E, 0x6F}},
+     {0x81, 0x82, 0x83, 0x84, 0x9F, 0x7B, 0x7C, 0x7E, 0x9E, 0x9D, 0x7F, 0x7D},
+     "点火マップ(2)、燃料系、点火系、シーケンシャル、ファン"},
+    {"Model5BeforeTheMemos", 5, 2731, false, {0x6C, 0x6D, 0x6E, 0x6F}, "バルブタイミングマップ(2)"},
     {"Model10BeforeTheRevWords",
      10,
      2881,
      false,
-     {0xB8, 0xAC, 0x4E, 0x4F, 0x44, 0x40, 0x41, 0x42, 0x43}},
+     {0xB8, 0xAC, 0x4E, 0x4F, 0x44, 0x40, 0x41, 0x42, 0x43},
+     "回転系、ケロル、シフトマップ＆ロックアップ、ＳＬＴ、ロックアップ"},
     // The flag, the first extension fields and none from the water temperature rev offsets on.
-    {"Model0InsideTheExtensionBlock", 0, 2881 + 19, true, {0x3F, 0x31, 0x32}},
+    {"Model0InsideTheExtensionBlock",
+     0,
+     2881 + 19,
+     true,
+     {0x3F, 0x31, 0x32},
+     "負荷系、ＩＤＬＥ－Ｄ、回転系、ファン"},
 };
 
 const settingsref::UnitCase& UnitOf(int model) {
@@ -124,12 +136,12 @@ TEST_P(OldFileSendTest, SendAllWritesNoneOfTheBlocksTheFileLacks) {
     const sendref::Frames expected = Without(sendref::SendAllFrames(doc), c.missing);
     ExpectTransmitChoice(kAllRadio);
     unitPort.ExpectPortDialog();
-    toolkit.ExpectMessageBox(platform::kIdOk, kConfirmWithoutMissing);
+    toolkit.ExpectMessageBox(platform::kIdOk, ConfirmWithout(c.names));
 
     doc.OnCommand(cmdid::kQvTransmit);
 
     ExpectFrames(FramesAfterTheChecks(), expected);
-    EXPECT_EQ(Messages(), std::vector<std::string>{kConfirmWithoutMissing});
+    EXPECT_EQ(Messages(), std::vector<std::string>{ConfirmWithout(c.names)});
 }
 
 TEST_P(OldFileSendTest, TheSelectionWritesNoneOfTheBlocksTheFileLacks) {
@@ -215,12 +227,15 @@ TEST_F(CodeChangeTransmitTest, SendAllWritesOnlyWhatBothModelsHold) {
     }
     ExpectTransmitChoice(kAllRadio);
     unitPort.ExpectPortDialog();
-    toolkit.ExpectMessageBox(platform::kIdOk, kConfirmWithoutMissing);
+    const std::string question = ConfirmWithout(
+        "燃料噴射時間マップ(1)、点火マップ(2)、燃料系、点火系、回転系、"
+        "シーケンシャル、ファン、圧力センサ、アイドル");
+    toolkit.ExpectMessageBox(platform::kIdOk, question);
 
     doc.OnCommand(cmdid::kQvTransmit);
 
     ExpectFrames(FramesAfterTheChecks(), Without(every, kModel0Lacks));
-    EXPECT_EQ(Messages().back(), kConfirmWithoutMissing);
+    EXPECT_EQ(Messages().back(), question);
 }
 
 // Back to the file's own model: the file's blocks are sent again, all of them.

@@ -21,6 +21,16 @@ platform::MenuItem Localize(const MenuDef& def, Language language) {
     return item;
 }
 
+std::vector<LocalDialog> AllDialogs() {
+    std::vector<LocalDialog> all;
+    for (auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
+                       SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(),
+                       SetupDialogs(), AnalogCardDialogs(), MonitorDialogs(), PrintSelectDialogs(),
+                       AirFlowDialogs(), IdleDialogs()})
+        all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
 // Every table of one language, built once.
 struct LanguageTables {
     std::map<int, platform::MenuResource> menus;
@@ -36,15 +46,9 @@ LanguageTables Build(Language language) {
         for (const MenuDef& popup : menu.popups)
             built.items.push_back(Localize(popup, language));
     }
-    for (const auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
-                             SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(),
-                             SetupDialogs(), AnalogCardDialogs(), MonitorDialogs(),
-                             PrintSelectDialogs(), AirFlowDialogs(), IdleDialogs()}) {
-        for (const LocalDialog& dialog : list) {
-            const int id = dialog.japanese.id;
-            tables.dialogs[id] =
-                language == Language::English && dialog.english ? *dialog.english : dialog.japanese;
-        }
+    for (const LocalDialog& dialog : AllDialogs()) {
+        tables.dialogs[dialog.japanese.id] =
+            language == Language::English && dialog.english ? *dialog.english : dialog.japanese;
     }
     for (const auto& list : {ShellStrings(), CommandPromptStrings(), PrintStrings()}) {
         for (const LocalString& entry : list)
@@ -107,4 +111,11 @@ private:
 const platform::ResourceTables& ProgramResources() {
     static const ProgramResourceTables tables;
     return tables;
+}
+
+std::vector<int> ProgramDialogIds() {
+    std::vector<int> ids;
+    for (const LocalDialog& dialog : AllDialogs())
+        ids.push_back(dialog.japanese.id);
+    return ids;
 }

@@ -31,7 +31,7 @@ Dialog IdleIgStopDialog() {
              {.id = kTiming,
               .label = {"ＩＤＬＥ点火時期", "IDLE IGNITION TIMING"},
               .labelLeft = 10,
-              .rect = At(85, 26, 25, 12),
+              .rect = At(92, 26, 25, 12),
               .labelId = kTimingLabel,
               .slot = 1,
               .conversion = C::WholeNumber,

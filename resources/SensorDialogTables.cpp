@@ -35,7 +35,8 @@ Dialog IdleIgStopDialog() {
               .labelId = kTimingLabel,
               .slot = 1,
               .conversion = C::WholeNumber,
-              .order = 1}}};
+              .order = 1,
+              .textLimit = 3}}};
 }
 
 Dialog PressureSensorDialog() {

@@ -36,6 +36,7 @@ struct LanguageTables {
     std::map<int, platform::MenuResource> menus;
     std::map<int, platform::DialogTemplate> dialogs;
     std::map<int, std::string> strings;
+    std::map<std::string, platform::BitmapResource> bitmaps;
 };
 
 LanguageTables Build(Language language) {
@@ -49,6 +50,10 @@ LanguageTables Build(Language language) {
     for (const LocalDialog& dialog : AllDialogs()) {
         tables.dialogs[dialog.japanese.id] =
             language == Language::English && dialog.english ? *dialog.english : dialog.japanese;
+    }
+    for (const LocalBitmap& bitmap : ShellBitmaps()) {
+        tables.bitmaps[bitmap.name] = {bitmap.name, bitmap.size, Pick(bitmap.label, language),
+                                       bitmap.pressed};
     }
     for (const auto& list : {ShellStrings(), CommandPromptStrings(), PrintStrings()}) {
         for (const LocalString& entry : list)
@@ -64,8 +69,6 @@ public:
             m_toolbars[toolbar.id] = toolbar;
         for (auto& accelerators : ShellAccelerators())
             m_accelerators[accelerators.id] = accelerators;
-        for (auto& bitmap : ShellBitmaps())
-            m_bitmaps[bitmap.name] = bitmap;
     }
 
     const platform::MenuResource* Menu(int id) const override { return Find(Tables().menus, id); }
@@ -77,7 +80,7 @@ public:
         return Find(Tables().dialogs, id);
     }
     const platform::BitmapResource* Bitmap(const std::string& name) const override {
-        return Find(m_bitmaps, name);
+        return Find(Tables().bitmaps, name);
     }
     std::optional<std::string> String(int id) const override {
         const std::string* text = Find(Tables().strings, id);
@@ -102,7 +105,6 @@ private:
 
     std::map<int, platform::ToolbarResource> m_toolbars;
     std::map<int, platform::AcceleratorResource> m_accelerators;
-    std::map<std::string, platform::BitmapResource> m_bitmaps;
     mutable std::map<Language, LanguageTables> m_byLanguage;
 };
 

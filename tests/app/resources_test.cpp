@@ -199,4 +199,21 @@ TEST_F(ResourcesTest, StartBitmapsHaveUpAndDownPictures) {
     }
 }
 
+// The start buttons are labelled in the language of the run.
+TEST_F(ResourcesTest, StartBitmapsAreLabelledInTheLanguageOfTheRun) {
+    const struct {
+        const char* name;
+        const char* japanese;
+        const char* english;
+    } cases[] = {{"QVCSETU", "オンライン通信", "Online Communication"},
+                 {"FIMONID", "ログファイル", "Log File"},
+                 {"FISETU", "データファイル", "Data File"}};
+    for (const auto& c : cases) {
+        platform::SetLanguage(Language::Japanese);
+        EXPECT_EQ(platform::Resources().Bitmap(c.name)->label, c.japanese);
+        platform::SetLanguage(Language::English);
+        EXPECT_EQ(platform::Resources().Bitmap(c.name)->label, c.english);
+    }
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_profile.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/qt_tool_icons.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_view.h"
 
 namespace platform::qt {
@@ -55,6 +56,7 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(ProgramIcon(kIconSize)));
     UseToolIconTheme();
+    UseQtTranslations(CurrentLanguage());
 }
 
 // Windows the program let go are deleted later; that must happen while Qt still runs.

@@ -30,6 +30,14 @@ Point Canvas::SetWindowOrigin(Point origin) {
     return std::exchange(m_origin, origin);
 }
 
+void Canvas::SetClipRect(const Rect& rect) {
+    m_state.clip = ToDevice(rect);
+}
+
+void Canvas::RemoveClip() {
+    m_state.clip.reset();
+}
+
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
     m_surface.DrawText(m_state, ToDevice(Point{x, y}), utf8);
 }
@@ -64,10 +72,21 @@ void Canvas::Polyline(std::span<const Point> points) {
 }
 
 void Canvas::FillRect(const Rect& rect, Color color) {
-    m_surface.FillRect(ToDevice(rect), color);
+    Rect device = ToDevice(rect);
+    if (Clip(device))
+        m_surface.FillRect(device, color);
 }
 void Canvas::InvertRect(const Rect& rect) {
-    m_surface.InvertRect(ToDevice(rect));
+    Rect device = ToDevice(rect);
+    if (Clip(device))
+        m_surface.InvertRect(device);
+}
+
+bool Canvas::Clip(Rect& device) const {
+    if (!m_state.clip)
+        return true;
+    device = device.Intersect(*m_state.clip);
+    return !device.IsEmpty();
 }
 
 }  // namespace platform

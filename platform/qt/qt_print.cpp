@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qt_text.h"
 
@@ -14,6 +15,17 @@ QtPrinterSurface::QtPrinterSurface(QPainter& painter, QPrinter& printer)
 Size QtPrinterSurface::PixelSize() const {
     const Rect rect = PrintableRect(m_printer);
     return {rect.Width(), rect.Height()};
+}
+
+void QtPrinterSurface::ScaleDrawing(double factor) {
+    m_painter.scale(factor, factor);
+    m_scale *= factor;
+}
+
+int QtPrinterSurface::MinimumPenWidth() const {
+    constexpr double kMinimumMillimetres = 0.2;
+    const double pixels = kMinimumMillimetres / 25.4 * m_printer.resolution() / m_scale;
+    return std::max(1, static_cast<int>(std::ceil(pixels)));
 }
 
 Rect PrintableRect(QPrinter& printer) {

@@ -20,14 +20,19 @@ public:
     QtPrinterSurface(QPainter& painter, QPrinter& printer);
     Size PixelSize() const override;
     bool IsPrinter() const override { return true; }
+    void ScaleDrawing(double factor) override;
 
 protected:
     QPainter* Painter() override { return &m_painter; }
     QPaintDevice* MetricsDevice() override { return &m_printer; }
+    bool DrawsInExactCells() const override { return true; }
+    // Lines stay visible at any resolution: 0.2 mm on the paper.
+    int MinimumPenWidth() const override;
 
 private:
     QPainter& m_painter;
     QPrinter& m_printer;
+    double m_scale = 1.0;
 };
 
 // The printable area of the printer's page in its pixels, at the painter's

@@ -30,12 +30,12 @@ Point Canvas::SetWindowOrigin(Point origin) {
     return std::exchange(m_origin, origin);
 }
 
-void Canvas::SetClipRect(const Rect& rect) {
-    m_state.clip = ToDevice(rect);
-}
-
-void Canvas::RemoveClip() {
-    m_state.clip.reset();
+std::optional<Rect> Canvas::SelectClip(const std::optional<Rect>& rect) {
+    std::optional<Rect> previous = m_state.clip;
+    if (previous)
+        previous = previous->Offset(m_origin.x, m_origin.y);
+    m_state.clip = rect ? std::optional<Rect>(ToDevice(*rect)) : std::nullopt;
+    return previous;
 }
 
 void Canvas::TextOut(int x, int y, std::string_view utf8) {

@@ -71,9 +71,9 @@ public:
     Point WindowOrigin() const { return m_origin; }
 
     // Nothing is drawn outside the rectangle (logical coordinates, taken at
-    // the window origin of the call) until the clip is removed.
-    void SetClipRect(const Rect& rect);
-    void RemoveClip();
+    // the window origin of the call); none draws everywhere. Returns the clip
+    // it replaces, at the current origin.
+    std::optional<Rect> SelectClip(const std::optional<Rect>& rect);
 
     void TextOut(int x, int y, std::string_view utf8);
     Size GetTextExtent(std::string_view utf8);

@@ -58,6 +58,10 @@ PreviewEnd RunPrintPreview(Window* owner, const PrintJob& job) {
     return CurrentToolkit().RunPrintPreview(owner, job.documentName, info, DrawerFor(job));
 }
 
+void RunPageSetup(Window* owner) {
+    CurrentToolkit().RunPageSetup(owner);
+}
+
 PrintJob ViewPrintJob(View& view, bool landscape) {
     PrintJob job;
     job.landscape = landscape;

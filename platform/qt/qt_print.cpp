@@ -1,5 +1,6 @@
 #include "platform/qt/qt_print.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 
 #include <algorithm>
@@ -53,15 +54,31 @@ bool PaintPages(QPrinter& printer, PrintInfo& info, const PageDrawer& drawPage) 
     return painter.end();
 }
 
-void SetUpPrinter(QPrinter& printer, const std::string& documentName, const PrintInfo& info) {
+void SetUpPrinter(QPrinter& printer, const std::string& documentName, const PrintInfo& info,
+                  const PageSetup& pageSetup) {
     printer.setDocName(ToQString(documentName));
-    printer.setPageOrientation(info.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (pageSetup)
+        printer.setPageLayout(*pageSetup);
+    else
+        printer.setPageOrientation(info.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool RunQtPageSetup(QWidget* parent, PageSetup& pageSetup,
+                    const std::function<bool(QPageSetupDialog&)>& script) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (pageSetup)
+        printer.setPageLayout(*pageSetup);
+    QPageSetupDialog dialog(&printer, parent);
+    const bool accepted = script ? script(dialog) : dialog.exec() == QDialog::Accepted;
+    if (accepted)
+        pageSetup = printer.pageLayout();
+    return accepted;
 }
 
 bool RunQtPrint(QWidget* parent, const std::string& documentName, PrintInfo& info,
-                const PageDrawer& drawPage) {
+                const PageDrawer& drawPage, const PageSetup& pageSetup) {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer, documentName, info);
+    SetUpPrinter(printer, documentName, info, pageSetup);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -77,9 +94,9 @@ bool RunQtPrint(QWidget* parent, const std::string& documentName, PrintInfo& inf
 }
 
 bool PrintToPdf(const std::string& path, const std::string& documentName, PrintInfo& info,
-                const PageDrawer& drawPage) {
+                const PageDrawer& drawPage, const PageSetup& pageSetup) {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer, documentName, info);
+    SetUpPrinter(printer, documentName, info, pageSetup);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(ToQString(path));
     return PaintPages(printer, info, drawPage);

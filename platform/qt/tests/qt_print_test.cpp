@@ -205,7 +205,10 @@ TEST_F(QtPrintTest, EveryPageOfEveryUnitModelPrintsToPdfWithinThePaper) {
 TEST_F(QtPrintTest, PreviewShowsThePagesAndItsPrintButtonPrintsAfterANewSelection) {
     UseUnit(0, 0, true);
     int previewPages = 0;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     TestToolkit().SetPreviewScript([&](QtPrintPreviewWindow& window) {
+        QCoreApplication::processEvents();
+        zoom = window.Preview().zoomMode();
         previewPages = window.Preview().pageCount();
         if (const QByteArray keep = qgetenv("QV_PRINT_KEEP"); !keep.isEmpty())
             window.grab().save(QString::fromUtf8(keep) + "/preview.png");
@@ -221,6 +224,7 @@ TEST_F(QtPrintTest, PreviewShowsThePagesAndItsPrintButtonPrintsAfterANewSelectio
     });
     view.OnCommand(platform::cmd::kFilePrintPreview);
     EXPECT_EQ(previewPages, 19);
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitInView) << "a whole page shows when it opens";
     EXPECT_EQ(printRuns, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(printRuns, 1);

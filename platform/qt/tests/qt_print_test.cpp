@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -258,6 +259,37 @@ TEST(QtPrinterCells, ACharacterHeightIsTheCellAndRowsOneCellApartKeepApart) {
         }));
     EXPECT_EQ(cellHeights, (std::vector<int>{d, d}));
     ExpectWordsWholeAndApart(path);
+}
+
+// A line of one printer pixel is 0.02 mm at 1200 dpi and vanishes on paper:
+// printed lines are at least 0.2 mm wide (4.7 pixels at 600 dpi).
+TEST(QtPrinterLines, APrintedLineIsAtLeastAFifthOfAMillimetreWide) {
+    TestToolkit();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("line.pdf");
+    platform::PrintInfo info;
+    info.fromPage = info.toPage = 1;
+    ASSERT_TRUE(platform::qt::PrintToPdf(
+        pdf.toStdString(), "line", info, [](platform::Surface& surface, platform::PrintInfo& i) {
+            platform::Canvas canvas(surface);
+            canvas.SelectPen({platform::PenStyle::Solid, 1, platform::Rgb(0, 0, 0)});
+            canvas.MoveTo(0, i.drawRect.Height() / 2);
+            canvas.LineTo(i.drawRect.Width(), i.drawRect.Height() / 2);
+        }));
+    QProcess render;
+    // A strip across the line, from the middle of the page.
+    render.start("pdftoppm", {"-r", "600", "-gray", "-png", "-singlefile", "-x", "3000", "-y", "0",
+                              "-W", "8", "-H", "7100", pdf, dir.filePath("line")});
+    ASSERT_TRUE(render.waitForFinished(60000) && render.exitCode() == 0) << "pdftoppm";
+    const QImage image(dir.filePath("line.png"));
+    ASSERT_FALSE(image.isNull());
+    int dark = 0;
+    const int x = image.width() / 2;
+    ASSERT_GT(image.height(), 4000);
+    for (int y = 0; y < image.height(); ++y)
+        dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GE(dark, 4);
+    EXPECT_LE(dark, 6);
 }
 
 // Every selection dialog, in both languages, shows each box whole inside

@@ -94,16 +94,23 @@ void CQVCOMApp::OnAppAbout() {
     aboutDialog.DoModal();
 }
 
+// File New (labelled Open) makes a new document: online a connect, offline the Open dialog.
 bool CQVCOMApp::OnCommand(int id) {
-    if (id == platform::cmd::kAppAbout) {
-        OnAppAbout();
-        return true;
+    switch (id) {
+        case platform::cmd::kAppAbout:
+            OnAppAbout();
+            return true;
+        case platform::cmd::kFileNew:
+            OnFileNew();
+            return true;
+        default:
+            return Application::OnCommand(id);
     }
-    return Application::OnCommand(id);
 }
 
 bool CQVCOMApp::HasCommandHandler(int id) const {
-    return id == platform::cmd::kAppAbout || Application::HasCommandHandler(id);
+    return id == platform::cmd::kAppAbout || id == platform::cmd::kFileNew ||
+           Application::HasCommandHandler(id);
 }
 
 void CQVCOMApp::DeleteViewTemplates() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "document/MapTypes.h"
@@ -51,7 +52,20 @@ struct SessionState {
     void ClearNotLoaded() {
         m_abBlockNotLoaded.fill(false);
         m_abMapNotLoaded.fill(false);
+        m_loadedUnit.reset();
     }
+
+    // The unit the blocks were loaded for and the marks the load left, kept
+    // at the first engine-code change after the load: every change marks
+    // anew from them, so that changing back gives back what the load gave.
+    struct LoadedUnit {
+        int unitModel;
+        BlockVariants variants;
+        ExtVariants ext;
+        std::array<bool, kUnitBlockCount> abBlockNotLoaded;
+        std::array<bool, kMapHistoryCount> abMapNotLoaded;
+    };
+    std::optional<LoadedUnit> m_loadedUnit;
 
     // ---- Display font ------------------------------------------------------
     int m_nFontSize = 0;  // tenths of a point

@@ -81,6 +81,7 @@ public:
     void DrawLivePanelValues(platform::Canvas& dc);
     // How a table cell is marked online: 0 not at all, else its trace mark.
     int CellMark(int col, int row) const;
+    int LiveMark() const;
     // Whether a map cell is selected, as the selection painter shows it.
     bool IsSelectedCell(int col, int row) const;
     void OnGhostMapTrace(int id);

@@ -4,6 +4,7 @@
 // surface and then runs along it.
 
 #include <array>
+#include <optional>
 
 #include "document/QVCOMDoc.h"
 #include "mapview/AxisSets.h"
@@ -32,6 +33,17 @@ GraphProjection ProjectionOf(const CFmapView& view) {
 
 // 21 points: the floor point of the first cell, then the 20 surface points.
 using WireLine = std::array<platform::Point, kMapSide + 1>;
+
+// A wire-frame line stays below the header: the rule under it on the
+// screen, the header line on paper (two rows of the view's cells). A value
+// out of the graph's range ends there instead of crossing the title.
+void DrawClippedLine(platform::Canvas& dc, const WireLine& line, int rowHeight, int yoff) {
+    constexpr int kFar = 1 << 28;
+    const std::optional<platform::Rect> previous =
+        dc.SelectClip(platform::Rect{-kFar, 2 * rowHeight + 2 - yoff, kFar, kFar});
+    dc.Polyline(line);
+    dc.SelectClip(previous);
+}
 
 }  // namespace
 
@@ -107,7 +119,7 @@ void CFmapView::DrawGraphColumn(platform::Canvas& dc, int col, bool fromSnapshot
     }
     for (platform::Point& point : line)
         point = {point.x - xoff, point.y - yoff};
-    dc.Polyline(line);
+    DrawClippedLine(dc, line, m_cyRow, yoff);
 }
 
 void CFmapView::DrawGraphRow(platform::Canvas& dc, int row, bool fromSnapshot, int xoff, int yoff) {
@@ -124,7 +136,7 @@ void CFmapView::DrawGraphRow(platform::Canvas& dc, int row, bool fromSnapshot, i
     }
     for (platform::Point& point : line)
         point = {point.x - xoff, point.y - yoff};
-    dc.Polyline(line);
+    DrawClippedLine(dc, line, m_cyRow, yoff);
 }
 
 void CFmapView::DrawWireFrame(platform::Canvas& dc, int xoff, int yoff) {

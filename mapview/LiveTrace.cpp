@@ -30,11 +30,27 @@ std::size_t KnockChannel(int unitModel) {
 
 }  // namespace
 
+// The trace's mark of the live cell for the latest sample: knocked when its
+// knock value is above the warning level.
+int CFmapView::LiveMark() const {
+    const CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return kTraceVisited;
+    const int knock =
+        platform::ParseTypedInteger(doc->m_astrValue[KnockChannel(doc->m_nUnitModel)]).value_or(0);
+    return knock > doc->m_abWarningSetting.awValue[2] ? kTraceKnocked : kTraceVisited;
+}
+
 int CFmapView::CellMark(int col, int row) const {
     if (OperatingMode() != ModeOnline || !IsMapCell(col, row))
         return 0;
-    if (!TraceOn())
-        return col == m_nLiveCol && row == m_nLiveRow ? kTraceVisited : 0;
+    if (!TraceOn()) {
+        if (col != m_nLiveCol || row != m_nLiveRow)
+            return 0;
+        // The knock shows while samples are recorded.
+        const CQVCOMDoc* doc = GetDocument();
+        return doc && doc->m_bSampling == 1 ? LiveMark() : kTraceVisited;
+    }
     const std::uint16_t hit = m_awTraceHits[static_cast<std::size_t>(col * kMapSide + row)];
     return hit == kTraceKnocked ? kTraceKnocked : hit != 0 ? kTraceVisited : 0;
 }
@@ -106,11 +122,7 @@ void CFmapView::DrawTraceMarker(platform::Canvas& dc) {
 
     if (IsTableKind(m_nMapKind)) {
         if (TraceOn()) {
-            const int knock =
-                platform::ParseTypedInteger(doc->m_astrValue[KnockChannel(doc->m_nUnitModel)])
-                    .value_or(0);
-            const int threshold = doc->m_abWarningSetting.awValue[2];
-            const int mark = knock > threshold ? kTraceKnocked : kTraceVisited;
+            const int mark = LiveMark();
             const CellMarkColours colours =
                 MarkColours(mark, IsSelectedCell(m_nLiveCol, m_nLiveRow));
             FillCellRect(dc, scroll.x, scroll.y, m_nLiveCol, m_nLiveRow, colours.box, colours.text);

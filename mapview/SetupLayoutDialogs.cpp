@@ -77,7 +77,7 @@ bool CKerrolLockDlg::OnInitDialog() {
     MoveItem(platform::kIdOk, Placed(centre - button.cx - 5, top, button));
     MoveItem(platform::kIdCancel, Placed(centre + 5, top, button));
     SetClientSize({width, last.bottom + button.cy + 35});
-    CenterOnScreen();
+    CenterOverOwner();
     return true;
 }
 
@@ -122,7 +122,7 @@ bool CIdleIgStopDlg::OnInitDialog() {
     MoveItem(platform::kIdOk, Placed(buttonsLeft, 8, ok));
     MoveItem(platform::kIdCancel, Placed(buttonsLeft, ok.cy + 16, cancel));
     SetClientSize({buttonsLeft + cancel.cx + 10, std::max(bottom + 15, ok.cy + cancel.cy + 24)});
-    CenterOnScreen();
+    CenterOverOwner();
     return true;
 }
 

@@ -105,12 +105,14 @@ void CImapView::OnDraw(platform::Canvas& canvas) {
     if (!GetDocument())
         return;
     const platform::Font previous = SelectDisplayFont(canvas);
-    DrawChannelList(canvas);
+    const int rows = DrawChannelList(canvas);
     DrawTraceLegend(canvas);
     canvas.SelectFont(previous);
+    // Down to the last row's text and a little more.
+    SetScrollSizes({0, (rows + 1) * RowHeight() + m_sizeCell.cy / 2});
 }
 
-void CImapView::DrawChannelList(platform::Canvas& canvas) {
+int CImapView::DrawChannelList(platform::Canvas& canvas) {
     const CQVCOMDoc* doc = GetDocument();
     const int cx = m_sizeCell.cx;
     const int r = RowHeight();
@@ -147,6 +149,7 @@ void CImapView::DrawChannelList(platform::Canvas& canvas) {
     const int marked = doc->CountUsableChannels(doc->m_nScaleCount);
     canvas.Ellipse({2, (marked + 1) * r, cx - 2, (marked + 1) * r + m_sizeCell.cy});
     canvas.SelectBrush(previousBrush);
+    return row;
 }
 
 void CImapView::DrawTraceLegend(platform::Canvas& canvas) {
@@ -177,6 +180,7 @@ void CImapView::DrawSampleValues(int sample) {
     if (!GetDocument())
         return;
     if (std::unique_ptr<platform::WindowCanvas> dc = GetDC()) {
+        dc->SetWindowOrigin(ScrollPosition());
         SelectDisplayFont(*dc);
         DrawValues(*dc, sample);
     }
@@ -225,7 +229,7 @@ void CImapView::OnLButtonDown(unsigned, platform::Point point) {
         return;
     if (std::unique_ptr<platform::WindowCanvas> dc = GetDC())
         SelectDisplayFont(*dc);
-    const int row = RowAt(point.y, RowHeight());
+    const int row = RowAt(point.y + ScrollPosition().y, RowHeight());
     if (row < 0)
         return;
     const int channel = ChannelOfRow(doc->m_aChannel, row, doc->m_wExtraItems);

@@ -9,8 +9,9 @@ class CQVCOMDoc;
 // The monitor channel list (right pane of the monitor frame): every channel
 // of the unit with its unit and, as samples are shown, its value; the traces'
 // colours underline their channels, a grey ellipse marks the channel whose
-// scale the graph shows, and a click marks another.
-class CImapView : public platform::View, public ViewEvents {
+// scale the graph shows, and a click marks another. The list scrolls when
+// its rows are more than the pane shows.
+class CImapView : public platform::ScrollView, public ViewEvents {
 public:
     CQVCOMDoc* GetDocument() const;
 
@@ -27,7 +28,8 @@ public:
     bool OnSampleShown(int sample) override;
 
     // The drawing steps, on any canvas with the display font selected.
-    void DrawChannelList(platform::Canvas& canvas);
+    // DrawChannelList returns the number of rows it drew.
+    int DrawChannelList(platform::Canvas& canvas);
     void DrawTraceLegend(platform::Canvas& canvas);
     void DrawValues(platform::Canvas& canvas, int sample);
 

@@ -1,9 +1,11 @@
 #include "platform/application.h"
 
+#include "platform/command.h"
 #include "platform/doc_template.h"
 #include "platform/document.h"
 #include "platform/main_frame.h"
 #include "platform/message_box.h"
+#include "platform/print_job.h"
 #include "platform/profile.h"
 #include "platform/toolkit.h"
 #include "platform/view.h"
@@ -140,6 +142,10 @@ int Application::AppMessageBox(const std::string& text, unsigned style) {
 }
 
 bool Application::OnCommand(int id) {
+    if (id == cmd::kFilePrintSetup) {
+        RunPageSetup(m_mainWindow.get());
+        return true;
+    }
     if (!IsRecentCommand(m_recentFiles.get(), id))
         return false;
     const int index = RecentIndex(id);
@@ -165,7 +171,7 @@ bool Application::OnUpdateCommand(CommandUi& ui) {
 }
 
 bool Application::HasCommandHandler(int id) const {
-    return IsRecentCommand(m_recentFiles.get(), id);
+    return id == cmd::kFilePrintSetup || IsRecentCommand(m_recentFiles.get(), id);
 }
 
 }  // namespace platform

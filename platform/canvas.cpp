@@ -30,6 +30,14 @@ Point Canvas::SetWindowOrigin(Point origin) {
     return std::exchange(m_origin, origin);
 }
 
+std::optional<Rect> Canvas::SelectClip(const std::optional<Rect>& rect) {
+    std::optional<Rect> previous = m_state.clip;
+    if (previous)
+        previous = previous->Offset(m_origin.x, m_origin.y);
+    m_state.clip = rect ? std::optional<Rect>(ToDevice(*rect)) : std::nullopt;
+    return previous;
+}
+
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
     m_surface.DrawText(m_state, ToDevice(Point{x, y}), utf8);
 }
@@ -64,10 +72,21 @@ void Canvas::Polyline(std::span<const Point> points) {
 }
 
 void Canvas::FillRect(const Rect& rect, Color color) {
-    m_surface.FillRect(ToDevice(rect), color);
+    Rect device = ToDevice(rect);
+    if (Clip(device))
+        m_surface.FillRect(device, color);
 }
 void Canvas::InvertRect(const Rect& rect) {
-    m_surface.InvertRect(ToDevice(rect));
+    Rect device = ToDevice(rect);
+    if (Clip(device))
+        m_surface.InvertRect(device);
+}
+
+bool Canvas::Clip(Rect& device) const {
+    if (!m_state.clip)
+        return true;
+    device = device.Intersect(*m_state.clip);
+    return !device.IsEmpty();
 }
 
 }  // namespace platform

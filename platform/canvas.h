@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -18,6 +19,8 @@ struct DrawState {
     Color textColor = Rgb(0, 0, 0);
     Color backgroundColor = Rgb(255, 255, 255);
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    // In device pixels: nothing is drawn outside it.
+    std::optional<Rect> clip;
 };
 
 // What a backend draws on: a view's backing image, a printer page, or a
@@ -39,6 +42,9 @@ public:
     virtual void InvertRect(const Rect& rect) = 0;
     // Makes what was drawn visible (a window surface shows it; others ignore it).
     virtual void Present() {}
+    // Scales everything drawn from now on about the surface's origin: a
+    // printed page shrunk to fit its paper. Surfaces that cannot scale ignore it.
+    virtual void ScaleDrawing(double /*factor*/) {}
 };
 
 // The drawing context the program draws with. Logical coordinates are device
@@ -64,6 +70,11 @@ public:
     Point SetWindowOrigin(Point origin);  // returns the previous origin
     Point WindowOrigin() const { return m_origin; }
 
+    // Nothing is drawn outside the rectangle (logical coordinates, taken at
+    // the window origin of the call); none draws everywhere. Returns the clip
+    // it replaces, at the current origin.
+    std::optional<Rect> SelectClip(const std::optional<Rect>& rect);
+
     void TextOut(int x, int y, std::string_view utf8);
     Size GetTextExtent(std::string_view utf8);
     Point MoveTo(int x, int y);  // returns the previous position
@@ -82,6 +93,8 @@ public:
 private:
     Point ToDevice(Point p) const { return {p.x - m_origin.x, p.y - m_origin.y}; }
     Rect ToDevice(const Rect& r) const { return r.Offset(-m_origin.x, -m_origin.y); }
+    // Cuts a device rectangle to the clip; false when nothing of it is left.
+    bool Clip(Rect& device) const;
 
     Surface& m_surface;
     DrawState m_state;

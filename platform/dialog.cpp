@@ -139,6 +139,11 @@ void Dialog::SetClientSize(Size size) {
         peer->SetClientSize(size);
 }
 
+void Dialog::CenterOverOwner() {
+    if (DialogPeer* peer = GetDialogPeer())
+        peer->CenterOverOwner();
+}
+
 void Dialog::CenterOnScreen() {
     if (DialogPeer* peer = GetDialogPeer())
         peer->CenterOnScreen();

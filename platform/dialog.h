@@ -70,6 +70,8 @@ public:
     }
     virtual void SetClientSize(Size size) = 0;
     virtual void CenterOnScreen() = 0;
+    // Centred over the window the dialog belongs to (on the screen without one).
+    virtual void CenterOverOwner() = 0;
     virtual void EndModal(int result) = 0;
 };
 
@@ -112,6 +114,7 @@ public:
     bool SetItemImage(int id, const std::string& hostPath);
     void SetClientSize(Size size);
     void CenterOnScreen();
+    void CenterOverOwner();
     DialogPeer* GetDialogPeer() const;
 
 private:

@@ -28,6 +28,23 @@ struct Rect {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
     Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    // The part both rectangles cover (empty when they do not meet).
+    Rect Intersect(const Rect& other) const {
+        return {left > other.left ? left : other.left, top > other.top ? top : other.top,
+                right < other.right ? right : other.right,
+                bottom < other.bottom ? bottom : other.bottom};
+    }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    Rect Union(const Rect& other) const {
+        if (IsEmpty())
+            return other;
+        if (other.IsEmpty())
+            return *this;
+        return {left < other.left ? left : other.left, top < other.top ? top : other.top,
+                right > other.right ? right : other.right,
+                bottom > other.bottom ? bottom : other.bottom};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

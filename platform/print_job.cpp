@@ -3,6 +3,7 @@
 #include "platform/command.h"
 #include "platform/document.h"
 #include "platform/frame.h"
+#include "platform/page_fit.h"
 #include "platform/toolkit.h"
 #include "platform/view.h"
 
@@ -22,11 +23,22 @@ bool Prepare(const PrintJob& job, PrintInfo& info, bool preview) {
     return info.minPage <= info.maxPage;
 }
 
+// A page is drawn once to find its extent; one that would run off the
+// printable area is then drawn shrunk, as a whole, to fit it.
 PageDrawer DrawerFor(const PrintJob& job) {
     return [&job](Surface& surface, PrintInfo& info) {
+        if (!job.printPage)
+            return;
+        InkBounds ink(surface);
+        {
+            Canvas measuring(ink);
+            job.printPage(measuring, info);
+        }
+        const double scale = FitScale(ink.Bounds(), info.drawRect);
+        if (scale < 1.0)
+            surface.ScaleDrawing(scale);
         Canvas canvas(surface);
-        if (job.printPage)
-            job.printPage(canvas, info);
+        job.printPage(canvas, info);
     };
 }
 
@@ -44,6 +56,10 @@ PreviewEnd RunPrintPreview(Window* owner, const PrintJob& job) {
     if (!Prepare(job, info, true))
         return PreviewEnd::Closed;
     return CurrentToolkit().RunPrintPreview(owner, job.documentName, info, DrawerFor(job));
+}
+
+void RunPageSetup(Window* owner) {
+    CurrentToolkit().RunPageSetup(owner);
 }
 
 PrintJob ViewPrintJob(View& view, bool landscape) {

@@ -52,6 +52,10 @@ bool RunPrintJob(Window* owner, const PrintJob& job);
 // the user pressed the window's Print button (the window is closed by then).
 PreviewEnd RunPrintPreview(Window* owner, const PrintJob& job);
 
+// The page setup dialog (Print Setup): the paper and orientation chosen
+// there hold for the rest of the session's print runs and previews.
+void RunPageSetup(Window* owner);
+
 // The job of a view: its OnPreparePrinting and OnPrint.
 PrintJob ViewPrintJob(View& view, bool landscape = false);
 

@@ -113,6 +113,7 @@ struct ControlTemplate {
     bool border = false;          // a static framed by a single line
     std::optional<Color> fill{};  // a static filled with this colour
     ControlFont font{};
+    int textLimit = 0;  // the most characters an edit takes; 0: no limit
 };
 
 struct DialogTemplate {

@@ -3,6 +3,7 @@
 // model 6).
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "document/QVCOMDoc.h"
@@ -115,7 +116,12 @@ void DrawAirFlowCurve(const PrintPage& page, const LocalText& title,
                                             scale.yScale / 100;
         points.push_back({static_cast<int>(x), static_cast<int>(y)});
     }
+    // The curve stays in the frame: an axis value beyond the scale ends at
+    // its right edge instead of running off the page.
+    const std::optional<platform::Rect> previous =
+        page.dc.SelectClip(platform::Rect{5 * cx, 8 * cy, 37 * cx + 1, 23 * cy + 1});
     page.dc.Polyline(points);
+    page.dc.SelectClip(previous);
 }
 
 }  // namespace

@@ -587,10 +587,19 @@ void DrawSection(const PrintPage& page, const FuelSection& section) {
         page.Line(x(divider), y(top), x(divider), y(bottom));
     for (int j = 1; j <= rows; ++j)
         page.Line(x(section.x0), y(top + 18 * j), x(section.x1), y(top + 18 * j));
+    // A value's cell ends at the first rule to its right.
+    const auto cellRight = [&](int columnX) {
+        int right = section.x1;
+        for (int divider : section.dividers) {
+            if (divider > columnX && divider < right)
+                right = divider;
+        }
+        return x(right);
+    };
     if (rows == 0) {
         for (const ValueColumn& column : section.values)
-            page.TextAt(
-                x(column.x), y(top + kQuarter),
+            page.TextWithin(
+                x(column.x), cellRight(column.x), y(top + kQuarter),
                 column.convert(column.word ? WordAt(block, column.first) : block[column.first]));
         return;
     }
@@ -604,7 +613,7 @@ void DrawSection(const PrintPage& page, const FuelSection& section) {
         for (const ValueColumn& column : section.values) {
             const int raw =
                 column.word ? WordAt(block, column.first + 2 * k) : block[column.first + k];
-            page.TextAt(x(column.x), rowY, column.convert(raw));
+            page.TextWithin(x(column.x), cellRight(column.x), rowY, column.convert(raw));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "printing/PrintPage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -38,6 +39,27 @@ void PrintPage::Title(int x, int y, std::string_view text, int heightChange) con
 void PrintPage::TextCentredH(int x1, int x2, int y, std::string_view text) const {
     const int width = dc.GetTextExtent(text).cx;
     dc.TextOut(x1 + std::abs((x2 - x1) / 2) - width / 2, y, text);
+}
+
+void PrintPage::TextWithin(int x, int right, int y, std::string_view text) const {
+    // The ink keeps an eighth of a cell off the rule.
+    const int room = right - x - cx / 8;
+    const int width = dc.GetTextExtent(text).cx;
+    if (width <= room || room <= 0) {
+        dc.TextOut(x, y, text);
+        return;
+    }
+    // Text narrows with its height, though not always exactly in proportion.
+    platform::Font smaller = pageFont;
+    int height = std::max(1, static_cast<int>(std::int64_t{fontHeight} * room / width));
+    smaller.height = -height;
+    const platform::Font previous = dc.SelectFont(smaller);
+    while (height > 1 && dc.GetTextExtent(text).cx > room) {
+        smaller.height = -(--height);
+        dc.SelectFont(smaller);
+    }
+    dc.TextOut(x, y, text);
+    dc.SelectFont(previous);
 }
 
 std::string_view YesNoText(std::int64_t value) {

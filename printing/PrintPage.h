@@ -47,6 +47,10 @@ struct PrintPage {
     void Title(int x, int y, std::string_view text, int heightChange) const;
     // A text centred between x1 and x2 with its top at y.
     void TextCentredH(int x1, int x2, int y, std::string_view text) const;
+    // A value at (x, y) in a cell that ends at right: a value wider than the
+    // room left (an extreme value in a format sized for usual ones) is drawn
+    // in a smaller page font that fits, never across the cell's border.
+    void TextWithin(int x, int right, int y, std::string_view text) const;
 };
 
 // The fixed texts of flags: a unit's on/off setting, a hand-controller

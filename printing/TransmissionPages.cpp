@@ -49,7 +49,9 @@ void PrintSltDuty(const PrintPage& page) {
     for (int i = 0; i < 3; ++i) {
         const int qy = 19 + 6 * i;
         page.TextQ(61, qy, platform::Format("%3d", slt[static_cast<std::size_t>(i)]));
-        page.TextQ(76, qy, SltDutyText(WordAt(slt.data(), 3 + 2 * i)));
+        // The duty column ends at the table's right edge, 14 + 8 cells.
+        page.TextWithin(page.QX(76), page.QX(4 * 22), page.QY(qy),
+                        SltDutyText(WordAt(slt.data(), 3 + 2 * i)));
     }
 }
 

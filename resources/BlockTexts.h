@@ -12,6 +12,29 @@ inline constexpr LocalText kConfirmSendAll{"設定項目を全て送信します
 // Its second line when the settings file did not hold every block of its unit.
 inline constexpr LocalText kNotInFileNotSent{"このファイルにない項目は送信しません。",
                                              "Items this file does not hold are not sent."};
+// Its third line: %s the groups those items belong to, as the transmit
+// selection names its groups, joined by kItemSeparator.
+inline constexpr LocalText kNotSentItems{"送信しない項目（一部を含む）：%s",
+                                         "Not sent, in whole or in part: %s"};
+inline constexpr LocalText kItemSeparator{"、", ", "};
+inline constexpr LocalText kItemFuelSystem{"燃料系", "FUEL SYSTEM"};
+inline constexpr LocalText kItemIgnitionSystem{"点火系", "IGNITION SYSTEM"};
+inline constexpr LocalText kItemRev{"回転系", "REV SYSTEM"};
+inline constexpr LocalText kItemWarning{"ワーニング", "WARNING"};
+inline constexpr LocalText kItemKerrol{"ケロル", "KERROL"};
+inline constexpr LocalText kItemO2{"Ｏ２", "O2"};
+inline constexpr LocalText kItemBoost{"ブースト", "BOOST"};
+inline constexpr LocalText kItemSequential{"シーケンシャル", "SEQUENTIAL"};
+inline constexpr LocalText kItemFan{"ファン", "FAN"};
+inline constexpr LocalText kItemAirFlow{"エアフロ", "AIR FLOW"};
+inline constexpr LocalText kItemPressureSensor{"圧力センサ", "PRESSURE SENSOR"};
+inline constexpr LocalText kItemIdle{"アイドル", "IDLE"};
+inline constexpr LocalText kItemLoad{"負荷系", "LOAD"};
+inline constexpr LocalText kItemIdleD{"ＩＤＬＥ－Ｄ", "IDLE-D"};
+inline constexpr LocalText kItemShiftMap{"シフトマップ＆ロックアップ", "SHIFT MAP & LOCK-UP"};
+inline constexpr LocalText kItemSlt{"ＳＬＴ", "SLT"};
+inline constexpr LocalText kItemLockUp{"ロックアップ", "LOCK-UP"};
+inline constexpr LocalText kItemPressureTiming{"圧力読み込みタイミング", "PRESSURE READ TIMING"};
 inline constexpr LocalText kOtherModel{
     "接続されたユニットの型式が設定ファイルと異なります。送信しません。",
     "The connected unit is not of the settings file's model. Nothing is sent."};

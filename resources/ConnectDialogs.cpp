@@ -17,7 +17,7 @@ platform::DialogTemplate PasswordDialog() {
         {0, 0, 186, 50},
         "ＭＳ Ｐゴシック",
         9,
-        {{ControlKind::Static, -1, "パスワード", {7, 11, 45, 19}},
+        {{ControlKind::Static, -1, "パスワード", {5, 11, 47, 19}},
          {ControlKind::Edit,
           ctlid::password::kPasswordEdit,
           "",

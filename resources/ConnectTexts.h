@@ -22,6 +22,10 @@ inline constexpr LocalText kUnsupportedCode{"サポートされていないエ�
 inline constexpr LocalText kCheckConnection{"接続の確認をしてください。"};
 // %s: the path of the engine-code table.
 inline constexpr LocalText kNoCodeTable{"エンジンコード表が読み込めません。【%s】"};
+// %s: the path of the engine-code table, then its line numbers ("3, 17").
+inline constexpr LocalText kCodeTableRowsSkipped{
+    "エンジンコード表の次の行は誤りがあるため読み込みませんでした。【%s】\n行：%s",
+    "These lines of the engine-code table have errors and were skipped. [%s]\nLines: %s"};
 
 // The password.
 inline constexpr LocalText kPasswordNotReadable{"接続の確認をしてください"};

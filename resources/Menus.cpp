@@ -148,7 +148,7 @@ LocalMenu SettingMenu() {
                 Item(kIdleIgSetting, "ＩＤＬＥ－ＩＧ設定(&I)", "IDLE-IG Setting(&I)"),
                 Item(kIgnitionSetting, "点火系設定(&G)", "Ignition Setting(&G)"),
                 Item(kFuelSetting, "燃料系設定(&F)", "Fuel Setting(&F)"),
-                Item(kShiftMapSetting, "シフト設定", "Shift Map & Lock Up Setting"),
+                Item(kShiftMapSetting, "シフト設定", "Shift Map && Lock Up Setting"),
                 Item(kSltDutySetting, "SLT DUTY", "SLT Duty Setting"),
                 Item(kIdleDSetting, "IDLE-D設定", "IDLE-D Setting"),
                 Item(kLoadSetting, "負荷系設定", "LOAD Setteing"),

@@ -21,11 +21,22 @@ platform::MenuItem Localize(const MenuDef& def, Language language) {
     return item;
 }
 
+std::vector<LocalDialog> AllDialogs() {
+    std::vector<LocalDialog> all;
+    for (auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
+                       SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(),
+                       SetupDialogs(), AnalogCardDialogs(), MonitorDialogs(), PrintSelectDialogs(),
+                       AirFlowDialogs(), IdleDialogs()})
+        all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
 // Every table of one language, built once.
 struct LanguageTables {
     std::map<int, platform::MenuResource> menus;
     std::map<int, platform::DialogTemplate> dialogs;
     std::map<int, std::string> strings;
+    std::map<std::string, platform::BitmapResource> bitmaps;
 };
 
 LanguageTables Build(Language language) {
@@ -36,15 +47,13 @@ LanguageTables Build(Language language) {
         for (const MenuDef& popup : menu.popups)
             built.items.push_back(Localize(popup, language));
     }
-    for (const auto& list : {ShellDialogs(), ConnectDialogs(), TransmitDialogs(), MapViewDialogs(),
-                             SettingFileDialogs(), AllotDialogs(), ValueDialogs(), ScaleDialogs(),
-                             SetupDialogs(), AnalogCardDialogs(), MonitorDialogs(),
-                             PrintSelectDialogs(), AirFlowDialogs(), IdleDialogs()}) {
-        for (const LocalDialog& dialog : list) {
-            const int id = dialog.japanese.id;
-            tables.dialogs[id] =
-                language == Language::English && dialog.english ? *dialog.english : dialog.japanese;
-        }
+    for (const LocalDialog& dialog : AllDialogs()) {
+        tables.dialogs[dialog.japanese.id] =
+            language == Language::English && dialog.english ? *dialog.english : dialog.japanese;
+    }
+    for (const LocalBitmap& bitmap : ShellBitmaps()) {
+        tables.bitmaps[bitmap.name] = {bitmap.name, bitmap.size, Pick(bitmap.label, language),
+                                       bitmap.pressed};
     }
     for (const auto& list : {ShellStrings(), CommandPromptStrings(), PrintStrings()}) {
         for (const LocalString& entry : list)
@@ -60,8 +69,6 @@ public:
             m_toolbars[toolbar.id] = toolbar;
         for (auto& accelerators : ShellAccelerators())
             m_accelerators[accelerators.id] = accelerators;
-        for (auto& bitmap : ShellBitmaps())
-            m_bitmaps[bitmap.name] = bitmap;
     }
 
     const platform::MenuResource* Menu(int id) const override { return Find(Tables().menus, id); }
@@ -73,7 +80,7 @@ public:
         return Find(Tables().dialogs, id);
     }
     const platform::BitmapResource* Bitmap(const std::string& name) const override {
-        return Find(m_bitmaps, name);
+        return Find(Tables().bitmaps, name);
     }
     std::optional<std::string> String(int id) const override {
         const std::string* text = Find(Tables().strings, id);
@@ -98,7 +105,6 @@ private:
 
     std::map<int, platform::ToolbarResource> m_toolbars;
     std::map<int, platform::AcceleratorResource> m_accelerators;
-    std::map<std::string, platform::BitmapResource> m_bitmaps;
     mutable std::map<Language, LanguageTables> m_byLanguage;
 };
 
@@ -107,4 +113,11 @@ private:
 const platform::ResourceTables& ProgramResources() {
     static const ProgramResourceTables tables;
     return tables;
+}
+
+std::vector<int> ProgramDialogIds() {
+    std::vector<int> ids;
+    for (const LocalDialog& dialog : AllDialogs())
+        ids.push_back(dialog.japanese.id);
+    return ids;
 }

@@ -26,6 +26,14 @@ struct LocalString {
     LocalText text;
 };
 
+// A drawn bitmap whose label is in both languages.
+struct LocalBitmap {
+    std::string name;
+    platform::Size size;
+    LocalText label;
+    bool pressed = false;
+};
+
 // A dialog template with its English form where the program has one.
 struct LocalDialog {
     platform::DialogTemplate japanese;
@@ -52,4 +60,4 @@ std::vector<LocalDialog> SetupDialogs();
 std::vector<LocalDialog> AnalogCardDialogs();
 std::vector<LocalDialog> AirFlowDialogs();
 std::vector<LocalDialog> IdleDialogs();
-std::vector<platform::BitmapResource> ShellBitmaps();
+std::vector<LocalBitmap> ShellBitmaps();

@@ -31,11 +31,12 @@ Dialog IdleIgStopDialog() {
              {.id = kTiming,
               .label = {"ＩＤＬＥ点火時期", "IDLE IGNITION TIMING"},
               .labelLeft = 10,
-              .rect = At(85, 26, 25, 12),
+              .rect = At(92, 26, 25, 12),
               .labelId = kTimingLabel,
               .slot = 1,
               .conversion = C::WholeNumber,
-              .order = 1}}};
+              .order = 1,
+              .textLimit = 3}}};
 }
 
 Dialog PressureSensorDialog() {

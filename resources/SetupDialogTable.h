@@ -49,7 +49,8 @@ struct Field {
     int slot = 0;
     Conversion conversion = Conversion::Plain;
     LocalText message = mapviewtext::kInvalidEntry;  // said when the text is refused
-    int order = 0;  // edits are read in this order; check boxes and radios never fail
+    int order = 0;      // edits are read in this order; check boxes and radios never fail
+    int textLimit = 0;  // the most characters the edit takes; 0: no limit
 };
 
 // Group boxes, radio buttons, column heads: what a template shows besides its fields.

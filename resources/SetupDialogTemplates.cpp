@@ -49,7 +49,9 @@ void AddField(std::vector<ControlTemplate>& controls, const setupdlg::Field& fie
     }
     if (!label.empty())
         controls.push_back({ControlKind::Static, field.labelId, label, LabelRect(field, label)});
-    controls.push_back({ControlKind::Edit, field.id, "", field.rect, false, false, true});
+    ControlTemplate edit{ControlKind::Edit, field.id, "", field.rect, false, false, true};
+    edit.textLimit = field.textLimit;
+    controls.push_back(edit);
     const std::string unit = Pick(field.unit, wording);
     if (!unit.empty()) {
         const Rect& r = field.rect;

@@ -43,11 +43,13 @@ ControlTemplate Label(int number, Rect rect, const char* text = "") {
 
 }  // namespace
 
+// The window is wide enough for the header labels to lie inside it, and each
+// label is high enough for one line of its font.
 platform::DialogTemplate SweepitDialog() {
     namespace id = ctlid::sweepit;
     platform::DialogTemplate dialog{kSweepitDialog,
                                     InCurrentLanguage(sweepittext::kCaption),
-                                    Twips(0, 0, 6615, 4335),
+                                    Twips(0, 0, 7575, 4335),
                                     "Arial",
                                     8,
                                     {}};
@@ -57,15 +59,15 @@ platform::DialogTemplate SweepitDialog() {
     picture.notifyClicks = true;
     controls.push_back(picture);
 
-    ControlTemplate title = Label(1, Twips(3000, 0, 4452, 372));
+    ControlTemplate title = Label(1, Twips(3000, 0, 4452, 400));
     title.font = kLargeFont;
     title.notifyClicks = true;
     controls.push_back(title);
     controls.push_back(Label(2, Twips(3000, 360, 4455, 495)));
     controls.push_back(Label(3, Twips(3000, 650, 4455, 375)));
-    controls.push_back(Label(4, Twips(3000, 900, 4455, 255)));
-    controls.push_back(Label(5, Twips(3000, 1440, 4455, 255)));
-    controls.push_back(Label(6, Twips(3000, 1680, 4455, 255)));
+    controls.push_back(Label(4, Twips(3000, 900, 4455, 330)));
+    controls.push_back(Label(5, Twips(3000, 1440, 4455, 330)));
+    controls.push_back(Label(6, Twips(3000, 1680, 4455, 330)));
     controls.push_back(Label(7, Twips(3000, 1920, 4455, 375)));
 
     controls.push_back({ControlKind::EtchedLine, -1, "", Twips(0, 2280, 6600, 15)});

@@ -43,17 +43,19 @@ struct ValueDialogDef {
     Layout english;
 };
 
+// The hints are given room for their whole text: two lines where one line
+// would run into the buttons.
 const ValueDialogDef kValueDialogs[] = {
     {resid::kValueEditDialog,
      {187, 45, nullptr, {}, At(21, 15, 94, 13), At(144, 4, 31, 14), At(144, 24, 31, 14)},
      {187, 45, nullptr, {}, At(21, 15, 94, 13), At(144, 7, 33, 14), At(144, 24, 33, 14)}},
     {resid::kValueAddDialog,
-     {200, 64, "＋：加算，－：減算， 無：ダイレクト入力", At(7, 13, 124, 8), At(19, 35, 73, 12),
+     {200, 64, "＋：加算，－：減算， 無：ダイレクト入力", At(7, 13, 124, 16), At(19, 35, 73, 12),
       At(142, 7, 44, 16), At(142, 30, 44, 16)},
-     {213, 52, "ADDING(+), DEPUCTING(-), DIRECT INPUT", At(8, 13, 138, 8), At(35, 27, 73, 12),
+     {213, 52, "ADDING(+), DEPUCTING(-), DIRECT INPUT", At(8, 7, 138, 16), At(35, 27, 73, 12),
       At(161, 11, 44, 13), At(161, 28, 44, 13)}},
     {resid::kValueMulDialog,
-     {187, 55, "*：乗算， 無：ダイレクト入力", At(7, 13, 89, 8), At(20, 28, 73, 12),
+     {187, 55, "*：乗算， 無：ダイレクト入力", At(7, 13, 122, 8), At(20, 28, 73, 12),
       At(132, 8, 44, 16), At(132, 32, 44, 16)},
      {187, 55, "MULTIPLY(*), DIRECT INPUT", At(7, 13, 96, 8), At(20, 28, 73, 12),
       At(132, 8, 44, 16), At(132, 32, 44, 16)}},

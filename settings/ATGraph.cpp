@@ -50,6 +50,7 @@ Curve ATLineCurve(std::span<const std::uint8_t> line, platform::Size cell, int g
 }
 
 void DrawATLines(PageCanvas& pc, std::span<const ATLine> lines) {
+    const PlotClip clip(pc, 3);
     platform::Canvas& dc = pc.Dc();
     const platform::Pen pen = dc.CurrentPen();
     const platform::Brush brush = dc.CurrentBrush();

@@ -278,6 +278,7 @@ void CAirView::DrawGraphFrame(PageCanvas& pc) {
     const platform::Pen pen = dc.SelectPen({platform::PenStyle::Solid, 2, settingpage::kBlack});
     const std::vector<Point> axes = {
         {pc.X(20), pc.Y(32)}, {pc.X(20), pc.Y(92) + 2}, {pc.X(148), pc.Y(92) + 2}};
+    pc.SetPlotArea({pc.X(20), pc.Y(32), pc.X(148), pc.Y(92) + 2});
     dc.Polyline(axes);
     dc.SelectPen(pen);
 

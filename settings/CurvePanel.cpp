@@ -1,10 +1,19 @@
 #include "settings/CurvePanel.h"
 
+#include <algorithm>
+
 #include "settings/SettingPage.h"
 
 namespace {
 
 constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
+
+int LargestRadius(std::span<const Curve> curves) {
+    int radius = Curve{}.markerRadius;
+    for (const Curve& curve : curves)
+        radius = std::max(radius, curve.markerRadius);
+    return radius;
+}
 
 void Markers(PageCanvas& pc, std::span<const platform::Point> points, platform::Color colour,
              int radius) {
@@ -33,6 +42,20 @@ void Lines(PageCanvas& pc, std::span<const Curve> curves, platform::Color colour
 
 }  // namespace
 
+PlotClip::PlotClip(PageCanvas& pc, int markerRadius) : m_dc(pc.Dc()) {
+    if (const std::optional<platform::Rect>& area = pc.PlotArea()) {
+        const int reach = markerRadius + 1;
+        m_previous = m_dc.SelectClip(platform::Rect{area->left - reach, area->top - reach,
+                                                    area->right + reach, area->bottom + reach});
+        m_clipped = true;
+    }
+}
+
+PlotClip::~PlotClip() {
+    if (m_clipped)
+        m_dc.SelectClip(m_previous);
+}
+
 int GraphScale(std::int64_t target) {
     for (int step : GraphScaleSteps) {
         if (step >= target)
@@ -46,6 +69,7 @@ int GraphGeometry::Level(std::int64_t value) const {
 }
 
 void DrawGraphAxes(PageCanvas& pc, int rightQ) {
+    pc.SetPlotArea({pc.X(28), pc.Y(32), pc.X(rightQ), pc.Y(84) + 2});
     platform::Canvas& dc = pc.Dc();
     const platform::Pen pen = dc.SelectPen({platform::PenStyle::Solid, 2, settingpage::kBlack});
     const std::vector<platform::Point> axes = {
@@ -81,6 +105,7 @@ void DrawScaleLabel(PageCanvas& pc, int xQ, int y, const std::string& text) {
 }
 
 void DrawCurves(PageCanvas& pc, std::span<const Curve> curves) {
+    const PlotClip clip(pc, LargestRadius(curves));
     Lines(pc, curves, kCurveColour);
     for (const Curve& curve : curves)
         Markers(pc, curve.points, kRed, curve.markerRadius);
@@ -91,11 +116,13 @@ void DrawCursorMarker(PageCanvas& pc, platform::Point point) {
 }
 
 void DrawCursorMarker(PageCanvas& pc, platform::Point point, int markerRadius) {
+    const PlotClip clip(pc, markerRadius);
     const platform::Point one[] = {point};
     Markers(pc, one, settingpage::kBlue, markerRadius);
 }
 
 void EraseCurves(PageCanvas& pc, std::span<const Curve> curves) {
+    const PlotClip clip(pc, LargestRadius(curves));
     Lines(pc, curves, settingpage::kWhite);
     for (const Curve& curve : curves)
         Markers(pc, curve.points, settingpage::kWhite, curve.markerRadius);

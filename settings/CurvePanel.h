@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,6 +66,23 @@ void DrawCursorMarker(PageCanvas& pc, platform::Point point);
 void DrawCursorMarker(PageCanvas& pc, platform::Point point, int markerRadius);
 // The curves and every marker retraced in white.
 void EraseCurves(PageCanvas& pc, std::span<const Curve> curves);
+
+// While it lives, the canvas draws only inside the page's plot area (when
+// its axes set one), widened by a marker's reach so the markers of points on
+// its edge show whole: an out-of-range value ends at the graph's border
+// instead of crossing tabs, headings and tables.
+class PlotClip {
+public:
+    PlotClip(PageCanvas& pc, int markerRadius);
+    ~PlotClip();
+    PlotClip(const PlotClip&) = delete;
+    PlotClip& operator=(const PlotClip&) = delete;
+
+private:
+    platform::Canvas& m_dc;
+    std::optional<platform::Rect> m_previous;
+    bool m_clipped = false;
+};
 
 // ---- implementation of the template ------------------------------------------
 

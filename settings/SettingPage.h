@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "platform/canvas.h"
@@ -48,6 +49,10 @@ public:
     int W() const { return m_cell.cx; }
     int H() const { return m_cell.cy; }
     platform::Point Offset() const { return m_offset; }
+    // The plot area of the page's graph (canvas pixels), once its axes are
+    // drawn: the curve painters keep inside it.
+    void SetPlotArea(const platform::Rect& area) { m_plotArea = area; }
+    const std::optional<platform::Rect>& PlotArea() const { return m_plotArea; }
 
     // Canvas pixels of quarter-cell coordinates.
     int X(int q) const { return q * m_cell.cx / 4 - m_offset.x; }
@@ -77,4 +82,5 @@ private:
     platform::Canvas& m_dc;
     platform::Size m_cell;
     platform::Point m_offset;
+    std::optional<platform::Rect> m_plotArea;
 };

@@ -3,12 +3,15 @@
 // a unit of the file's model and variant whose password was given.
 
 #include <string>
+#include <vector>
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "document/blocks/SendDlg.h"
 #include "document/files/EngineCodeTable.h"
 #include "platform/resources.h"
+#include "platform/text.h"
 #include "platform/toolkit.h"
 #include "resources/BlockTexts.h"
 
@@ -42,13 +45,18 @@ bool UnitTakesTheFile(CQVCOMDoc& doc) {
     return doc.AskUnitPassword() == 1;
 }
 
-// The send-all question; a second line when the settings file lacked blocks,
-// which are left out.
+// The send-all question; when the settings file lacked blocks of the unit,
+// two more lines say they are left out and name them.
 std::string SendAllQuestion(const CQVCOMDoc& doc) {
     std::string text = InCurrentLanguage(blocktext::kConfirmSendAll);
-    if (doc.AnyNotLoaded())
-        text += std::string("\n") + InCurrentLanguage(blocktext::kNotInFileNotSent);
-    return text;
+    const std::vector<std::string> names = NotSentItemNames(doc);
+    if (names.empty())
+        return text;
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : InCurrentLanguage(blocktext::kItemSeparator)) + name;
+    return text + "\n" + InCurrentLanguage(blocktext::kNotInFileNotSent) + "\n" +
+           platform::Format(InCurrentLanguage(blocktext::kNotSentItems), joined.c_str());
 }
 
 void Transmit(CQVCOMDoc& doc, int choice) {

@@ -7,6 +7,7 @@
 #include "document/files/EngineCodeTable.h"
 #include "document/files/SettingFileMessages.h"
 #include "document/files/SettingFileName.h"
+#include "document/files/UnitChangeMarks.h"
 #include "document/link/EngineCodeText.h"
 #include "document/link/EngineRecords.h"
 #include "platform/binary_file.h"
@@ -62,7 +63,9 @@ void ChangeEngineCode(CQVCOMDoc& doc) {
     // shown for another unit guarded other items, so their histories go.
     if (entry->m_nUnitModel != doc.m_nUnitModel || entry->m_nVariant != doc.m_nModelVariant)
         doc.ForgetPageHistories();
+    KeepLoadedUnit(doc);
     doc.CheckEngineCode(code->data());
+    MarkWhatTheChangeLacks(doc);
     doc.LoadMonitorSettings();
     doc.m_nTraceNameState = 1;
     doc.m_strEngineCode = dialog.m_strCode;

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/QVCOMDoc.h"
 #include "document/files/OptionFile.h"
 #include "document/files/OptionFileLayout.h"
+#include "platform/file_replace.h"
 #include "platform/number.h"
 
 namespace {
@@ -181,8 +183,9 @@ void CQVCOMDoc::SaveGraphSelection() {
 int CQVCOMDoc::SaveMonitorScales() {
     if (!optfile::IsRecordModel(m_nUnitModel))
         return 0;
-    OptionFileAccess file(*this, Access::Write);
-    if (!file.IsOpen())
+    // The file as it is, never created: it keeps every record it holds.
+    std::vector<std::uint8_t> contents;
+    if (!OptionFileAccess(*this, Access::Read).ReadAll(contents))
         return 0;
     optfile::ScaleRecord record;
     record.byMarker = optfile::kMarkerWithAnalog;
@@ -192,10 +195,18 @@ int CQVCOMDoc::SaveMonitorScales() {
     optfile::AnalogScaleRecord analog;
     analog.afMax = m_afAnalogMax;
     analog.afMin = m_afAnalogMin;
-    const bool written =
-        file.Write(optfile::ScaleRecordOffset(m_nUnitModel), optfile::EncodeScaleRecord(record)) &&
-        file.Write(optfile::AnalogScaleRecordOffset(m_nUnitModel),
-                   optfile::EncodeAnalogScaleRecord(analog));
+    // The scale record says an analog record follows: the file gets both
+    // records or keeps neither, as one new file put in its place.
+    platform::FileReplacement replacement;
+    if (!replacement.Begin(m_strOptionFile))
+        return 0;
+    platform::BinaryFile& file = replacement.File();
+    const bool written = WriteFileAt(file, 0, contents) &&
+                         WriteFileAt(file, optfile::ScaleRecordOffset(m_nUnitModel),
+                                     optfile::EncodeScaleRecord(record)) &&
+                         WriteFileAt(file, optfile::AnalogScaleRecordOffset(m_nUnitModel),
+                                     optfile::EncodeAnalogScaleRecord(analog)) &&
+                         replacement.Commit();
     return written ? 1 : 0;
 }
 

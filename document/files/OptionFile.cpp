@@ -33,3 +33,17 @@ bool OptionFileAccess::Read(std::uint64_t offset, std::span<std::uint8_t> record
 bool OptionFileAccess::Write(std::uint64_t offset, std::span<const std::uint8_t> record) {
     return m_bOpen && m_doc.WriteFileAt(m_doc.m_fileOption, offset, record);
 }
+
+bool OptionFileAccess::ReadAll(std::vector<std::uint8_t>& contents) {
+    contents.clear();
+    if (!m_bOpen)
+        return false;
+    std::uint8_t buffer[4096];
+    std::size_t got = 0;
+    do {
+        if (!m_doc.m_fileOption.ReadAt(contents.size(), buffer, sizeof buffer, got))
+            return false;
+        contents.insert(contents.end(), buffer, buffer + got);
+    } while (got == sizeof buffer);
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/binary_file.h"
 
@@ -21,6 +22,8 @@ public:
     // True only when the whole record was read.
     bool Read(std::uint64_t offset, std::span<std::uint8_t> record);
     bool Write(std::uint64_t offset, std::span<const std::uint8_t> record);
+    // The whole file; false on a read error.
+    bool ReadAll(std::vector<std::uint8_t>& contents);
 
 private:
     CQVCOMDoc& m_doc;

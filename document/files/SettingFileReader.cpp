@@ -31,34 +31,41 @@ bool InFile(int offset, int width, std::span<const std::uint8_t> file) {
     return static_cast<std::size_t>(offset) + static_cast<std::size_t>(width) <= file.size();
 }
 
-// Marks the block or map a field's values travel to the unit in.
-struct NotLoadedMark {
-    CQVCOMDoc& doc;
+// The block or map a field's values travel to the unit in.
+struct Destination {
+    const BlockVariants& variants;
 
-    void Block(UnitBlock block) const {
-        doc.m_abBlockNotLoaded[static_cast<std::size_t>(block)] = true;
-    }
-    void Map(MapTable MapData::*map) const {
+    FieldDestination Map(MapTable MapData::*map) const {
         for (const MapInfo& info : MapCatalogue()) {
             if (info.member == map)
-                doc.m_abMapNotLoaded[info.index] = true;
+                return info.index;
         }
+        return std::monostate{};
     }
 
-    void operator()(const BlockData& field) const { Block(field.layout->block); }
-    void operator()(const ByteMap& field) const { Map(field.map); }
-    void operator()(const WordMap& field) const { Map(field.map); }
-    void operator()(const AxisWords& field) const { Block(field.block); }
-    void operator()(const RevWords& field) const {
-        if (const BlockLayout* block = RevBlockOf(RevLayoutOf(field, doc.m_aVariant)))
-            Block(block->block);
+    FieldDestination operator()(const BlockData& field) const { return field.layout->block; }
+    FieldDestination operator()(const ByteMap& field) const { return Map(field.map); }
+    FieldDestination operator()(const WordMap& field) const { return Map(field.map); }
+    FieldDestination operator()(const AxisWords& field) const { return field.block; }
+    FieldDestination operator()(const RevWords& field) const {
+        if (const BlockLayout* block = RevBlockOf(RevLayoutOf(field, variants)))
+            return block->block;
+        return std::monostate{};
     }
-    void operator()(const ImageBytes& field) const { Block(field.block); }
-    void operator()(const IdleDPressures&) const { Block(UnitBlock::IdleD); }
-    void operator()(const IdleDValues&) const { Block(UnitBlock::IdleD); }
+    FieldDestination operator()(const ImageBytes& field) const { return field.block; }
+    FieldDestination operator()(const IdleDPressures&) const { return UnitBlock::IdleD; }
+    FieldDestination operator()(const IdleDValues&) const { return UnitBlock::IdleD; }
     // The extension flag and the memos never travel; the rest are the old format's.
-    void operator()(const auto&) const {}
+    FieldDestination operator()(const auto&) const { return std::monostate{}; }
 };
+
+void MarkNotLoaded(CQVCOMDoc& doc, const FieldSource& source) {
+    const FieldDestination destination = DestinationOf(source, doc.m_aVariant);
+    if (const auto* block = std::get_if<UnitBlock>(&destination))
+        doc.m_abBlockNotLoaded[static_cast<std::size_t>(*block)] = true;
+    else if (const auto* map = std::get_if<MapHistoryIndex>(&destination))
+        doc.m_abMapNotLoaded[*map] = true;
+}
 
 // A field the file does not hold takes the value of a new document (every
 // image, map and axis starts at zero, and so does the extension flag) rather
@@ -66,10 +73,14 @@ struct NotLoadedMark {
 void LeaveOut(CQVCOMDoc& doc, const FieldSource& source) {
     static constexpr std::array<std::uint8_t, 2 * kMapCells> kZeros{};
     TakeField(doc, source, std::span(kZeros).first(static_cast<std::size_t>(Width(source))));
-    std::visit(NotLoadedMark{doc}, source);
+    MarkNotLoaded(doc, source);
 }
 
 }  // namespace
+
+FieldDestination DestinationOf(const FieldSource& source, const BlockVariants& variants) {
+    return std::visit(Destination{variants}, source);
+}
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
     platform::BinaryFile file;

@@ -4,11 +4,20 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "document/files/SettingFileLayout.h"
 
 class CQVCOMDoc;
 
 namespace settingfile {
+
+// What a field's values travel to the unit in: a block, a map, or nothing
+// (the extension flag, the memos).
+using FieldDestination = std::variant<std::monostate, UnitBlock, MapHistoryIndex>;
+// On a unit of these codes (the rev layout decides the rev block).
+FieldDestination DestinationOf(const FieldSource& source, const BlockVariants& variants);
 
 // The bytes of the file at path, at most 8192 (more than either settings
 // format holds); nullopt when the path names no regular file that reads.

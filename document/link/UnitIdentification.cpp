@@ -65,6 +65,17 @@ void ShowCodeNotFound(CQVCOMDoc& doc) {
     }
 }
 
+// The rows the table skipped, said once each time the table is read.
+void ShowSkippedRows(const EngineCodeTable& table, const std::string& path) {
+    if (table.Errors().empty())
+        return;
+    std::string lines;
+    for (const EngineCodeError& error : table.Errors())
+        lines += (lines.empty() ? "" : ", ") + std::to_string(error.m_nLine);
+    ShowAppMessage(platform::Format(InCurrentLanguage(connecttext::kCodeTableRowsSkipped),
+                                    path.c_str(), lines.c_str()));
+}
+
 }  // namespace
 
 std::string CQVCOMDoc::EngineCodeFilePath() const {
@@ -77,8 +88,10 @@ const EngineCodeTable* CQVCOMDoc::EngineCodes() {
         auto table = std::make_shared<EngineCodeTable>();
         // A file that cannot be read is tried again next time: the user may
         // put it in place and connect again without restarting.
-        if (table->Load(EngineCodeFilePath()))
+        if (table->Load(EngineCodeFilePath())) {
+            ShowSkippedRows(*table, EngineCodeFilePath());
             m_pEngineCodes = std::move(table);
+        }
     }
     return m_pEngineCodes.get();
 }

@@ -29,6 +29,7 @@ ControlState StateOf(const ControlTemplate& control) {
     state.enabled = !control.disabled;
     state.visible = !control.hidden;
     state.rect = ToPixels(control.rect);
+    state.textLimit = control.textLimit;
     if (control.kind == ControlKind::BitmapButton) {
         // Sized to its bitmap, as the button does when it loads it.
         if (const BitmapResource* bitmap = Resources().Bitmap(control.text + "U")) {
@@ -88,9 +89,22 @@ std::string HeadlessDialogPeer::GetItemText(int id) const {
     return control->text;
 }
 
+// An edit keeps the characters up to its limit, as it takes no more when typed.
 void HeadlessDialogPeer::SetItemText(int id, const std::string& text) {
-    if (ControlState* control = Find(id))
-        control->text = text;
+    ControlState* control = Find(id);
+    if (!control)
+        return;
+    control->text = text;
+    if (control->textLimit <= 0)
+        return;
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && ++characters > control->textLimit) {
+            control->text.resize(i);
+            break;
+        }
+    }
 }
 
 void HeadlessDialogPeer::EnableItem(int id, bool enable) {

@@ -21,6 +21,7 @@ struct ControlState {
     std::vector<std::string> items;  // combo and list boxes
     int selection = -1;
     std::string image;  // the host path of the image a picture shows
+    int textLimit = 0;  // an edit's most characters; 0: no limit
 };
 
 // A dialog realised from its template without a screen. Dialog units become
@@ -40,6 +41,7 @@ public:
     int FocusItem() const { return m_focus; }
     Size ClientSize() const { return m_clientSize; }
     bool Centered() const { return m_centered; }
+    bool CenteredOverOwner() const { return m_centeredOverOwner; }
     const std::string& Title() const { return m_title; }
     const std::map<int, ControlState>& Controls() const { return m_controls; }
     bool HasItem(int id) const { return m_controls.count(id) != 0; }
@@ -74,6 +76,7 @@ public:
     bool SetItemImage(int id, const std::string& hostPath) override;
     void SetClientSize(Size size) override { m_clientSize = size; }
     void CenterOnScreen() override { m_centered = true; }
+    void CenterOverOwner() override { m_centeredOverOwner = true; }
     void EndModal(int result) override;
 
 private:
@@ -87,6 +90,7 @@ private:
     Size m_clientSize;
     bool m_shown = true;
     bool m_centered = false;
+    bool m_centeredOverOwner = false;
     bool m_ended = false;
     int m_result = 0;
     int m_focus = 0;

@@ -30,7 +30,7 @@ void HeadlessToolkit::DrawPages(PrintRun& run, PrintInfo& info, const PageDrawer
         info.drawRect = {0, 0, m_printable.cx, m_printable.cy};
         RecordingSurface surface(m_printable, true);
         drawPage(surface, info);
-        run.pages.push_back({page, info.drawRect, surface.Calls()});
+        run.pages.push_back({page, info.drawRect, surface.Calls(), surface.DrawingScale()});
     }
 }
 

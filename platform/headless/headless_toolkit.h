@@ -52,6 +52,7 @@ struct PrintedPage {
     int page = 0;
     Rect drawRect;
     std::vector<DrawCall> calls;
+    double scale = 1.0;  // what the page was shrunk by to fit its paper
     std::vector<std::string> Texts() const;
 };
 

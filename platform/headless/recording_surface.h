@@ -45,6 +45,9 @@ public:
     void FillRect(const Rect& rect, Color color) override;
     void InvertRect(const Rect& rect) override;
     void Present() override { ++m_presents; }
+    void ScaleDrawing(double factor) override { m_scale *= factor; }
+    // The product of the scales asked for: 1 when the drawing was not scaled.
+    double DrawingScale() const { return m_scale; }
 
 private:
     DrawCall& Record(DrawKind kind, const DrawState& state);
@@ -53,6 +56,7 @@ private:
     bool m_printer;
     std::vector<DrawCall> m_calls;
     int m_presents = 0;
+    double m_scale = 1.0;
 };
 
 }  // namespace platform::headless

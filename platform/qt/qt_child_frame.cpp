@@ -70,6 +70,11 @@ void QtChildFramePeer::Show(bool show) {
     if (!m_window)
         return;
     if (show && !m_sized && m_area) {
+        // The area maximises a window added while its active one is maximised.
+        // That window's restored size is the one it has now: size it first.
+        const bool maximised = m_window->isMaximized();
+        if (maximised)
+            m_window->showNormal();
         // A new window takes three quarters of the area at the place the area
         // proposes, kept inside the area. Before the main window is up the
         // area has no size of its own yet, and places its windows once it shows.
@@ -80,6 +85,8 @@ void QtChildFramePeer::Show(bool show) {
             m_window->resize(OpeningSize(m_area->window()->size() * 3 / 4));
             m_window->FitIntoAreaWhenShown();
         }
+        if (maximised)
+            m_window->showMaximized();
         m_sized = true;
     }
     m_window->setVisible(show);

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "platform/qt/qt_bitmap_button.h"
+#include "platform/qt/qt_child_placement.h"
 #include "platform/qt/qt_dialog_controls.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
@@ -405,6 +406,20 @@ void QtDialogPeer::CenterOnScreen() {
         return;
     const QRect area = screen->availableGeometry();
     m_window->move(area.center() - QPoint(m_window->width() / 2, m_window->height() / 2));
+}
+
+void QtDialogPeer::CenterOverOwner() {
+    const QWidget* parent = m_window->parentWidget();
+    if (!parent) {
+        CenterOnScreen();
+        return;
+    }
+    const QPoint centre = parent->window()->frameGeometry().center();
+    QRect placed(centre - QPoint(m_window->width() / 2, m_window->height() / 2), m_window->size());
+    // A window near the screen's edge would push its dialog off the screen.
+    if (const QScreen* screen = parent->screen())
+        placed = FitInside(placed, screen->availableGeometry());
+    m_window->move(placed.topLeft());
 }
 
 void QtDialogPeer::EndModal(int result) {

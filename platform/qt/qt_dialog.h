@@ -68,6 +68,7 @@ public:
     bool SetItemImage(int id, const std::string& hostPath) override;
     void SetClientSize(Size size) override;
     void CenterOnScreen() override;
+    void CenterOverOwner() override;
     void EndModal(int result) override;
 
 private:

@@ -90,6 +90,8 @@ QWidget* MakeWidget(const ControlTemplate& control, const QRect& place, QWidget&
             auto* edit = new QLineEdit(text, &dialog);
             if (control.password)
                 edit->setEchoMode(QLineEdit::Password);
+            if (control.textLimit > 0)
+                edit->setMaxLength(control.textLimit);
             return edit;
         }
         case ControlKind::ComboBox:

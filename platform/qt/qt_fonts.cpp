@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "platform/qt/qt_text.h"
@@ -77,6 +78,26 @@ QFont QtFont(const Font& font) {
         result.setPixelSize(
             PixelSizeForCell(result, font.height > 0 ? font.height : kDefaultCellHeight));
     }
+    return result;
+}
+
+int CellHeight(const Font& font) {
+    return font.height == 0 ? kDefaultCellHeight : std::abs(font.height);
+}
+
+QFont QtFontInCell(const Font& font, QPaintDevice* device) {
+    QFont result = QtFont(font);
+    const int cell = CellHeight(font);
+    result.setPixelSize(cell);
+    const int measured = QFontMetrics(result, device).height();
+    if (measured <= cell)
+        return result;
+    // Glyph heights do not scale exactly with the pixel size: step down until
+    // the font fits.
+    int pixelSize = std::max(1, cell * cell / measured);
+    result.setPixelSize(pixelSize);
+    while (pixelSize > 1 && QFontMetrics(result, device).height() > cell)
+        result.setPixelSize(--pixelSize);
     return result;
 }
 

@@ -52,13 +52,38 @@ QMessageBox::Icon IconOf(unsigned style) {
     }
 }
 
+// A word joiner after each "/" and "-" inside a word that holds a "/" keeps
+// a path such as "/dev/ttyUSB0" on one line: the box breaks it only at blanks.
+QString KeepPathsWhole(const QString& text) {
+    static const QChar kWordJoiner(0x2060);
+    QString kept;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype end = i;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const QString word = text.mid(i, end - i);
+        const bool path = word.contains(QLatin1Char('/'));
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            kept.append(word[k]);
+            const bool joins = word[k] == QLatin1Char('/') || word[k] == QLatin1Char('-');
+            if (path && joins && k + 1 < word.size())
+                kept.append(kWordJoiner);
+        }
+        for (; end < text.size() && text[end].isSpace(); ++end)
+            kept.append(text[end]);
+        i = end;
+    }
+    return kept;
+}
+
 }  // namespace
 
 int RunMessageBox(QWidget* parent, const std::string& text, const std::string& caption,
                   unsigned style) {
     const std::vector<Choice> choices = Choices(style);
-    QMessageBox box(IconOf(style), ToQString(caption), ToQString(text), QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(IconOf(style), ToQString(caption), KeepPathsWhole(ToQString(text)),
+                    QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> buttons;
     for (const Choice& choice : choices)

@@ -1,8 +1,10 @@
 #include "platform/qt/qt_print.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qt_text.h"
 
@@ -14,6 +16,17 @@ QtPrinterSurface::QtPrinterSurface(QPainter& painter, QPrinter& printer)
 Size QtPrinterSurface::PixelSize() const {
     const Rect rect = PrintableRect(m_printer);
     return {rect.Width(), rect.Height()};
+}
+
+void QtPrinterSurface::ScaleDrawing(double factor) {
+    m_painter.scale(factor, factor);
+    m_scale *= factor;
+}
+
+int QtPrinterSurface::MinimumPenWidth() const {
+    constexpr double kMinimumMillimetres = 0.2;
+    const double pixels = kMinimumMillimetres / 25.4 * m_printer.resolution() / m_scale;
+    return std::max(1, static_cast<int>(std::ceil(pixels)));
 }
 
 Rect PrintableRect(QPrinter& printer) {
@@ -41,15 +54,31 @@ bool PaintPages(QPrinter& printer, PrintInfo& info, const PageDrawer& drawPage) 
     return painter.end();
 }
 
-void SetUpPrinter(QPrinter& printer, const std::string& documentName, const PrintInfo& info) {
+void SetUpPrinter(QPrinter& printer, const std::string& documentName, const PrintInfo& info,
+                  const PageSetup& pageSetup) {
     printer.setDocName(ToQString(documentName));
-    printer.setPageOrientation(info.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (pageSetup)
+        printer.setPageLayout(*pageSetup);
+    else
+        printer.setPageOrientation(info.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool RunQtPageSetup(QWidget* parent, PageSetup& pageSetup,
+                    const std::function<bool(QPageSetupDialog&)>& script) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (pageSetup)
+        printer.setPageLayout(*pageSetup);
+    QPageSetupDialog dialog(&printer, parent);
+    const bool accepted = script ? script(dialog) : dialog.exec() == QDialog::Accepted;
+    if (accepted)
+        pageSetup = printer.pageLayout();
+    return accepted;
 }
 
 bool RunQtPrint(QWidget* parent, const std::string& documentName, PrintInfo& info,
-                const PageDrawer& drawPage) {
+                const PageDrawer& drawPage, const PageSetup& pageSetup) {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer, documentName, info);
+    SetUpPrinter(printer, documentName, info, pageSetup);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -65,9 +94,9 @@ bool RunQtPrint(QWidget* parent, const std::string& documentName, PrintInfo& inf
 }
 
 bool PrintToPdf(const std::string& path, const std::string& documentName, PrintInfo& info,
-                const PageDrawer& drawPage) {
+                const PageDrawer& drawPage, const PageSetup& pageSetup) {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer, documentName, info);
+    SetUpPrinter(printer, documentName, info, pageSetup);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(ToQString(path));
     return PaintPages(printer, info, drawPage);

@@ -98,10 +98,10 @@ void QtPrintPreviewWindow::UpdateButtons() {
 }
 
 PreviewEnd RunQtPrintPreview(QWidget* parent, const std::string& documentName, PrintInfo& info,
-                             const PageDrawer& drawPage,
+                             const PageDrawer& drawPage, const PageSetup& pageSetup,
                              const std::function<PreviewEnd(QtPrintPreviewWindow&)>& script) {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer, documentName, info);
+    SetUpPrinter(printer, documentName, info, pageSetup);
     QtPrintPreviewWindow window(parent, printer, info, drawPage);
     if (script) {
         window.show();

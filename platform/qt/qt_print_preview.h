@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/print_job.h"
+#include "platform/qt/qt_print.h"
 
 class QBoxLayout;
 class QPrintPreviewWidget;
@@ -41,7 +42,7 @@ private:
 
 // Shows the preview window modally; how the user left it.
 PreviewEnd RunQtPrintPreview(QWidget* parent, const std::string& documentName, PrintInfo& info,
-                             const PageDrawer& drawPage,
+                             const PageDrawer& drawPage, const PageSetup& pageSetup,
                              const std::function<PreviewEnd(QtPrintPreviewWindow&)>& script);
 
 }  // namespace platform::qt

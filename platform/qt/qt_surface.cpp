@@ -25,11 +25,11 @@ QRect OutlineRect(const Rect& rect) {
     return QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
 }
 
-QPen ToQPen(const Pen& pen) {
+QPen ToQPen(const Pen& pen, int minimumWidth) {
     if (pen.style == PenStyle::Null)
         return QPen(Qt::NoPen);
     QPen result(ToQColor(pen.color));
-    result.setWidth(std::max(1, pen.width));
+    result.setWidth(std::max(minimumWidth, pen.width));
     result.setCapStyle(Qt::FlatCap);
     result.setJoinStyle(Qt::MiterJoin);
     // Each dashed style's pattern of dashes and gaps, in pen widths.
@@ -47,6 +47,17 @@ QPen ToQPen(const Pen& pen) {
             break;
     }
     return result;
+}
+
+// Text goes out as it stands: a tab or line feed takes one blank's room
+// instead of moving the rest of the text to a tab stop or a new line.
+QString DrawnText(std::string_view utf8) {
+    QString text = ToQString(utf8);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20)
+            c = QLatin1Char(' ');
+    }
+    return text;
 }
 
 }  // namespace
@@ -90,11 +101,22 @@ QPainter* QtSurface::Painter() {
     return &m_painter;
 }
 
-QPainter* QtPainterSurface::PainterFor(const DrawState& state) {
+QPainter* QtPainterSurface::ClippedPainter(const DrawState& state) {
     QPainter* painter = Painter();
     if (!painter)
         return nullptr;
-    painter->setPen(ToQPen(state.pen));
+    if (state.clip)
+        painter->setClipRect(ToQRect(*state.clip));
+    else
+        painter->setClipping(false);
+    return painter;
+}
+
+QPainter* QtPainterSurface::PainterFor(const DrawState& state) {
+    QPainter* painter = ClippedPainter(state);
+    if (!painter)
+        return nullptr;
+    painter->setPen(ToQPen(state.pen, MinimumPenWidth()));
     painter->setBrush(state.brush.null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(state.brush.color)));
     // An opaque background also fills the gaps of dashed lines.
     painter->setBackgroundMode(
@@ -110,23 +132,27 @@ void QtSurface::EndPainting() {
 
 const QFont& QtPainterSurface::MappedFont(const Font& font) {
     if (m_lastFont != font) {
-        m_lastQtFont = QtFont(font);
+        m_lastQtFont = DrawsInExactCells() ? QtFontInCell(font, MetricsDevice()) : QtFont(font);
         m_lastFont = font;
     }
     return m_lastQtFont;
 }
 
+int QtPainterSurface::TextHeight(const Font& font, const QFontMetrics& metrics) const {
+    return DrawsInExactCells() ? CellHeight(font) : metrics.height();
+}
+
 void QtPainterSurface::DrawText(const DrawState& state, Point topLeft, std::string_view utf8) {
-    QPainter* painter = Painter();
+    QPainter* painter = ClippedPainter(state);
     if (!painter)
         return;
     const QFont& font = MappedFont(state.font);
     const QFontMetrics metrics(font, MetricsDevice());
-    const QString text = ToQString(utf8);
+    const QString text = DrawnText(utf8);
     if (state.backgroundMode == BackgroundMode::Opaque) {
-        painter->fillRect(
-            QRect(topLeft.x, topLeft.y, metrics.horizontalAdvance(text), metrics.height()),
-            ToQColor(state.backgroundColor));
+        painter->fillRect(QRect(topLeft.x, topLeft.y, metrics.horizontalAdvance(text),
+                                TextHeight(state.font, metrics)),
+                          ToQColor(state.backgroundColor));
     }
     painter->setFont(font);
     painter->setPen(ToQColor(state.textColor));
@@ -137,7 +163,7 @@ void QtPainterSurface::DrawText(const DrawState& state, Point topLeft, std::stri
 
 Size QtPainterSurface::MeasureText(const Font& font, std::string_view utf8) {
     const QFontMetrics metrics(MappedFont(font), MetricsDevice());
-    return {metrics.horizontalAdvance(ToQString(utf8)), metrics.height()};
+    return {metrics.horizontalAdvance(DrawnText(utf8)), TextHeight(font, metrics)};
 }
 
 void QtPainterSurface::DrawLine(const DrawState& state, Point from, Point to) {
@@ -166,13 +192,14 @@ void QtPainterSurface::DrawPolyline(const DrawState& state, std::span<const Poin
     painter->drawPolyline(qtPoints.data(), static_cast<int>(qtPoints.size()));
 }
 
+// Fills come cut to their canvas's clip already (Canvas::FillRect).
 void QtPainterSurface::FillRect(const Rect& rect, Color color) {
-    if (QPainter* painter = Painter())
+    if (QPainter* painter = ClippedPainter({}))
         painter->fillRect(ToQRect(rect), ToQColor(color));
 }
 
 void QtPainterSurface::InvertRect(const Rect& rect) {
-    QPainter* painter = Painter();
+    QPainter* painter = ClippedPainter({});
     if (!painter)
         return;
     painter->setCompositionMode(QPainter::RasterOp_NotDestination);

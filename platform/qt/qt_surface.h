@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -31,11 +32,20 @@ protected:
     virtual QPainter* Painter() = 0;
     // The device whose metrics text is measured with.
     virtual QPaintDevice* MetricsDevice() = 0;
+    // A printed page lays text out in exact cells: a text measures the cell
+    // height its font asks for and its glyphs fit inside it.
+    virtual bool DrawsInExactCells() const { return false; }
+    // The thinnest line drawn, in device pixels.
+    virtual int MinimumPenWidth() const { return 1; }
 
 private:
-    // The painter with a canvas's pen, brush and background.
+    // The painter clipped as a canvas asks.
+    QPainter* ClippedPainter(const DrawState& state);
+    // The painter with a canvas's clip, pen, brush and background.
     QPainter* PainterFor(const DrawState& state);
     const QFont& MappedFont(const Font& font);
+    // The height a text of the font measures.
+    int TextHeight(const Font& font, const QFontMetrics& metrics) const;
 
     std::optional<Font> m_lastFont;  // the mapping of the last font asked, kept
     QFont m_lastQtFont;

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_profile.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/qt_tool_icons.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_view.h"
 
 namespace platform::qt {
@@ -55,6 +56,7 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(ProgramIcon(kIconSize)));
     UseToolIconTheme();
+    UseQtTranslations(CurrentLanguage());
 }
 
 // Windows the program let go are deleted later; that must happen while Qt still runs.
@@ -166,16 +168,30 @@ bool QtToolkit::RunPrint(Window* owner, const std::string& documentName, PrintIn
                          const PageDrawer& drawPage) {
     if (m_printScript) {
         const std::string path = m_printScript(info);
-        return !path.empty() && PrintToPdf(path, documentName, info, drawPage);
+        return !path.empty() && PrintToPdf(path, documentName, info, drawPage, m_pageSetup);
     }
     const ModalCursor cursor(m_waitDepth > 0);
-    return RunQtPrint(ModalParentFor(owner), documentName, info, drawPage);
+    return RunQtPrint(ModalParentFor(owner), documentName, info, drawPage, m_pageSetup);
 }
 
 PreviewEnd QtToolkit::RunPrintPreview(Window* owner, const std::string& documentName,
                                       PrintInfo& info, const PageDrawer& drawPage) {
     const ModalCursor cursor(m_waitDepth > 0);
-    return RunQtPrintPreview(ModalParentFor(owner), documentName, info, drawPage, m_previewScript);
+    return RunQtPrintPreview(ModalParentFor(owner), documentName, info, drawPage, m_pageSetup,
+                             m_previewScript);
+}
+
+void QtToolkit::SetPageSetupScript(PageSetupScript script) {
+    m_pageSetupScript = std::move(script);
+}
+
+void QtToolkit::ForgetPageSetup() {
+    m_pageSetup.reset();
+}
+
+void QtToolkit::RunPageSetup(Window* owner) {
+    const ModalCursor cursor(m_waitDepth > 0);
+    RunQtPageSetup(ModalParentFor(owner), m_pageSetup, m_pageSetupScript);
 }
 
 bool QtToolkit::IsKeyHeld(int key) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/qt/qt_print.h"
 #include "platform/toolkit.h"
 
 class QApplication;
@@ -52,6 +53,13 @@ public:
     // how it was left instead of the user (a null script lets the user).
     using PreviewScript = std::function<PreviewEnd(QtPrintPreviewWindow& window)>;
     void SetPreviewScript(PreviewScript script);
+    // The script answers the page setup dialog instead of the user (true
+    // for OK, with the dialog's printer set up as chosen); a null script
+    // lets the user. The choice of
+    // the session is forgotten with ForgetPageSetup.
+    using PageSetupScript = std::function<bool(QPageSetupDialog& dialog)>;
+    void SetPageSetupScript(PageSetupScript script);
+    void ForgetPageSetup();
 
     std::unique_ptr<MainFramePeer> CreateMainFrame(MdiFrame& frame) override;
     std::unique_ptr<ChildFramePeer> CreateChildFrame(MdiFrame& main, MdiChildFrame& child) override;
@@ -78,6 +86,7 @@ public:
                   const PageDrawer& drawPage) override;
     PreviewEnd RunPrintPreview(Window* owner, const std::string& documentName, PrintInfo& info,
                                const PageDrawer& drawPage) override;
+    void RunPageSetup(Window* owner) override;
 
 private:
     // Modal windows show the normal pointer over a wait cursor.
@@ -90,6 +99,8 @@ private:
     FileDialogScript m_fileDialogScript;
     PrintScript m_printScript;
     PreviewScript m_previewScript;
+    PageSetupScript m_pageSetupScript;
+    PageSetup m_pageSetup;  // the paper and orientation chosen for the session
     int m_waitDepth = 0;
     bool m_looping = false;
     std::optional<int> m_earlyQuit;  // a quit asked for while no loop ran

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,37 @@ TEST_F(ResourcesTest, MenuTextsInBothLanguages) {
         platform::SetLanguage(Language::English);
         EXPECT_EQ(ItemText(c.menu, c.command), c.english) << c.menu << "/" << c.command;
     }
+}
+
+// A single "&" marks the next letter or digit as the item's mnemonic; a
+// literal ampersand is written "&&". Anything else would show as an underline
+// under a blank or lose the ampersand.
+void ExpectAmpersandsMeant(const std::vector<platform::MenuItem>& items, int menu) {
+    for (const auto& item : items) {
+        const std::string& text = item.text;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '&')
+                continue;
+            const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+            if (next == '&') {
+                ++i;
+                continue;
+            }
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(next)))
+                << menu << "/" << item.command << ": " << text;
+        }
+        ExpectAmpersandsMeant(item.children, menu);
+    }
+}
+
+TEST_F(ResourcesTest, MenuAmpersandsAreMnemonicsOrDoubled) {
+    for (const Language language : {Language::Japanese, Language::English}) {
+        platform::SetLanguage(language);
+        for (const int menu : {128, 129, 130})
+            ExpectAmpersandsMeant(platform::Resources().Menu(menu)->items, menu);
+    }
+    platform::SetLanguage(Language::English);
+    EXPECT_EQ(ItemText(130, 32916), "Shift Map && Lock Up Setting");
 }
 
 std::vector<int> Commands(const platform::MenuItem& popup) {
@@ -164,6 +196,23 @@ TEST_F(ResourcesTest, StartBitmapsHaveUpAndDownPictures) {
         EXPECT_FALSE(up->pressed);
         EXPECT_TRUE(down->pressed);
         EXPECT_EQ(up->size, down->size);
+    }
+}
+
+// The start buttons are labelled in the language of the run.
+TEST_F(ResourcesTest, StartBitmapsAreLabelledInTheLanguageOfTheRun) {
+    const struct {
+        const char* name;
+        const char* japanese;
+        const char* english;
+    } cases[] = {{"QVCSETU", "オンライン通信", "Online Communication"},
+                 {"FIMONID", "ログファイル", "Log File"},
+                 {"FISETU", "データファイル", "Data File"}};
+    for (const auto& c : cases) {
+        platform::SetLanguage(Language::Japanese);
+        EXPECT_EQ(platform::Resources().Bitmap(c.name)->label, c.japanese);
+        platform::SetLanguage(Language::English);
+        EXPECT_EQ(platform::Resources().Bitmap(c.name)->label, c.english);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -77,7 +78,12 @@ protected:
     // a unit added to the engine-code table.
     void PrepareFileOpen(int button) {
         const std::string code = "FILEUNIT";
-        std::ofstream(startDir / "engine_codes.txt", std::ios::app) << code << " 0 0\n";
+        // Once: a row twice is an error of the table, which the program reports.
+        std::ifstream table(startDir / "engine_codes.txt");
+        const std::string rows((std::istreambuf_iterator<char>(table)),
+                               std::istreambuf_iterator<char>());
+        if (rows.find(code + " 0 0\n") == std::string::npos)
+            std::ofstream(startDir / "engine_codes.txt", std::ios::app) << code << " 0 0\n";
         const bool log = button == kLogFileButton;
         std::string bytes(log ? code.size() : 4096, '\0');
         bytes.replace(0, code.size(), code);

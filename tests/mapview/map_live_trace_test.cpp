@@ -207,6 +207,31 @@ TEST_F(LiveTraceTest, TheRepaintDrawsTheTrail) {
     EXPECT_EQ(LastBox(9, 9).fill, kRed);
 }
 
+// With the trace off, a repaint marks the live cell in the colours the trace
+// gives it: green (black text) while recording a knock above the threshold.
+TEST_F(LiveTraceTest, TheRepaintKeepsTheLiveCellsKnockColour) {
+    const struct {
+        int knock;
+        int sampling;
+        Color fill;
+        Color text;
+    } cases[] = {
+        {kKnockLevel + 1, 1, kGreen, kBlack},
+        {kKnockLevel, 1, kRed, kWhite},
+        {kKnockLevel + 1, 0, kRed, kWhite},
+    };
+    OpenOnTable();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.knock * 10 + c.sampling);
+        Sample(4, 6, c.knock);
+        doc->m_bSampling = c.sampling;
+        Surface().Clear();
+        Draw();
+        EXPECT_EQ(LastBox(4, 6).fill, c.fill);
+        EXPECT_EQ(LastBox(4, 6).text, c.text);
+    }
+}
+
 TEST_F(LiveTraceTest, TabPausesTheMarkerButNotThePanel) {
     OpenOnTable();
     view->OnCommand(cmdid::kGhostMapTrace);

@@ -63,6 +63,38 @@ TEST_F(ChannelListTest, ExtraItemsAreListedOnlyWithTheExtraItems) {
     EXPECT_EQ(Names(), expected);
 }
 
+// Model 10's list with its extra items and the analog rows is longer than
+// the pane: it scrolls down to its last row, and a click and the values
+// follow the scrolled rows.
+TEST_F(ChannelListTest, ALongListScrollsToItsLastRow) {
+    UseModel(10);
+    doc->m_wExtraItems = 1;
+    doc->m_wExtInput = 1;
+    Open();
+    platform::headless::HeadlessToolkit::PeerOf(*list).SetClientSize({200, 300});
+    DrawList();
+    const int rows = static_cast<int>(Names().size());  // the channels and AN1-AN4
+    ASSERT_GT(rows * kRow, 300);
+    auto* scrolling = dynamic_cast<platform::ScrollView*>(list.get());
+    ASSERT_NE(scrolling, nullptr) << "the list does not scroll";
+    EXPECT_GE(scrolling->GetTotalSize().cy, rows * kRow + kCy) << "the last row is cut";
+
+    // Scrolled by ten rows, the first row shown is row 11.
+    scrolling->ScrollToPosition({0, 10 * kRow});
+    doc->m_nScaleCount = 0;
+    list->OnLButtonDown(0, {30, kRow + 1});
+    EXPECT_EQ(doc->CountUsableChannels(doc->m_nScaleCount), 10);
+    doc->m_astrValue.fill(" 7.5 ");
+    ListSurface().Clear();
+    list->DrawSampleValues(0);
+    int top = 0;
+    for (const DrawCall* call : CallsOf(ListSurface(), DrawKind::Text)) {
+        if (call->text == " 7.5 ")
+            top = std::min(top, call->points.front().y);
+    }
+    EXPECT_EQ(top, kRow - 10 * kRow) << "the first row's value stands ten rows up";
+}
+
 TEST_F(ChannelListTest, FlaggedChannelsHaveNoValueWithoutTheExtraItems) {
     Open();
     doc->m_astrValue.fill(" 99.9 ");

@@ -135,6 +135,22 @@ TEST_F(DialogTest, ControlsArePlacedInPixelsFromDialogUnits) {
     EXPECT_EQ(toolkit.DialogIds(), (std::vector<int>{kValueDlg, kStartDlg}));
 }
 
+// The edit takes whole characters up to its template's limit.
+TEST_F(DialogTest, AnEditTakesNoMoreCharactersThanItsLimit) {
+    resources.dialogs[kValueDlg].controls[0].textLimit = 3;
+    ValueDialog value;
+    std::vector<std::string> kept;
+    toolkit.ExpectDialog(kValueDlg, [&](Dialog& d) {
+        for (const char* typed : {"12", "1234", "あいうえ", "1あいう"}) {
+            d.SetItemText(kEdit, typed);
+            kept.push_back(d.GetItemText(kEdit));
+        }
+        return kIdCancel;
+    });
+    value.DoModal();
+    EXPECT_EQ(kept, (std::vector<std::string>{"12", "123", "あいう", "1あい"}));
+}
+
 TEST_F(DialogTest, UnexpectedDialogIsReportedAndCancelled) {
     ValueDialog dialog;
     EXPECT_EQ(dialog.DoModal(), kIdCancel);

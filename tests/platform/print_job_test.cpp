@@ -32,6 +32,10 @@ public:
         EXPECT_EQ(canvas.DeviceSize(),
                   (platform::Size{info.drawRect.Width(), info.drawRect.Height()}));
         canvas.TextOut(0, 0, std::to_string(info.currentPage) + (info.preview ? "p" : ""));
+        if (reach.cx > 0) {
+            canvas.MoveTo(0, 0);
+            canvas.LineTo(reach.cx, reach.cy);
+        }
     }
     bool OnCommand(int id) override {
         commands.push_back(id);
@@ -39,6 +43,7 @@ public:
     }
 
     int pages = 3;
+    platform::Size reach;  // where a line from the origin ends, when set
     std::vector<int> commands;
 };
 
@@ -113,6 +118,27 @@ TEST_F(PrintJobTest, APrintForAViewThatWentAwayIsDropped) {
     platform::PrintPreviewView(*view);
     view.reset();
     toolkit.RunUntilIdle();
+}
+
+// A page that runs off the printable area is drawn once, shrunk as a whole
+// by the factor that brings its farthest edge onto the paper; a page that
+// fits is drawn as it stands.
+TEST_F(PrintJobTest, APageLargerThanThePaperIsShrunkUniformlyToFitIt) {
+    struct Case {
+        platform::Size reach;
+        double scale;
+    };
+    // A 1-pixel line reaches one pixel beyond its end point.
+    for (const Case& c : {Case{{4000, 6000}, 1.0}, Case{{4000, 13199}, 0.5},
+                          Case{{9599, 6000}, 0.5}, Case{{6399, 8799}, 0.75}}) {
+        view->reach = c.reach;
+        toolkit.ExpectPrintDialog([](PrintInfo&) { return true; });
+        ASSERT_TRUE(platform::PrintView(*view));
+        const auto& pages = toolkit.PrintRuns().back().pages;
+        ASSERT_EQ(pages.size(), 3u);
+        EXPECT_NEAR(pages[0].scale, c.scale, 1e-9) << c.reach.cx << "x" << c.reach.cy;
+        EXPECT_EQ(pages[0].Texts(), std::vector<std::string>{"1"}) << "drawn once";
+    }
 }
 
 TEST_F(PrintJobTest, ClosingThePreviewSendsNothing) {

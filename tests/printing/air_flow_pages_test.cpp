@@ -69,6 +69,25 @@ TEST_F(AirFlowPageTest, VoltageGraph) {
     EXPECT_EQ(curve[2], (platform::Point{5 * kCell, kOriginY}));
 }
 
+// An axis value beyond 5000 mV would run past the frame's right end at 37
+// cells: the curve is clipped to the frame, from 5 to 37 cells across and
+// from row 8 down to the axis at row 23.
+TEST_F(AirFlowPageTest, TheCurveIsClippedToItsFrame) {
+    doc->m_awAirFlowAxis[31] = 65535;
+    doc->m_awAirFlowData[0][31] = 100;
+    const PrintedPage page = PrintOne(18, 0);
+    const DrawCall* curve = nullptr;
+    for (const DrawCall& call : page.calls) {
+        if (call.kind == DrawKind::Polyline)
+            curve = &call;
+    }
+    ASSERT_NE(curve, nullptr);
+    EXPECT_GT(curve->points.back().x, 37 * kCell) << "the point itself lies beyond the frame";
+    ASSERT_TRUE(curve->state.clip.has_value());
+    EXPECT_EQ(*curve->state.clip,
+              (platform::Rect{5 * kCell, 8 * kCell, 37 * kCell + 1, 23 * kCell + 1}));
+}
+
 TEST_F(AirFlowPageTest, FrequencyGraphScalesToTheRoundedMaximum) {
     UseUnit(6, 0, true);
     for (int largest : {2345, 2400}) {

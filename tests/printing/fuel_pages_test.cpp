@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "page_fixture.h"
 #include "printing/SettingPages.h"
@@ -31,6 +33,23 @@ TEST(FuelValues, CorrectionTimeIsSignedAround32768) {
     EXPECT_EQ(CorrectionTimeText(32767), "- 0.004");
     EXPECT_EQ(CorrectionTimeText(0), "-131.072");
     EXPECT_EQ(CorrectionTimeText(65535), " 131.068");
+}
+
+// Values at the top of their formats ("262.1" where the start injection's
+// column is sized for "%2d.%d") shrink to stay inside their cells.
+TEST_F(FuelPageTest, ExtremeValuesStayInsideTheirCells) {
+    doc->m_abFuelSetting.fill(0xFF);
+    struct Page {
+        int kind;
+        int layout;
+        int lines;
+    };
+    for (const Page& p :
+         {Page{31, 0, 35}, Page{31, 1, 45}, Page{32, 1, 45}, Page{31, 2, 45}, Page{32, 2, 45}}) {
+        const PrintedPage page = PrintOne(p.kind, p.layout, p.lines);
+        EXPECT_EQ(TextsCrossingRules(page), std::vector<std::string>{})
+            << p.kind << "/" << p.layout;
+    }
 }
 
 TEST_F(FuelPageTest, Layout1AllFF) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/text.h"
 #include "print_fixture.h"
 
 namespace printtest {
@@ -47,6 +52,29 @@ inline const DrawCall* FindText(const PrintedPage& page, const std::string& text
             return &call;
     }
     return nullptr;
+}
+
+// The texts that a vertical rule runs through: a text measures
+// Cp932Width × |h| / 2 by |h| on the recording printer.
+inline std::vector<std::string> TextsCrossingRules(const PrintedPage& page) {
+    std::vector<std::string> crossing;
+    for (const DrawCall& text : page.calls) {
+        if (text.kind != DrawKind::Text)
+            continue;
+        const int h = std::abs(text.state.font.height);
+        const platform::Point at = text.points.front();
+        const int right = at.x + platform::Cp932Width(text.text) * h / 2;
+        for (const DrawCall& line : page.calls) {
+            if (line.kind != DrawKind::Line || line.points[0].x != line.points[1].x)
+                continue;
+            const int x = line.points[0].x;
+            const int top = std::min(line.points[0].y, line.points[1].y);
+            const int bottom = std::max(line.points[0].y, line.points[1].y);
+            if (x > at.x && x < right && top < at.y + h && bottom > at.y)
+                crossing.push_back(text.text);
+        }
+    }
+    return crossing;
 }
 
 }  // namespace printtest

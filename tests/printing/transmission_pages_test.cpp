@@ -23,6 +23,8 @@ TEST_F(TransmissionPageTest, SltDutyPage) {
         EXPECT_EQ(TextAt(page, {Q(61), Q(19 + 6 * i)}), openings[i]) << i;
         EXPECT_EQ(TextAt(page, {19 * kCell, Q(19 + 6 * i)}), duties[i]) << i;
     }
+    // "3744.86" is wider than the duty column's room: it shrinks to fit.
+    EXPECT_EQ(TextsCrossingRules(page), std::vector<std::string>{});
 }
 
 TEST_F(TransmissionPageTest, ShiftMapTablesTakeTheirCurves) {

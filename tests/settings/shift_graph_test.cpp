@@ -179,4 +179,33 @@ TEST_F(ShiftGraphTest, TheAxesAreLabelledInKilometresPerHourAndPercent) {
 }
 
 }  // namespace
+// A point beyond the axes (throttle 255 %, speed 255 km/h) ends at the
+// graph's border: its line and markers are drawn clipped to the plot area,
+// from the throttle axis at 7 cells to the axis' end at 21 cells across and
+// from row 8 down to the speed axis, widened by a marker's reach (3 + 1).
+TEST_F(ShiftGraphTest, AnOutOfRangePointIsClippedToThePlotArea) {
+    UseUnit();
+    const std::uint8_t line[] = {255, 255, 60, 75, 30, 130, 0, 250};
+    std::copy(std::begin(line), std::end(line), doc->m_abShiftMapUp.begin());
+    Open();
+    const platform::Rect plot{7 * kCell - 4, 8 * kCell - 4, 21 * kCell + 4, 21 * kCell + 2 + 4};
+    int clipped = 0;
+    for (const DrawCall* call : CallsOf(DrawKind::Polyline)) {
+        if (call->state.pen.color != kCyan.colour)
+            continue;
+        ASSERT_TRUE(call->state.clip.has_value());
+        EXPECT_EQ(*call->state.clip, plot);
+        ++clipped;
+    }
+    for (const DrawCall* call : EllipsesAt(GraphPoint(255, 255))) {
+        ASSERT_TRUE(call->state.clip.has_value());
+        EXPECT_EQ(*call->state.clip, plot);
+        ++clipped;
+    }
+    EXPECT_GE(clipped, 2) << "the line and its first marker";
+    // The table and headings are drawn without a clip.
+    for (const DrawCall* call : CallsOf(DrawKind::Text))
+        EXPECT_FALSE(call->state.clip.has_value()) << call->text;
+}
+
 }  // namespace shifttest

@@ -6,7 +6,9 @@
 #include "platform/application.h"
 #include "platform/doc_template.h"
 #include "platform/document.h"
+#include "platform/main_frame.h"
 #include "platform/qt/qt_child_frame.h"
+#include "platform/qt/qt_main_frame.h"
 #include "platform/view.h"
 #include "qt_test_environment.h"
 
@@ -82,6 +84,46 @@ TEST(QtChildFrameTest, SplitterPanesStartAtTheirWidthsAndCloseWithTheirWindow) {
         TestToolkit().QuitEventLoop(0);
     });
     EXPECT_EQ(TestToolkit().RunEventLoop(), 0);
+}
+
+// Views opened while one is maximised open maximised over the whole area, as
+// the one before them; restored, each has a usable size again.
+TEST(QtChildFrameTest, AViewOpenedWhileOneIsMaximisedFillsTheArea) {
+    TestToolkit();
+    SplitApp app;
+    ASSERT_TRUE(app.InitInstance());
+    platform::MdiFrame& main = *app.GetMainWindow();
+    auto* mainPeer = dynamic_cast<platform::qt::QtMainFramePeer*>(main.GetFramePeer());
+    ASSERT_NE(mainPeer, nullptr);
+    QMdiArea& area = *mainPeer->MdiArea();
+    mainPeer->Widget()->resize(1000, 700);
+    const auto subWindow = [](platform::MdiChildFrame* child) {
+        return dynamic_cast<platform::qt::QtChildFramePeer*>(child->Peer())->SubWindow();
+    };
+
+    platform::DocTemplate& docTemplate = *app.DocTemplates().front();
+    ASSERT_NE(docTemplate.OpenDocumentFile({}), nullptr);
+    TestToolkit().Post([&] {
+        subWindow(main.MDIGetActive())->showMaximized();
+        for (int opened = 2; opened <= 4; ++opened) {
+            ASSERT_NE(docTemplate.OpenDocumentFile({}), nullptr);
+            QMdiSubWindow* window = subWindow(main.MDIGetActive());
+            EXPECT_TRUE(window->isMaximized()) << opened;
+            EXPECT_EQ(window->geometry(), area.viewport()->rect()) << opened;
+        }
+        QMdiSubWindow* last = subWindow(main.MDIGetActive());
+        last->showNormal();
+        const QSize minimum = area.viewport()->size() / 2;
+        for (QMdiSubWindow* window : area.subWindowList()) {
+            if (window->isMaximized())
+                continue;
+            EXPECT_GE(window->width(), minimum.width());
+            EXPECT_GE(window->height(), minimum.height());
+        }
+        TestToolkit().QuitEventLoop(0);
+    });
+    EXPECT_EQ(TestToolkit().RunEventLoop(), 0);
+    app.CloseAllDocuments();
 }
 
 }  // namespace

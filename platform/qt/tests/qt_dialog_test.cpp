@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <string>
@@ -8,9 +9,11 @@
 #include "app/AboutDlg.h"
 #include "app/StartModeDlg.h"
 #include "platform/message_box.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/resources.h"
 #include "qt_test_environment.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -123,6 +126,41 @@ TEST(QtPasswordEntryTest, PasswordBoxHidesWhatIsTyped) {
     TestToolkit().SetDialogScript(153, nullptr);
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(echo, QLineEdit::Password);
+}
+
+}  // namespace
+
+namespace {
+
+// The IDLE-IG timing box takes three characters, whatever is typed; the
+// password box, which has no limit, takes them all.
+TEST(QtEditLimitTest, AnEditTakesNoMoreThanItsTemplatesLimit) {
+    const auto typed = [](int templateId, int edit) {
+        std::string text;
+        TestToolkit().SetDialogScript(templateId, [&](platform::Dialog& dialog) {
+            const platform::Rect place = dialog.GetItemRect(edit);
+            auto* peer = dynamic_cast<platform::qt::QtDialogPeer*>(dialog.GetDialogPeer());
+            auto* box = qobject_cast<QLineEdit*>(
+                peer->Widget()->childAt(place.left + place.Width() / 2, place.top + 2));
+            if (!box) {
+                ADD_FAILURE() << templateId << " has no edit " << edit;
+                return platform::kIdCancel;
+            }
+            for (const char key : std::string("12345")) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (key - '0'), Qt::NoModifier,
+                                QString(QChar(key)));
+                QApplication::sendEvent(box, &press);
+            }
+            text = dialog.GetItemText(edit);
+            return platform::kIdCancel;
+        });
+        platform::Dialog dialog(templateId);
+        dialog.DoModal();
+        TestToolkit().SetDialogScript(templateId, nullptr);
+        return text;
+    };
+    EXPECT_EQ(typed(resid::kIdleIgStopDialog, ctlid::idleig::kTiming), "123");
+    EXPECT_EQ(typed(resid::kPasswordDialog, ctlid::password::kPasswordEdit), "12345");
 }
 
 }  // namespace

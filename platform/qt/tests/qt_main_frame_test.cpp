@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,8 +17,10 @@
 
 #include "app/QVCOMApp.h"
 #include "platform/message_box.h"
+#include "platform/print_job.h"
 #include "platform/qt/qt_main_frame.h"
 #include "platform/resources.h"
+#include "qt_pdf_words.h"
 #include "qt_test_environment.h"
 #include "resources/CommandIds.h"
 
@@ -158,3 +166,51 @@ TEST_F(QtShellTest, WindowClosedMaximisedComesBackMaximisedOverItsNormalPlace) {
 }
 
 }  // namespace
+
+// File › Print Setup in the log-file mode opens the page setup dialog; the
+// paper and orientation chosen there hold for the session's print runs.
+TEST_F(QtShellTest, PrintSetupOpensThePageSetupAndItsPaperHoldsForPrinting) {
+    int setups = 0;
+    TestToolkit().SetPageSetupScript([&setups](QPageSetupDialog& dialog) {
+        ++setups;
+        dialog.printer()->setPageSize(QPageSize(QPageSize::A5));
+        dialog.printer()->setPageOrientation(QPageLayout::Portrait);
+        return true;
+    });
+    Run(1022, [](platform::MdiFrame&, QMainWindow& window) {
+        QMenu* file = window.menuBar()->actions().at(0)->menu();
+        ASSERT_NE(file, nullptr);
+        emit file->aboutToShow();
+        QAction* setup = nullptr;
+        for (QAction* action : file->actions()) {
+            if (action->text().startsWith(QString::fromUtf8("ﾌﾟﾘﾝﾀの設定")))
+                setup = action;
+        }
+        ASSERT_NE(setup, nullptr);
+        EXPECT_TRUE(setup->isEnabled());
+        setup->trigger();
+    });
+    TestToolkit().SetPageSetupScript(nullptr);
+    EXPECT_EQ(setups, 1);
+
+    // A run laid out for landscape paper now prints on A5 upright.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("setup.pdf");
+    TestToolkit().SetPrintScript([&path](platform::PrintInfo&) { return path.toStdString(); });
+    platform::PrintJob job;
+    job.landscape = true;
+    job.prepare = [](platform::PrintInfo& info) {
+        info.maxPage = 1;
+        return true;
+    };
+    job.printPage = [](platform::Canvas& canvas, platform::PrintInfo&) {
+        canvas.TextOut(0, 0, "A5");
+    };
+    EXPECT_TRUE(platform::RunPrintJob(nullptr, job));
+    TestToolkit().SetPrintScript(nullptr);
+    TestToolkit().ForgetPageSetup();
+    const auto pages = ReadPdfWords(path);
+    ASSERT_TRUE(pages && pages->size() == 1u);
+    EXPECT_NEAR(pages->front().size.width(), 419.5, 1.0) << "A5: 148 mm";
+    EXPECT_NEAR(pages->front().size.height(), 595.3, 1.0) << "A5: 210 mm";
+}

@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QImage>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/QVCOMApp.h"
 #include "document/QVCOMDoc.h"
@@ -17,10 +22,12 @@
 #include "platform/frame.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_print.h"
 #include "platform/qt/qt_print_preview.h"
 #include "platform/resources.h"
 #include "printing/FmapPrintView.h"
 #include "printing/PrintSelection.h"
+#include "qt_pdf_words.h"
 #include "qt_test_environment.h"
 
 namespace {
@@ -81,6 +88,32 @@ protected:
             toolkit.SetDialogScript(id, nullptr);
     }
 
+    // Every byte of the setup images at one value: 0xFF prints the widest
+    // values most formats give.
+    void FillSettings(std::uint8_t byte) {
+        for (std::span<std::uint8_t> image : {std::span<std::uint8_t>(doc.m_abRevSetting),
+                                              std::span<std::uint8_t>(doc.m_abFuelSetting),
+                                              std::span<std::uint8_t>(doc.m_abShiftMapUp),
+                                              std::span<std::uint8_t>(doc.m_abShiftMapDown),
+                                              std::span<std::uint8_t>(doc.m_abLockUpFull),
+                                              std::span<std::uint8_t>(doc.m_abLockUpFlex),
+                                              std::span<std::uint8_t>(doc.m_abIgnitionSetting),
+                                              std::span<std::uint8_t>(doc.m_abIgnitionExt),
+                                              std::span<std::uint8_t>(doc.m_abSltDuty),
+                                              std::span<std::uint8_t>(doc.m_abBoostSetting),
+                                              std::span<std::uint8_t>(doc.m_abSequential),
+                                              std::span<std::uint8_t>(doc.m_abFanSetting),
+                                              std::span<std::uint8_t>(doc.m_abLowRevLoadLimit),
+                                              std::span<std::uint8_t>(doc.m_abLoadFuelCut),
+                                              std::span<std::uint8_t>(doc.m_abPredictedLoad),
+                                              std::span<std::uint8_t>(doc.m_abWaterTempRev),
+                                              std::span<std::uint8_t>(doc.m_abDecelReduction),
+                                              std::span<std::uint8_t>(doc.m_abFanTemperatures)})
+            std::fill(image.begin(), image.end(), byte);
+        doc.m_wPrimaryInjMinTime = static_cast<std::uint16_t>(byte * 0x101);
+        doc.m_wFuelCutRecovery = static_cast<std::uint16_t>(byte * 0x101);
+    }
+
     void UseUnit(int model, int variant, bool newer) {
         doc.m_nUnitModel = model;
         doc.m_nModelVariant = variant;
@@ -95,34 +128,88 @@ protected:
     CFmapPrintView view;
 };
 
-TEST_F(QtPrintTest, EveryPageOfEveryUnitModelPrintsToPdf) {
-    ASSERT_TRUE(dir.isValid());
-    for (int model = 0; model <= 10; ++model) {
-        for (int variant : {0, 1}) {
-            for (bool newer : {false, true}) {
-                UseUnit(model, variant, newer);
-                const QString path = dir.filePath(
-                    QString("unit%1-%2-%3.pdf").arg(model).arg(variant).arg(newer ? 1 : 0));
-                TestToolkit().SetPrintScript(
-                    [&path](platform::PrintInfo&) { return path.toStdString(); });
-                view.OnCommand(platform::cmd::kFilePrint);
-                ASSERT_GT(view.m_nPrintPageCount, 0);
-                EXPECT_EQ(PdfPageCount(path), view.m_nPrintPageCount)
-                    << model << "/" << variant << "/" << newer;
+// Every word stands on the paper with room to spare, and no word runs into
+// another (a value over its neighbour, the header over a page's title). A
+// word written over another in its place ("on " over "off") is meant.
+void ExpectWordsWholeAndApart(const QString& path) {
+    constexpr double kSpare = 10.0;  // points to each edge of the paper
+    constexpr double kTouch = 1.0;   // points two words' boxes may share
+    const std::optional<std::vector<PdfPageWords>> pages = ReadPdfWords(path);
+    ASSERT_TRUE(pages) << "pdftotext -bbox could not read " << path.toStdString();
+    for (std::size_t n = 0; n < pages->size(); ++n) {
+        const PdfPageWords& page = (*pages)[n];
+        const QRectF inside(kSpare, kSpare, page.size.width() - 2 * kSpare,
+                            page.size.height() - 2 * kSpare);
+        EXPECT_FALSE(page.words.empty()) << "page " << n + 1;
+        for (std::size_t i = 0; i < page.words.size(); ++i) {
+            const PdfWord& word = page.words[i];
+            EXPECT_TRUE(inside.contains(word.box))
+                << "page " << n + 1 << ": \"" << word.text.toStdString() << "\" at "
+                << word.box.left() << "," << word.box.top() << "-" << word.box.right() << ","
+                << word.box.bottom();
+            for (std::size_t j = i + 1; j < page.words.size(); ++j) {
+                const QRectF& other = page.words[j].box;
+                const QPointF offset = other.topLeft() - word.box.topLeft();
+                if (offset.manhattanLength() < kTouch)
+                    continue;
+                const QRectF shared = word.box.intersected(other);
+                EXPECT_FALSE(shared.width() > kTouch && shared.height() > kTouch)
+                    << "page " << n + 1 << ": \"" << word.text.toStdString() << "\" over \""
+                    << page.words[j].text.toStdString() << "\"";
             }
         }
     }
-    // A page to look at: QV_PRINT_KEEP=dir keeps one of them.
+}
+
+TEST_F(QtPrintTest, EveryPageOfEveryUnitModelPrintsToPdfWithinThePaper) {
+    ASSERT_TRUE(dir.isValid());
+    // In setting mode the header is the file's path, online the date; the
+    // settings at zero and at their widest.
+    struct Run {
+        int mode;
+        std::uint8_t byte;
+        const char* suffix;
+    };
+    for (const Run& run : {Run{ModeSettingFile, 0x00, ""}, Run{ModeOnline, 0x00, "-date"},
+                           Run{ModeSettingFile, 0xFF, "-ff"}}) {
+        app.m_nOperatingMode = run.mode;
+        FillSettings(run.byte);
+        for (int model = 0; model <= 10; ++model) {
+            for (int variant : {0, 1}) {
+                for (bool newer : {false, true}) {
+                    UseUnit(model, variant, newer);
+                    const QString path = dir.filePath(QString("unit%1-%2-%3%4.pdf")
+                                                          .arg(model)
+                                                          .arg(variant)
+                                                          .arg(newer ? 1 : 0)
+                                                          .arg(run.suffix));
+                    SCOPED_TRACE(path.toStdString());
+                    TestToolkit().SetPrintScript(
+                        [&path](platform::PrintInfo&) { return path.toStdString(); });
+                    view.OnCommand(platform::cmd::kFilePrint);
+                    ASSERT_GT(view.m_nPrintPageCount, 0);
+                    EXPECT_EQ(PdfPageCount(path), view.m_nPrintPageCount);
+                    ExpectWordsWholeAndApart(path);
+                }
+            }
+        }
+    }
+    // Pages to look at: QV_PRINT_KEEP=dir keeps them.
     if (const QByteArray keep = qgetenv("QV_PRINT_KEEP"); !keep.isEmpty()) {
-        for (const QString& name : QDir(dir.path()).entryList({"*.pdf"}))
+        for (const QString& name : QDir(dir.path()).entryList({"*.pdf"})) {
+            QFile::remove(QString::fromUtf8(keep) + "/" + name);
             QFile::copy(dir.filePath(name), QString::fromUtf8(keep) + "/" + name);
+        }
     }
 }
 
 TEST_F(QtPrintTest, PreviewShowsThePagesAndItsPrintButtonPrintsAfterANewSelection) {
     UseUnit(0, 0, true);
     int previewPages = 0;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     TestToolkit().SetPreviewScript([&](QtPrintPreviewWindow& window) {
+        QCoreApplication::processEvents();
+        zoom = window.Preview().zoomMode();
         previewPages = window.Preview().pageCount();
         if (const QByteArray keep = qgetenv("QV_PRINT_KEEP"); !keep.isEmpty())
             window.grab().save(QString::fromUtf8(keep) + "/preview.png");
@@ -138,10 +225,71 @@ TEST_F(QtPrintTest, PreviewShowsThePagesAndItsPrintButtonPrintsAfterANewSelectio
     });
     view.OnCommand(platform::cmd::kFilePrintPreview);
     EXPECT_EQ(previewPages, 19);
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitInView) << "a whole page shows when it opens";
     EXPECT_EQ(printRuns, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(printRuns, 1);
     EXPECT_EQ(PdfPageCount(path), 19);
+}
+
+// On paper a font of character height d lays text out in cells exactly d
+// high, and its glyphs stay inside them: rows one cell apart keep apart.
+TEST(QtPrinterCells, ACharacterHeightIsTheCellAndRowsOneCellApartKeepApart) {
+    TestToolkit();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cells.pdf");
+    constexpr int kRows = 12;
+    platform::PrintInfo info;
+    info.landscape = true;
+    info.fromPage = info.toPage = 1;
+    std::vector<int> cellHeights;
+    int d = 0;
+    ASSERT_TRUE(platform::qt::PrintToPdf(
+        path.toStdString(), "cells", info, [&](platform::Surface& surface, platform::PrintInfo& i) {
+            platform::Canvas canvas(surface);
+            d = i.drawRect.Height() / kRows;
+            for (const char* face : {"ＭＳ Ｐゴシック", "Arial"}) {
+                canvas.SelectFont({face, -d});
+                cellHeights.push_back(canvas.GetTextExtent("あ").cy);
+            }
+            for (int row = 0; row < kRows; ++row) {
+                canvas.SelectFont({row % 2 ? "Arial" : "ＭＳ Ｐゴシック", -d});
+                canvas.TextOut(0, row * d, "gyあ漢" + std::to_string(row));
+            }
+        }));
+    EXPECT_EQ(cellHeights, (std::vector<int>{d, d}));
+    ExpectWordsWholeAndApart(path);
+}
+
+// A line of one printer pixel is 0.02 mm at 1200 dpi and vanishes on paper:
+// printed lines are at least 0.2 mm wide (4.7 pixels at 600 dpi).
+TEST(QtPrinterLines, APrintedLineIsAtLeastAFifthOfAMillimetreWide) {
+    TestToolkit();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("line.pdf");
+    platform::PrintInfo info;
+    info.fromPage = info.toPage = 1;
+    ASSERT_TRUE(platform::qt::PrintToPdf(
+        pdf.toStdString(), "line", info, [](platform::Surface& surface, platform::PrintInfo& i) {
+            platform::Canvas canvas(surface);
+            canvas.SelectPen({platform::PenStyle::Solid, 1, platform::Rgb(0, 0, 0)});
+            canvas.MoveTo(0, i.drawRect.Height() / 2);
+            canvas.LineTo(i.drawRect.Width(), i.drawRect.Height() / 2);
+        }));
+    QProcess render;
+    // A strip across the line, from the middle of the page.
+    render.start("pdftoppm", {"-r", "600", "-gray", "-png", "-singlefile", "-x", "3000", "-y", "0",
+                              "-W", "8", "-H", "7100", pdf, dir.filePath("line")});
+    ASSERT_TRUE(render.waitForFinished(60000) && render.exitCode() == 0) << "pdftoppm";
+    const QImage image(dir.filePath("line.png"));
+    ASSERT_FALSE(image.isNull());
+    int dark = 0;
+    const int x = image.width() / 2;
+    ASSERT_GT(image.height(), 4000);
+    for (int y = 0; y < image.height(); ++y)
+        dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GE(dark, 4);
+    EXPECT_LE(dark, 6);
 }
 
 // Every selection dialog, in both languages, shows each box whole inside

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,6 +15,7 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/resources.h"
 #include "qt_test_environment.h"
+#include "qt_text_fit.h"
 #include "resources/SetupDialogTable.h"
 
 namespace {
@@ -27,27 +25,6 @@ using platform::Language;
 QWidget* WindowOf(platform::Dialog& dialog) {
     auto* peer = dynamic_cast<platform::qt::QtDialogPeer*>(dialog.GetDialogPeer());
     return peer ? peer->Widget() : nullptr;
-}
-
-// Every shown label, check box and button whole inside the window; labels
-// and check boxes wide enough for their texts (a push button's size hint
-// has a width of its own, whatever its text).
-void ExpectNothingCut(QWidget* window, int templateId) {
-    const QRect inside = window->rect();
-    std::vector<QWidget*> controls;
-    for (QLabel* label : window->findChildren<QLabel*>())
-        controls.push_back(label);
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        controls.push_back(button);
-    for (QWidget* control : controls) {
-        if (!control->isVisibleTo(window) || control->parentWidget() != window)
-            continue;
-        const std::string text = control->property("text").toString().toStdString();
-        EXPECT_TRUE(inside.contains(control->geometry())) << templateId << " " << text;
-        if (qobject_cast<QPushButton*>(control) == nullptr)
-            EXPECT_GE(control->width(), control->sizeHint().width())
-                << templateId << " cut: " << text;
-    }
 }
 
 std::vector<std::uint32_t> SlotsFor(const setupdlg::Dialog& table) {
@@ -70,7 +47,7 @@ TEST_P(QtSetupDialogsTest, EveryTemplateShowsItsTextsWhole) {
         bool ran = false;
         TestToolkit().SetDialogScript(table.templateId, [&](platform::Dialog& dialog) {
             ran = true;
-            ExpectNothingCut(WindowOf(dialog), table.templateId);
+            ExpectNothingCut(WindowOf(dialog), std::to_string(table.templateId));
             return platform::kIdCancel;
         });
         CSetupDlg dialog(table, SlotsFor(table), nullptr);
@@ -86,7 +63,7 @@ TEST_P(QtSetupDialogsTest, TheKerrolNamesFitTheirColumns) {
     ASSERT_NE(table, nullptr);
     for (const int variant : {0, 20, 50, 100}) {
         TestToolkit().SetDialogScript(489, [&](platform::Dialog& dialog) {
-            ExpectNothingCut(WindowOf(dialog), 489);
+            ExpectNothingCut(WindowOf(dialog), "489");
             return platform::kIdCancel;
         });
         CKerrolLockDlg dialog(*table, SlotsFor(*table), setupdlg::KerrolItemLabels(variant),

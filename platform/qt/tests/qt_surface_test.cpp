@@ -70,6 +70,25 @@ TEST(QtSurfaceTest, OpaqueTextFillsExactlyItsMeasuredCell) {
     EXPECT_EQ(image.pixel(9, 12 + extent.cy - 1), kWhite);
 }
 
+TEST(QtSurfaceTest, NothingIsDrawnOutsideTheClip) {
+    TestToolkit();
+    QtSurface surface(QSize(100, 100));
+    Canvas canvas(surface);
+    canvas.SetWindowOrigin({10, 0});
+    canvas.SelectPen({platform::PenStyle::Solid, 3, Rgb(255, 0, 0)});
+    canvas.SelectClip(platform::Rect{30, 20, 70, 60});
+    canvas.MoveTo(0, 40);
+    canvas.LineTo(110, 40);
+    canvas.SetBackgroundMode(BackgroundMode::Transparent);
+    canvas.TextOut(60, 50, "ああああ");
+    canvas.FillRect({0, 0, 200, 25}, Rgb(0, 0, 255));
+    const QRect painted = PaintedBounds(surface.Image());
+    EXPECT_EQ(painted.left(), 20) << "the clip at logical 30 stands at device 20";
+    EXPECT_EQ(painted.right(), 59);
+    EXPECT_EQ(painted.top(), 20);
+    EXPECT_LE(painted.bottom(), 59);
+}
+
 // Draws a red square, waits in a modal dialog while a timer draws a blue
 // square through a window canvas, then draws another red square.
 class SuspendingView : public platform::View {

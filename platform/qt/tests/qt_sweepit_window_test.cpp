@@ -1,7 +1,6 @@
 // Sweepit's window realised by the Qt backend: clickable labels and
 // pictures, images loaded at run time, filled boxes, the controls of the
-// lower half inside the window (the text labels run past its right edge, as
-// they are laid out).
+// lower half inside the window.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

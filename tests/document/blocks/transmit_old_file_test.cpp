@@ -1,6 +1,7 @@
-// A settings file of an earlier version sent to the unit: the blocks the file
-// does not hold are never written, by send-all or by the selection, and the
-// send-all question says so.
+// A settings file of an earlier version sent to the unit, or one given the
+// engine code of another unit model: the blocks the file does not hold are
+// never written, by send-all or by the selection, and the send-all question
+// says so.
 
 #include <algorithm>
 #include <fstream>
@@ -17,8 +18,12 @@
 namespace transmittest {
 namespace {
 
-constexpr char kConfirmWithoutMissing[] =
-    "設定項目を全て送信します\nこのファイルにない項目は送信しません。";
+// The send-all question naming what is left out.
+std::string ConfirmWithout(const std::string& names) {
+    return "設定項目を全て送信します\nこのファイルにない項目は送信しません。\n"
+           "送信しない項目（一部を含む）：" +
+           names;
+}
 
 struct OldFileCase {
     const char* name;
@@ -28,6 +33,7 @@ struct OldFileCase {
     // The commands of the blocks the file ends before, as far as send-all
     // or the selection would send them.
     std::set<int> missing;
+    const char* names;  // of the groups of the missing blocks, as the question names them
     friend void PrintTo(const OldFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -39,15 +45,22 @@ const OldFileCase kOldFiles[] = {
      3,
      2731,
      false,
-     {0x81, 0x82, 0x83, 0x84, 0x9F, 0x7B, 0x7C, 0x7E, 0x9E, 0x9D, 0x7F, 0x7D}},
-    {"Model5BeforeTheMemos", 5, 2731, false, {0x6C, 0x6D, 0x6E, 0x6F}},
+     {0x81, 0x82, 0x83, 0x84, 0x9F, 0x7B, 0x7C, 0x7E, 0x9E, 0x9D, 0x7F, 0x7D},
+     "点火マップ(2)、燃料系、点火系、シーケンシャル、ファン"},
+    {"Model5BeforeTheMemos", 5, 2731, false, {0x6C, 0x6D, 0x6E, 0x6F}, "バルブタイミングマップ(2)"},
     {"Model10BeforeTheRevWords",
      10,
      2881,
      false,
-     {0xB8, 0xAC, 0x4E, 0x4F, 0x44, 0x40, 0x41, 0x42, 0x43}},
+     {0xB8, 0xAC, 0x4E, 0x4F, 0x44, 0x40, 0x41, 0x42, 0x43},
+     "回転系、ケロル、シフトマップ＆ロックアップ、ＳＬＴ、ロックアップ"},
     // The flag, the first extension fields and none from the water temperature rev offsets on.
-    {"Model0InsideTheExtensionBlock", 0, 2881 + 19, true, {0x3F, 0x31, 0x32}},
+    {"Model0InsideTheExtensionBlock",
+     0,
+     2881 + 19,
+     true,
+     {0x3F, 0x31, 0x32},
+     "負荷系、ＩＤＬＥ－Ｄ、回転系、ファン"},
 };
 
 const settingsref::UnitCase& UnitOf(int model) {
@@ -123,12 +136,12 @@ TEST_P(OldFileSendTest, SendAllWritesNoneOfTheBlocksTheFileLacks) {
     const sendref::Frames expected = Without(sendref::SendAllFrames(doc), c.missing);
     ExpectTransmitChoice(kAllRadio);
     unitPort.ExpectPortDialog();
-    toolkit.ExpectMessageBox(platform::kIdOk, kConfirmWithoutMissing);
+    toolkit.ExpectMessageBox(platform::kIdOk, ConfirmWithout(c.names));
 
     doc.OnCommand(cmdid::kQvTransmit);
 
     ExpectFrames(FramesAfterTheChecks(), expected);
-    EXPECT_EQ(Messages(), std::vector<std::string>{kConfirmWithoutMissing});
+    EXPECT_EQ(Messages(), std::vector<std::string>{ConfirmWithout(c.names)});
 }
 
 TEST_P(OldFileSendTest, TheSelectionWritesNoneOfTheBlocksTheFileLacks) {
@@ -167,6 +180,78 @@ TEST_F(OldFileTransmitTest, AWholeFileOpenedLaterIsSentWhole) {
 
     ExpectFrames(FramesAfterTheChecks(), expected);
     EXPECT_EQ(Messages(), std::vector<std::string>{kConfirmSendAll});
+}
+
+// A model 0 file given the code of a model 3 unit: what model 3 has and model
+// 0 lacks (or keeps in another form) was never the user's and is not sent.
+class CodeChangeTransmitTest : public OldFileTransmitTest {
+protected:
+    static constexpr int kEngineCodeDialog = 254;
+    static constexpr int kCodeCombo = 1002;
+
+    void ChangeCode(CQVCOMDoc& doc, const std::string& code) {
+        toolkit.ExpectDialog(kEngineCodeDialog, [code](platform::Dialog& dialog) {
+            dialog.SetItemText(kCodeCombo, code);
+            dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
+            return platform::kIdOk;
+        });
+        toolkit.ExpectMessageBox(platform::kIdYes, "エンジンコードを変更します。");
+        doc.OnCommand(cmdid::kEngineCodeChange);
+    }
+};
+
+// Model 3 sends the document's second ignition map on the first ignition
+// wire (0x81-0x84) and the first on the second (0x76-0x79); model 0 has no
+// second map, no injection map (0xB0-0xB7), pressure sensor (0xBC, 0xBD),
+// IDLE-IG (0xBE), ignition throttle, coil dwell Tr and cold idle target
+// (0xBB, 0x9E, 0x9D), fuel pages 5 and 6 (0xB9, 0xBA), second dead time
+// (0x9F), secondary injection, temperature correction and MOP pages (0x7B,
+// 0x7C, 0x7E), rev block 0xB8 (its own is 0x8B), sequential (0x7D) or fan
+// (0x7F), and keeps its injector correction (0x8D) in six words after
+// position 22 where model 3 sends ten.
+const std::set<int> kModel0Lacks = {0x81, 0x82, 0x83, 0x84, 0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5,
+                                    0xB6, 0xB7, 0xBC, 0xBD, 0xBE, 0xBB, 0x9E, 0x9D, 0xB9, 0xBA,
+                                    0x9F, 0x7B, 0x7C, 0x7E, 0xB8, 0x7D, 0x7F, 0x8D};
+
+TEST_F(CodeChangeTransmitTest, SendAllWritesOnlyWhatBothModelsHold) {
+    UseUnit(3, 0, true);
+    CQVCOMDoc& doc = OpenFile(0, UnitOf(0).length);
+    ChangeCode(doc, CodeOf(3, 0));
+    ASSERT_EQ(doc.m_nUnitModel, 3);
+    ASSERT_EQ(doc.m_byExtSettings, 1);
+    const sendref::Frames every = sendref::SendAllFrames(doc);
+    for (int command : kModel0Lacks) {
+        EXPECT_TRUE(std::any_of(every.begin(), every.end(),
+                                [command](const Bytes& f) { return f[0] == command; }))
+            << "command " << command;
+    }
+    ExpectTransmitChoice(kAllRadio);
+    unitPort.ExpectPortDialog();
+    const std::string question = ConfirmWithout(
+        "燃料噴射時間マップ(1)、点火マップ(2)、燃料系、点火系、回転系、"
+        "シーケンシャル、ファン、圧力センサ、アイドル");
+    toolkit.ExpectMessageBox(platform::kIdOk, question);
+
+    doc.OnCommand(cmdid::kQvTransmit);
+
+    ExpectFrames(FramesAfterTheChecks(), Without(every, kModel0Lacks));
+    EXPECT_EQ(Messages().back(), question);
+}
+
+// Back to the file's own model: the file's blocks are sent again, all of them.
+TEST_F(CodeChangeTransmitTest, ChangingBackToTheFilesModelSendsTheWholeFileAgain) {
+    UseUnit(0, 0, true);
+    CQVCOMDoc& doc = OpenFile(0, UnitOf(0).length);
+    ChangeCode(doc, CodeOf(3, 0));
+    ChangeCode(doc, CodeOf(0, 0));
+    ASSERT_EQ(doc.m_nUnitModel, 0);
+    const sendref::Frames expected = sendref::SendAllFrames(doc);
+    ExpectSendAll();
+
+    doc.OnCommand(cmdid::kQvTransmit);
+
+    ExpectFrames(FramesAfterTheChecks(), expected);
+    EXPECT_EQ(Messages().back(), kConfirmSendAll);
 }
 
 }  // namespace

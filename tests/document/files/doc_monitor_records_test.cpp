@@ -317,6 +317,54 @@ TEST_F(MonitorRecordsTest, OlderScaleRecordIsRewrittenWithMarkerO) {
     EXPECT_EQ(Bytes(file.begin() + 1764, file.begin() + 1796), analog);
 }
 
+// The scale record's marker says an analog record follows: a save that
+// cannot write the second record leaves the file as it was.
+class SecondRecordFails : public CQVCOMDoc {
+public:
+    bool WriteFileAt(platform::BinaryFile& file, std::uint64_t offset,
+                     std::span<const std::uint8_t> data) override {
+        if (offset == 1000 + 200 * 4 + 164)
+            return false;
+        return CQVCOMDoc::WriteFileAt(file, offset, data);
+    }
+};
+
+TEST_F(MonitorRecordsTest, AFailedSecondRecordLeavesTheFileAsItWas) {
+    WriteOptionFile(PatternBytes(kOptionFileSize));
+    doc = std::make_unique<SecondRecordFails>();
+    doc->m_strOptionFile = optionFile;
+    Prepare();
+    doc->m_nUnitModel = 4;
+    doc->m_afAnalogMax = {1.5f, 2.5f, 3.5f, 4.5f};
+
+    EXPECT_EQ(doc->SaveMonitorScales(), 0);
+    EXPECT_EQ(ReadOptionFile(), PatternBytes(kOptionFileSize));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A file shorter than the records grows to hold both; nothing before them changes.
+TEST_F(MonitorRecordsTest, AShortFileGrowsToHoldBothRecords) {
+    WriteOptionFile(PatternBytes(900));
+    doc->m_nUnitModel = 0;
+    doc->m_afAnalogMax = {1.5f, 2.5f, 3.5f, 4.5f};
+    doc->m_afAnalogMin = {-1.0f, -2.0f, -3.0f, -4.0f};
+
+    ASSERT_EQ(doc->SaveMonitorScales(), 1);
+    const Bytes file = ReadOptionFile();
+    ASSERT_EQ(file.size(), 1196u);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 900), PatternBytes(900));
+    EXPECT_EQ(Bytes(file.begin() + 900, file.begin() + 1000), Bytes(100, 0));
+    EXPECT_EQ(file[1000], 'o');
+    Bytes analog(32);
+    for (int k = 0; k < 4; ++k) {
+        PutFloat(analog, 8 * k, doc->m_afAnalogMax[k]);
+        PutFloat(analog, 8 * k + 4, doc->m_afAnalogMin[k]);
+    }
+    EXPECT_EQ(Bytes(file.begin() + 1164, file.end()), analog);
+}
+
 TEST_F(MonitorRecordsTest, NothingIsWrittenWithoutAKnownModel) {
     WriteOptionFile(PatternBytes(kOptionFileSize));
     for (int model : {-1, 11}) {

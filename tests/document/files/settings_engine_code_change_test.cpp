@@ -153,6 +153,24 @@ TEST_F(EngineCodeChangeTest, WithoutAFileNothingIsCreated) {
     EXPECT_EQ(doc.m_nUnitModel, 3);
 }
 
+// A model 0 file given a model 3 code lacks model 3's own blocks: a save asks
+// first, as for a file of an earlier version, and No writes nothing.
+TEST_F(EngineCodeChangeTest, ASaveForAnotherModelAsksFirst) {
+    CQVCOMDoc& doc = Opened();
+    ExpectChange("T03-0");
+    Change(doc);
+    toolkit.ExpectFileDialog([this](platform::FileDialogRequest& request) {
+        request.path = PathOf("model3.hd1");
+        return true;
+    });
+    toolkit.ExpectMessageBox(platform::kIdNo,
+                             "このファイルにない項目は初期値で保存されます。保存しますか？");
+
+    EXPECT_TRUE(doc.OnCommand(cmdid::kSave));
+    EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "model3.hd1"));
+}
+
 TEST_F(EngineCodeChangeTest, SamplingAndPollingResumeAfterwards) {
     CQVCOMDoc& doc = Opened();
     doc.m_bSampling = 1;

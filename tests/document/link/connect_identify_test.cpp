@@ -242,6 +242,22 @@ TEST_F(ConnectTest, MissingCodeTableNamesTheFile) {
     EXPECT_EQ(doc.m_nUnitModel, 6);
 }
 
+// Rows with errors are skipped and named, in one message each time the table
+// is read: a document reads it once.
+TEST_F(ConnectTest, RowsWithErrorsAreNamedOnceWhenTheTableIsRead) {
+    WriteEngineCodes("# codes\nT00-0 6 0\nAB 1 0\n\nT01-0 11 0\nT00-0 2 0\n");
+    CQVCOMDoc& doc = OpenDoc();
+    toolkit.ExpectMessageBox(platform::kIdOk,
+                             "エンジンコード表の次の行は誤りがあるため読み込みませんでした。【" +
+                                 (dir / "engine_codes.txt").string() + "】\n行：3, 5, 6");
+    EXPECT_EQ(doc.IdentifyUnit(), 1);
+    EXPECT_EQ(doc.m_nUnitModel, 6);
+
+    EXPECT_EQ(doc.IdentifyUnit(), 1);
+    EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
+    EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);
+}
+
 TEST_F(ConnectTest, OutsideOnlineIdentificationDoesNothing) {
     app.m_nOperatingMode = ModeSettingFile;
     EXPECT_EQ(Doc().IdentifyUnit(), 1);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CQVCOMDoc;
+
+// The names of what the unit has and the document will not send because the
+// settings file did not hold it: the maps and axis sets by name, the other
+// blocks by the group the transmit selection sends them in, each name once,
+// in the order of the command catalogue.
+std::vector<std::string> NotSentItemNames(const CQVCOMDoc& doc);

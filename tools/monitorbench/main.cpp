@@ -84,18 +84,27 @@ void Prepare(CQVCOMDoc& doc) {
     doc.m_strFontFace = "ＭＳ Ｐゴシック";
 }
 
-// Makes the view in a window of the size and runs its first update.
+// Makes the view in a window of the size and runs its first update. Inside
+// a main window the view is a child window, as in the program, and shares
+// the main window's backing store.
 template <class V>
 std::unique_ptr<V> Show(CQVCOMDoc& doc, platform::FrameWindow& frame, int width, int height,
-                        std::unique_ptr<V> view = std::make_unique<V>()) {
+                        std::unique_ptr<V> view = std::make_unique<V>(),
+                        QWidget* mainWindow = nullptr) {
     if (!view->Create(&doc, frame))
         return nullptr;
     QWidget* widget = dynamic_cast<platform::qt::QtViewPeer&>(*view->GetViewPeer()).Widget();
+    if (mainWindow)
+        widget->setParent(mainWindow);
     widget->resize(width, height);
     widget->show();
     view->OnInitialUpdate();
     return view;
 }
+
+// The main window the views open in.
+constexpr int kMainWindowWidth = 1280;
+constexpr int kMainWindowHeight = 1000;
 
 void Print(const char* name, double value) {
     std::printf("%s %.3f\n", name, value);
@@ -223,11 +232,14 @@ void PollingFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::pat
                     const std::string& device, double seconds) {
     Connection unit(dir, device);
     CQVCOMDoc& doc = unit.doc;
+    QWidget mainWindow;
+    mainWindow.resize(kMainWindowWidth, kMainWindowHeight);
+    mainWindow.show();
     platform::FrameWindow monitorFrame;
     platform::FrameWindow mapFrame;
-    auto monitor = Show<CQVCOMView>(doc, monitorFrame, 580, 560);
-    auto list = Show<CImapView>(doc, monitorFrame, 200, 560);
-    auto map = Show<CFmapView>(doc, mapFrame, 900, 700);
+    auto monitor = Show(doc, monitorFrame, 580, 560, std::make_unique<CQVCOMView>(), &mainWindow);
+    auto list = Show(doc, monitorFrame, 200, 560, std::make_unique<CImapView>(), &mainWindow);
+    auto map = Show(doc, mapFrame, 900, 700, std::make_unique<CFmapView>(), &mainWindow);
     toolkit.Post([&doc] { doc.OnMonitorStart(); });
     // The map view's first draw downloads the blocks: polling settles first.
     RunFor(toolkit, 2);
@@ -255,11 +267,14 @@ void MemoryFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::path
     }
     Connection unit(dir, device);
     CQVCOMDoc& doc = unit.doc;
+    QWidget mainWindow;
+    mainWindow.resize(kMainWindowWidth, kMainWindowHeight);
+    mainWindow.show();
     std::vector<std::unique_ptr<platform::FrameWindow>> frames;
     std::vector<std::unique_ptr<platform::View>> views;
     const auto open = [&](std::unique_ptr<platform::View> view, int width, int height) {
         frames.push_back(std::make_unique<platform::FrameWindow>());
-        if (auto shown = Show(doc, *frames.back(), width, height, std::move(view)))
+        if (auto shown = Show(doc, *frames.back(), width, height, std::move(view), &mainWindow))
             views.push_back(std::move(shown));
     };
     open(std::make_unique<CQVCOMView>(), 580, 560);

@@ -11,6 +11,7 @@
 #include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
 #include "monitor/MonitorRecord.h"
+#include "monitor/NoAnswerNotice.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void CQVCOMDoc::PollMonitor() {
         unitlink::LinkLock lock(m_bLinkBusy);
         outcome = ReceiveReply(port, GetMonitorCommand(), length, reply);
     }
+    NotePollAnswer(*this, outcome == Reply::Complete || outcome == Reply::WrongLength);
     switch (outcome) {
         case Reply::NotQueued:
             // The first tick without the reply waits, the second asks again.

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "document/AppState.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
 #include "monitor/MonitorRecord.h"
 
@@ -48,7 +50,6 @@ Reply ReceiveReply(platform::SerialPort& port, std::uint8_t command, int length,
     const std::size_t wanted = static_cast<std::size_t>(length) + 1;
     if (wanted > reply.bytes.size())
         return Reply::Incomplete;
-    unsigned sum = echo + lengthByte;
     std::size_t got = 0;
     for (int read = 0; read < kGatherReads && got < wanted; ++read) {
         std::uint32_t waiting = 0;
@@ -59,13 +60,12 @@ Reply ReceiveReply(platform::SerialPort& port, std::uint8_t command, int length,
         std::size_t arrived = 0;
         if (!port.Read(reply.bytes.data() + got, ask, arrived))
             return Reply::ReadFailed;
-        for (std::size_t i = got; i < got + arrived && i < wanted - 1; ++i)
-            sum += reply.bytes[i];
         got += arrived;
     }
     if (got < wanted)
         return Reply::Incomplete;
-    reply.checksumOk = reply.bytes[wanted - 1] == unitlink::ChecksumOf(sum);
+    reply.checksumOk =
+        unitlink::ChecksumHolds(echo, lengthByte, std::span(reply.bytes).first(wanted));
     return Reply::Complete;
 }
 
@@ -85,7 +85,7 @@ void CQVCOMDoc::PollMonitor() {
     }
     // While another exchange holds the link this tick passes; the next one reads.
     // The sensor display's poll has the link while it is open.
-    if (!m_hPort || m_bLinkBusy || m_bSensorPolling == 1)
+    if (!m_hPort || LinkInUse() || m_bSensorPolling == 1)
         return;
     platform::SerialPort& port = *m_hPort;
     if (port.GetTimeouts(m_timeouts)) {

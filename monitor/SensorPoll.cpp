@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "document/QVCOMDoc.h"
+#include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
 
 namespace {
@@ -40,8 +42,8 @@ constexpr SensorReply kReply30 = {0x1E, 12, TwentyFourSwitches};
 constexpr std::size_t kLongestRest = 0x1E - 1;  // data and checksum after the length byte
 
 bool WriteRequest(platform::SerialPort& port, std::uint8_t id) {
-    const std::uint8_t request[3] = {id, kRequestLength, unitlink::ChecksumOf(id + kRequestLength)};
-    return unitlink::WriteAll(port, request, sizeof request);
+    const unitlink::Request request = unitlink::RequestFor(id);
+    return unitlink::WriteAll(port, request.data(), request.size());
 }
 
 enum class Reply { Garbled, WrongLength, ReadFailed, Incomplete, BadChecksum, Complete };
@@ -59,7 +61,6 @@ Reply ReceiveReply(platform::SerialPort& port, std::uint8_t id, const SensorRepl
     if (lengthByte != form.lengthByte)
         return Reply::WrongLength;
     const std::size_t wanted = form.lengthByte - 1u;
-    unsigned sum = echo + lengthByte;
     std::size_t got = 0;
     for (int read = 0; read < kGatherReads && got < wanted; ++read) {
         std::uint32_t waiting = 0;
@@ -69,19 +70,19 @@ Reply ReceiveReply(platform::SerialPort& port, std::uint8_t id, const SensorRepl
         std::size_t arrived = 0;
         if (!port.Read(rest.data() + got, ask, arrived))
             return Reply::ReadFailed;
-        for (std::size_t i = got; i < got + arrived && i < wanted - 1; ++i)
-            sum += rest[i];
         got += arrived;
     }
     if (got < wanted)
         return Reply::Incomplete;
-    return rest[wanted - 1] == unitlink::ChecksumOf(sum) ? Reply::Complete : Reply::BadChecksum;
+    return unitlink::ChecksumHolds(echo, lengthByte, std::span(rest).first(wanted))
+               ? Reply::Complete
+               : Reply::BadChecksum;
 }
 
 void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
-    if (doc.OperatingMode() != ModeOnline || !doc.m_hPort)
+    // While another exchange or a transfer run holds the link this tick passes; the next one reads.
+    if (doc.OperatingMode() != ModeOnline || !doc.m_hPort || doc.m_nTransferRuns > 0)
         return;
-    // While another exchange holds the link this tick passes; the next one reads.
     unitlink::LinkLock lock(doc.m_bLinkBusy);
     if (!lock.Acquired())
         return;

@@ -30,19 +30,49 @@ bool ReadByte(platform::SerialPort& port, std::uint8_t& byte) {
     return port.Read(&byte, 1, got) && got == 1;
 }
 
-Awaited AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads, bool& heard) {
+std::uint32_t AnswerWindowMs(const platform::SerialTimeouts& timeouts, int maxReads) {
+    const std::uint64_t oneRead =
+        std::uint64_t{timeouts.readTotalMultiplier} + timeouts.readTotalConstant;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(
+        oneRead * static_cast<std::uint64_t>(maxReads), kAnswerWindowCapMs));
+}
+
+Awaited AwaitByte(platform::SerialPort& port, const platform::SerialTimeouts& timeouts,
+                  std::uint8_t wanted, int maxReads, bool& heard) {
+    platform::Clock& clock = platform::AppClock();
+    const std::uint32_t start = clock.TickCount();
+    const std::uint32_t window = AnswerWindowMs(timeouts, maxReads);
     for (int i = 0; i < maxReads; ++i) {
+        if (i > 0 && clock.TickCount() - start >= window)
+            return Awaited::Missing;
         std::uint8_t byte = 0;
         std::size_t got = 0;
         if (!port.Read(&byte, 1, got))
             return Awaited::ReadFailed;
         if (got == 0)
-            return Awaited::Missing;
+            continue;
         heard = true;
         if (byte == wanted)
             return Awaited::Found;
     }
     return Awaited::Missing;
+}
+
+LinkFault AwaitAck(platform::SerialPort& port, const platform::SerialTimeouts& timeouts,
+                   int maxReads) {
+    bool heard = false;
+    const Awaited ack = AwaitByte(port, timeouts, kAckCommand, maxReads, heard);
+    if (ack == Awaited::ReadFailed)
+        return LinkFault::PortFailed;
+    if (ack == Awaited::Missing)
+        return heard ? LinkFault::BadReply : LinkFault::NoAnswer;
+    std::uint8_t rest[2] = {};
+    std::size_t got = 0;
+    if (!port.Read(rest, sizeof rest, got))
+        return LinkFault::PortFailed;
+    return got == sizeof rest && rest[0] == kAckLength && rest[1] == kAckChecksum
+               ? LinkFault::None
+               : LinkFault::BadReply;
 }
 
 int GatherReply(platform::SerialPort& port, std::uint8_t* dest, int count) {

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_print.h"
 #include "platform/qt/qt_print_preview.h"
 #include "platform/qt/qt_profile.h"
+#include "platform/qt/qt_progress.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/qt_tool_icons.h"
 #include "platform/qt/qt_view.h"
@@ -202,6 +203,15 @@ int QtToolkit::RunEventLoop() {
 
 void QtToolkit::ProcessPendingEvents() {
     QCoreApplication::processEvents();
+}
+
+void QtToolkit::ProcessEventsExceptInput() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+std::unique_ptr<ProgressPeer> QtToolkit::CreateProgress(const std::string& title,
+                                                        const std::string& cancelText) {
+    return CreateQtProgress(ModalParentFor(nullptr), title, cancelText);
 }
 
 // Outside the loop there is nothing to end (the run sees its main window

@@ -63,6 +63,9 @@ public:
     int RunEventLoop() override;
     void QuitEventLoop(int exitCode) override;
     void ProcessPendingEvents() override;
+    void ProcessEventsExceptInput() override;
+    std::unique_ptr<ProgressPeer> CreateProgress(const std::string& title,
+                                                 const std::string& cancelText) override;
     int StartTimer(unsigned milliseconds, std::function<void()> callback) override;
     void StopTimer(int handle) override;
     std::unique_ptr<Profile> OpenProfile(const std::string& key) override;

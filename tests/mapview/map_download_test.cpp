@@ -358,25 +358,32 @@ TEST_F(DownloadTest, CodeThirtyThreeOfTwoReadsTheLowRpmLimitBeforeTheFuelCutAndN
 
 // A block the unit answers with bytes that are no reply has its three
 // attempts and its own message; the download goes on.
-TEST_F(DownloadTest, AFailedReadShowsItsMessageAndTheDownloadGoesOn) {
+// A block answered wrongly ends the download as a silent one does: its
+// retries, then nothing more asked, and one message naming it and the cause.
+TEST_F(DownloadTest, AFailedReadEndsTheDownloadWithOneMessage) {
     UseUnit(0, 0, false);
     noisy.insert(0x87);  // the fuel map's second block
-    toolkit.ExpectMessageBox(platform::kIdOk, "失敗。燃料マップデータ読込(0002)");
+    toolkit.ExpectMessageBox(platform::kIdOk,
+                             "失敗。燃料マップデータ読込(0002)\n"
+                             "ユニットからの応答が正しくありません。接続を確認してください。");
     OpenMapView();
     EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
     EXPECT_EQ(unit.CountReceived(0x87), 3);
-    EXPECT_EQ(unit.CountReceived(0x88), 1);
+    EXPECT_EQ(unit.CountReceived(0x88), 0);
+    EXPECT_EQ(unit.FramesReceived().back().bytes[0], 0x87);
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryIgnition]) << "blocks not read stay marked so";
     EXPECT_EQ(doc.Names().back(), "ReadRevSetting");
     EXPECT_EQ(doc.m_bPollAllowed, 1);
     EXPECT_EQ(doc.m_bDownloadDone, 0);
 }
 
 // The link lost after two map blocks: the third is tried three times, each
-// attempt over at its first silent read, and nothing is asked after it.
+// attempt over at the end of its window, and nothing is asked after it.
 TEST_F(DownloadTest, AUnitThatFallsSilentEndsTheDownloadSoonWithOneMessage) {
     UseUnit(0, 0, false);
     silentFrom = 0x88;  // the fuel map's third block
-    toolkit.ExpectMessageBox(platform::kIdOk, kNotAnswering);
+    toolkit.ExpectMessageBox(platform::kIdOk,
+                             std::string("失敗。燃料マップデータ読込(0003)\n") + kNotAnswering);
     const std::uint64_t start = toolkit.Clock().NowMs();
     OpenMapView();
     EXPECT_LT(toolkit.Clock().NowMs() - start, 5000u);
@@ -397,7 +404,8 @@ TEST_F(DownloadTest, ADeafUnitEndsTheDownloadWithOneMessageAndThePollAllowed) {
     UseUnit(0, 0, false);
     for (int command = 0; command < 256; ++command)
         deaf.insert(static_cast<std::uint8_t>(command));
-    toolkit.ExpectMessageBox(platform::kIdOk, kNotAnswering);
+    // The axis set's own read failure text, then the cause.
+    toolkit.ExpectMessageBox(platform::kIdOk, std::string("kosi失敗0\n") + kNotAnswering);
     OpenMapView();
     EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
     // The axis request, three times, is all the unit was asked.

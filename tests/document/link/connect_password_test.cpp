@@ -235,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, PasswordAckTest, ::testing::ValuesIn(kBadAcks)
 
 // A silent unit: each attempt ends at its first read that brings nothing,
 // one read time-out (256 ms per byte + 256 ms here) instead of fifty.
-TEST_F(ConnectTest, PasswordSettingOnASilentLineEndsEachAttemptAtTheFirstEmptyRead) {
+// Each attempt waits for the acknowledge through its window: reads of
+// 256 ms per byte + 256 ms until a second has passed.
+TEST_F(ConnectTest, PasswordSettingOnASilentLineWaitsOutEachAttemptsWindow) {
     CQVCOMDoc& doc = OpenDoc();
     doc.m_timeouts.readTotalMultiplier = 256;
     doc.m_timeouts.readTotalConstant = 256;
@@ -251,7 +253,7 @@ TEST_F(ConnectTest, PasswordSettingOnASilentLineEndsEachAttemptAtTheFirstEmptyRe
     ASSERT_EQ(writes.size(), 4u);
     const std::uint64_t first = writes[0].atMs;
     for (std::size_t i = 0; i < writes.size(); ++i)
-        EXPECT_EQ(writes[i].atMs - first, 512 * i) << "write " << i;
+        EXPECT_EQ(writes[i].atMs - first, 1024 * i) << "write " << i;
     EXPECT_EQ(writes[3].bytes[0], 0xF0);
 }
 

@@ -83,6 +83,7 @@ public:
     // Event loop.
     virtual void Post(std::function<void()> task) = 0;
     virtual int RunEventLoop() = 0;
+    // Ends the running event loop with the code; with no loop running it does nothing.
     virtual void QuitEventLoop(int exitCode) = 0;
     // Runs the events that are waiting (repaints, input, posted work) and
     // returns, for a long task that keeps its window alive.

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/toolkit.h"
@@ -95,7 +94,6 @@ private:
     PreviewScript m_previewScript;
     int m_waitDepth = 0;
     bool m_looping = false;
-    std::optional<int> m_earlyQuit;  // a quit asked for while no loop ran
 };
 
 }  // namespace platform::qt

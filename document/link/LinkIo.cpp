@@ -1,6 +1,7 @@
 #include "document/link/LinkIo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/clock.h"
 
@@ -8,7 +9,28 @@ namespace unitlink {
 
 namespace {
 constexpr std::int64_t kGatherSeconds = 3;
+
+std::function<void()>& WaitPump() {
+    static std::function<void()> pump;
+    return pump;
+}
+std::uint32_t g_lastPumpTick = 0;
 }  // namespace
+
+void SetWaitPump(std::function<void()> pump) {
+    WaitPump() = std::move(pump);
+    g_lastPumpTick = platform::AppClock().TickCount();
+}
+
+void PumpWhileWaiting() {
+    if (!WaitPump())
+        return;
+    const std::uint32_t now = platform::AppClock().TickCount();
+    if (now - g_lastPumpTick < kPumpEveryMs)
+        return;
+    g_lastPumpTick = now;
+    WaitPump()();
+}
 
 void WaitPast(std::uint32_t referenceTick, std::uint32_t milliseconds) {
     platform::Clock& clock = platform::AppClock();
@@ -16,7 +38,8 @@ void WaitPast(std::uint32_t referenceTick, std::uint32_t milliseconds) {
         const std::uint32_t elapsed = clock.TickCount() - referenceTick;
         if (elapsed > milliseconds)
             return;
-        clock.Wait(milliseconds + 1 - elapsed);
+        clock.Wait(std::min(milliseconds + 1 - elapsed, kPumpEveryMs));
+        PumpWhileWaiting();
     }
 }
 
@@ -49,6 +72,7 @@ Awaited AwaitByte(platform::SerialPort& port, const platform::SerialTimeouts& ti
         std::size_t got = 0;
         if (!port.Read(&byte, 1, got))
             return Awaited::ReadFailed;
+        PumpWhileWaiting();
         if (got == 0)
             continue;
         heard = true;
@@ -85,6 +109,7 @@ int GatherReply(platform::SerialPort& port, std::uint8_t* dest, int count) {
             break;
         if (queued == 0) {
             clock.Wait(1);  // poll the queue, not the processor
+            PumpWhileWaiting();
             continue;
         }
         const std::size_t wanted =

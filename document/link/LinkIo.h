@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "document/LinkState.h"
 #include "platform/serial_port.h"
@@ -34,6 +35,12 @@ private:
     bool& m_busy;
     bool m_acquired;
 };
+
+// While a transfer run lives, the link's waits on the unit let the windows
+// repaint through this (at most every kPumpEveryMs); null: nothing runs.
+inline constexpr std::uint32_t kPumpEveryMs = 50;
+void SetWaitPump(std::function<void()> pump);
+void PumpWhileWaiting();
 
 // Waits on the application clock until more than milliseconds have passed
 // since the reference tick.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "document/AppMessage.h"
+#include "document/link/LinkIo.h"
 #include "platform/text.h"
 #include "resources/LinkTexts.h"
 
@@ -32,6 +33,8 @@ TransferRun::TransferRun(LinkState& link) : m_link(link) {
     m_progress.emplace(InCurrentLanguage(linktext::kProgressTitle),
                        InCurrentLanguage(linktext::kProgressCancel));
     m_link.m_run.progress = &*m_progress;
+    // Inside an exchange the link is busy: what the pumped events try on it is refused.
+    unitlink::SetWaitPump([progress = &*m_progress] { progress->Pump(); });
 }
 
 TransferRun::~TransferRun() {
@@ -39,6 +42,7 @@ TransferRun::~TransferRun() {
         return;
     // Cleared before the message: the timers that run while it is up use the link as usual.
     const RunState run = std::exchange(m_link.m_run, RunState{});
+    unitlink::SetWaitPump(nullptr);
     m_progress.reset();
     if (!run.ended || run.cancelled)
         return;
@@ -67,7 +71,11 @@ void PumpRun(LinkState& link) {
     RunState& run = link.m_run;
     if (link.m_nTransferRuns == 0 || run.progress == nullptr || run.ended)
         return;
-    run.progress->Pump();
+    {
+        // The events run between two blocks: what they try on the link is refused.
+        const unitlink::LinkLock lock(link.m_bLinkBusy);
+        run.progress->Pump();
+    }
     if (run.progress->Cancelled()) {
         run.ended = true;
         run.cancelled = true;

@@ -44,8 +44,12 @@ void PumpRun(LinkState& link);
 
 // One block's exchange (a link call returning 1 on success) as the transfer run
 // allows it: none once the run has ended (0, nothing is asked); a failure ends the run.
+// An exchange tried while another holds the link (from events run during a
+// run's waits) is refused and leaves the run as it is.
 template <class Exchange>
 int ExchangeBlock(LinkState& link, Exchange exchange) {
+    if (link.m_bLinkBusy)
+        return 0;
     PumpRun(link);
     if (link.m_run.ended)
         return 0;

@@ -10,6 +10,7 @@
 #include "document/QVCOMDoc.h"
 #include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
+#include "document/link/QueuedReply.h"
 
 namespace {
 
@@ -44,39 +45,6 @@ constexpr std::size_t kLongestRest = 0x1E - 1;  // data and checksum after the l
 bool WriteRequest(platform::SerialPort& port, std::uint8_t id) {
     const unitlink::Request request = unitlink::RequestFor(id);
     return unitlink::WriteAll(port, request.data(), request.size());
-}
-
-enum class Reply { Garbled, WrongLength, ReadFailed, Incomplete, BadChecksum, Complete };
-
-// Reads a reply whose bytes are queued: the echo, the length byte, then the
-// data and checksum with at most kGatherReads reads of what waits.
-Reply ReceiveReply(platform::SerialPort& port, std::uint8_t id, const SensorReply& form,
-                   std::array<std::uint8_t, kLongestRest>& rest) {
-    std::uint8_t echo = 0;
-    if (!unitlink::ReadByte(port, echo) || echo != id)
-        return Reply::Garbled;
-    std::uint8_t lengthByte = 0;
-    if (!unitlink::ReadByte(port, lengthByte))
-        return Reply::Garbled;
-    if (lengthByte != form.lengthByte)
-        return Reply::WrongLength;
-    const std::size_t wanted = form.lengthByte - 1u;
-    std::size_t got = 0;
-    for (int read = 0; read < kGatherReads && got < wanted; ++read) {
-        std::uint32_t waiting = 0;
-        if (!port.QueuedInput(waiting) || waiting == 0)
-            continue;
-        const std::size_t ask = std::min<std::size_t>(waiting, wanted - got);
-        std::size_t arrived = 0;
-        if (!port.Read(rest.data() + got, ask, arrived))
-            return Reply::ReadFailed;
-        got += arrived;
-    }
-    if (got < wanted)
-        return Reply::Incomplete;
-    return unitlink::ChecksumHolds(echo, lengthByte, std::span(rest).first(wanted))
-               ? Reply::Complete
-               : Reply::BadChecksum;
 }
 
 void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
@@ -116,7 +84,8 @@ void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
     }
 
     std::array<std::uint8_t, kLongestRest> rest{};
-    const Reply outcome = ReceiveReply(port, id, form, rest);
+    using Reply = unitlink::QueuedReply;
+    const Reply outcome = unitlink::ReadQueuedReply(port, id, form.lengthByte, rest, kGatherReads);
     switch (outcome) {
         case Reply::Garbled:
         case Reply::Incomplete:

@@ -60,6 +60,29 @@ std::uint32_t AnswerWindowMs(const platform::SerialTimeouts& timeouts, int maxRe
         oneRead * static_cast<std::uint64_t>(maxReads), kAnswerWindowCapMs));
 }
 
+namespace {
+
+// With a pump installed, a read's time-out is spent watching the queue in
+// steps of a millisecond, so that the windows repaint while the unit is
+// silent; true when a byte waits to be read. Without one the read itself waits.
+bool ByteQueuedWithin(platform::SerialPort& port, std::uint32_t milliseconds) {
+    if (!WaitPump())
+        return true;
+    platform::Clock& clock = platform::AppClock();
+    const std::uint32_t start = clock.TickCount();
+    for (;;) {
+        std::uint32_t queued = 0;
+        if (!port.QueuedInput(queued) || queued > 0)
+            return true;  // a failed query is left to the read to report
+        if (clock.TickCount() - start >= milliseconds)
+            return false;
+        clock.Wait(1);
+        PumpWhileWaiting();
+    }
+}
+
+}  // namespace
+
 Awaited AwaitByte(platform::SerialPort& port, const platform::SerialTimeouts& timeouts,
                   std::uint8_t wanted, int maxReads, bool& heard) {
     platform::Clock& clock = platform::AppClock();
@@ -68,6 +91,8 @@ Awaited AwaitByte(platform::SerialPort& port, const platform::SerialTimeouts& ti
     for (int i = 0; i < maxReads; ++i) {
         if (i > 0 && clock.TickCount() - start >= window)
             return Awaited::Missing;
+        if (!ByteQueuedWithin(port, AnswerWindowMs(timeouts, 1)))
+            continue;  // this read's time-out passed without a byte
         std::uint8_t byte = 0;
         std::size_t got = 0;
         if (!port.Read(&byte, 1, got))

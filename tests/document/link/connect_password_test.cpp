@@ -266,6 +266,20 @@ TEST_F(ConnectTest, AnAcknowledgeAfterStrayBytesIsFound) {
     EXPECT_TRUE(toolkit.MessageBoxes().empty());
 }
 
+// An acknowledge may come anywhere in the attempt's window: a unit writing its
+// memory answers late, and the password goes once.
+TEST_F(ConnectTest, ALateAcknowledgeOfThePasswordIsTakenWithoutSendingAgain) {
+    for (std::uint32_t delayMs : {40u, 200u, 500u}) {
+        CQVCOMDoc& doc = OpenDoc();
+        const int before = Unit().CountReceived(0xAD);
+        Unit().InjectOnce(unitsim::Fault::Slow(delayMs));
+        ExpectPasswordEntry("XY");
+        doc.OnPasswordSetting(cmdid::kPasswordSetting);
+        EXPECT_EQ(Unit().CountReceived(0xAD) - before, 1) << delayMs << " ms";
+        EXPECT_TRUE(toolkit.MessageBoxes().empty()) << delayMs << " ms";
+    }
+}
+
 TEST_F(ConnectTest, PasswordSettingIsForTheOnlineModeWhileTheSensorViewIsIdle) {
     struct Case {
         int mode;

@@ -5,15 +5,14 @@
 // receives exactly what a unit that acknowledges at once receives, with no
 // message but the confirmation. A run takes a few seconds.
 
-#include <atomic>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
 #include "resources/CommandIds.h"
 #include "shell_fixture.h"
+#include "tests/support/pty_serving_thread.h"
 #include "tests/support/pty_unit_server.h"
 #include "tests/support/sim_catalogue.h"
 #include "tests/support/sim_connect.h"
@@ -62,17 +61,12 @@ protected:
         });
         toolkit.ExpectMessageBox(platform::kIdOk, kConfirmSendAll);
 
-        std::atomic<bool> stop{false};
-        std::thread serving([&] {
-            while (!stop && server->ServeFor(20)) {
-            }
-        });
+        unitsim::PtyServingThread serving(*server);
         platform::SetAppClock(&platform::SystemClock());
         ActiveDocument()->OnCommand(cmdid::kQvTransmit);
         toolkit.RunUntilIdle();
         platform::SetAppClock(&toolkit.Clock());
-        stop = true;
-        serving.join();
+        serving.Stop();
 
         SendAllRun run;
         const auto& frames = unit->FramesReceived();

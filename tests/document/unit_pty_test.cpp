@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "document/QVCOMDoc.h"
 #include "platform/serial_port.h"
+#include "tests/support/pty_serving_thread.h"
 #include "tests/support/pty_unit_server.h"
 #include "tests/support/unit_frame.h"
 #include "tests/support/unit_simulator.h"
@@ -24,11 +23,7 @@ TEST(UnitPtyTest, AnswersTheIdentificationOverARealTerminal) {
     std::string error;
     ASSERT_TRUE(server.Open(error)) << error;
 
-    std::atomic<bool> stop{false};
-    std::thread serving([&] {
-        while (!stop && server.ServeFor(20)) {
-        }
-    });
+    unitsim::PtyServingThread serving(server);
 
     CQVCOMDoc doc;
     doc.m_hPort = platform::OpenSerialPort(server.DevicePath(), error);
@@ -38,8 +33,7 @@ TEST(UnitPtyTest, AnswersTheIdentificationOverARealTerminal) {
         std::copy(request.begin(), request.end(), doc.m_abRequest);
         result = doc.Request(6, 7);
     }
-    stop = true;
-    serving.join();
+    serving.Stop();
 
     ASSERT_NE(doc.m_hPort, nullptr) << error;
     ASSERT_EQ(result, 1);
@@ -56,11 +50,7 @@ TEST(UnitPtyTest, AUnitThatDiesSendsHalfItsAnswerAndTakesThePortWithIt) {
     unitsim::PtyUnitServer server(unit);
     std::string error;
     ASSERT_TRUE(server.Open(error)) << error;
-    std::atomic<bool> stop{false};
-    std::thread serving([&] {
-        while (!stop && server.ServeFor(20)) {
-        }
-    });
+    unitsim::PtyServingThread serving(server);
 
     std::unique_ptr<platform::SerialPort> port =
         platform::OpenSerialPort(server.DevicePath(), error);
@@ -83,8 +73,7 @@ TEST(UnitPtyTest, AUnitThatDiesSendsHalfItsAnswerAndTakesThePortWithIt) {
         }
         portFailed = portFailed || !port->Write(request.data(), request.size(), written);
     }
-    stop = true;
-    serving.join();
+    serving.Stop();
 
     ASSERT_NE(port, nullptr) << error;
     EXPECT_EQ(received, (std::vector<std::uint8_t>{0xF5, 0x07, 'Q', '7'}));

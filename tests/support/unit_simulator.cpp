@@ -32,6 +32,17 @@ std::vector<std::uint8_t> Noise(const std::vector<std::uint8_t>& answer) {
     return noise;
 }
 
+// A checksum byte that does not match the bytes before it.
+void BreakChecksum(std::vector<std::uint8_t>& answer) {
+    if (!answer.empty())
+        answer.back() ^= 0x5A;
+}
+
+// The first half of the answer, as a unit that stopped sending leaves it.
+void CutShort(std::vector<std::uint8_t>& answer) {
+    answer.resize(answer.size() / 2);
+}
+
 }  // namespace
 
 UnitSimulator::UnitSimulator(UnitConfig config) : m_config(std::move(config)) {}
@@ -153,10 +164,10 @@ TimedBytes UnitSimulator::Spoil(std::vector<std::uint8_t> answer) {
                 ++answer[1];
                 break;
             case Kind::BadChecksum:
-                answer.back() ^= 0x5A;
+                BreakChecksum(answer);
                 break;
             case Kind::Truncated:
-                answer.resize(answer.size() / 2);
+                CutShort(answer);
                 break;
             case Kind::Slow:
                 timed.delayMs += fault->delayMs;
@@ -184,14 +195,13 @@ void UnitSimulator::SpoilForCommand(std::uint8_t command, std::vector<std::uint8
                 m_garbage = true;
                 break;
             case Kind::BadChecksum:
-                if (!answer.empty())
-                    answer.back() ^= 0x5A;
+                BreakChecksum(answer);
                 break;
             case Kind::Short:
-                answer.resize(answer.size() / 2);
+                CutShort(answer);
                 break;
             case Kind::DieAt:
-                answer.resize(answer.size() / 2);
+                CutShort(answer);
                 m_dead = true;
                 break;
         }

@@ -140,6 +140,8 @@ public:
     // answered; a frame with data is acknowledged; a request is answered from
     // its image, or not at all when the unit has none. A partial frame left
     // alone longer than the frame gap is dropped, as a unit's receiver does.
+    // Answers come after the answer delays, spoiled by the faults; a unit that
+    // died takes nothing more.
     std::vector<TimedBytes> Feed(std::uint64_t nowMs, std::span<const std::uint8_t> bytes);
 
     const std::vector<ReceivedFrame>& FramesReceived() const { return m_frames; }

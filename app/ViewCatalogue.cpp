@@ -1,5 +1,6 @@
 #include "app/ViewCatalogue.h"
 
+#include "document/QVCOMDoc.h"
 #include "monitor/ImapView.h"
 #include "monitor/QVCOMView.h"
 #include "monitor/SensView.h"

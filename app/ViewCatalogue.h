@@ -4,9 +4,10 @@
 #include <span>
 
 #include "document/AppState.h"
-#include "document/QVCOMDoc.h"
 #include "platform/doc_template.h"
 #include "platform/view.h"
+
+class CQVCOMDoc;
 
 // How a view of the class is made, and how one is recognised among a document's views.
 struct ViewClass {

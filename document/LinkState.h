@@ -4,7 +4,29 @@
 #include <memory>
 #include <string>
 
+#include "platform/progress.h"
 #include "platform/serial_port.h"
+
+// Why an exchange with the unit failed.
+enum class LinkFault {
+    None,
+    NoAnswer,     // not one byte from the unit in the whole window of any attempt
+    BadChecksum,  // a whole reply whose checksum is wrong
+    BadReply,     // stray bytes, a wrong length byte, a short reply, no acknowledge
+    PortFailed,   // a read or write of the port failed
+};
+
+// A transfer run of many blocks: whether it has ended early, why, and the
+// message text of the block it ended at.
+struct RunState {
+    bool ended = false;
+    bool cancelled = false;  // by the user: no message
+    LinkFault fault = LinkFault::None;
+    std::string failedBlock;  // the failed block's own text, when it has one
+    int steps = 0;            // steps of the run, and the one under way
+    int step = 0;
+    platform::ProgressDialog* progress = nullptr;  // the outermost run's
+};
 
 // The serial link to the unit: the port, its settings and the buffers of one exchange.
 struct LinkState {
@@ -19,10 +41,13 @@ struct LinkState {
     std::uint8_t m_abFrame[117] = {};
     std::uint8_t m_abBlock[101] = {};
     bool m_bLinkBusy = false;  // an exchange is in progress; others are refused
-    // The last Transact, ReadBlock or SendFrame failed without one byte from the unit.
-    bool m_bUnitSilent = false;
-    // Transfer runs in progress (document/link/TransferRun.h), and whether the
-    // current one met a unit that stopped answering.
+    // Why the last Transact, ReadBlock or SendFrame failed (None after a success).
+    LinkFault m_linkFault = LinkFault::None;
+    // Transfer runs in progress (document/link/TransferRun.h) and how the
+    // outermost one stands.
     int m_nTransferRuns = 0;
-    bool m_bUnitLost = false;
+    RunState m_run;
+
+    // Exchanges of the live polls wait while another exchange or a transfer run has the link.
+    bool LinkInUse() const { return m_bLinkBusy || m_nTransferRuns > 0; }
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/MonitorTypes.h"
@@ -54,6 +55,10 @@ struct MonitorData {
     int m_nAuxPollPhase = 0;
     int m_bPollResend = 0;
     int m_bSensorPolling = 0;
+    // While monitoring: when the last poll brought an answer, and the status
+    // bar's message the no-answer notice replaced (set while it is shown).
+    std::uint32_t m_dwLastAnswerTick = 0;
+    std::optional<std::string> m_strStatusBeforeNoAnswer;
     // The sensor display's last poll: sensor words (bits 0-8 hundredths of a
     // volt, bit 15 red), switch bits (bit j = switch j), new values to draw.
     std::array<std::uint16_t, 12> m_awSensor{};

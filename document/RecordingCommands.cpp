@@ -2,6 +2,7 @@
 
 #include "document/QVCOMDoc.h"
 #include "document/ViewEvents.h"
+#include "document/live/NoAnswerNotice.h"
 #include "platform/view.h"
 
 namespace {
@@ -43,6 +44,7 @@ void CQVCOMDoc::OnMonitorStop(int) {
     m_bStopEnabled = 0;
     m_nSaveSamples = m_nSampleIndex;
     m_nSampleCount = m_nSampleIndex;
+    ClearNoAnswerNotice(*this);
     UpdateAllViews(nullptr, 0);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "document/QVCOMDoc.h"
+#include <cstddef>
+
+#include "document/UnitIdentity.h"
 
 // A condition on the unit's capability codes, as the setup commands and
 // their update handlers test them.
@@ -12,7 +14,7 @@ struct UnitCode {
     int index = 0;
     int code = kPresent;
 
-    bool HeldBy(const CQVCOMDoc& doc) const {
+    bool HeldBy(const UnitIdentity& doc) const {
         if (source == Source::Always)
             return true;
         const int value = source == Source::Variant

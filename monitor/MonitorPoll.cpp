@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "document/AppState.h"
 #include "document/QVCOMDoc.h"
 #include "document/link/LinkIo.h"
+#include "document/link/QueuedReply.h"
+#include "document/live/NoAnswerNotice.h"
 #include "monitor/MonitorRecord.h"
 
 namespace {
@@ -37,35 +40,23 @@ Reply ReceiveReply(platform::SerialPort& port, std::uint8_t command, int length,
     std::uint32_t queued = 0;
     if (!port.QueuedInput(queued) || queued < static_cast<std::uint32_t>(length) + 2)
         return Reply::NotQueued;
-    std::uint8_t echo = 0;
-    if (!unitlink::ReadByte(port, echo) || echo != command)
-        return Reply::Garbled;
-    std::uint8_t lengthByte = 0;
-    if (!unitlink::ReadByte(port, lengthByte))
-        return Reply::Garbled;
-    if (lengthByte != length + 2)
-        return Reply::WrongLength;
-    const std::size_t wanted = static_cast<std::size_t>(length) + 1;
-    if (wanted > reply.bytes.size())
-        return Reply::Incomplete;
-    unsigned sum = echo + lengthByte;
-    std::size_t got = 0;
-    for (int read = 0; read < kGatherReads && got < wanted; ++read) {
-        std::uint32_t waiting = 0;
-        if (!port.QueuedInput(waiting) || waiting == 0)
-            continue;
-        // Only the bytes still missing: what follows belongs to no reply of ours.
-        const std::size_t ask = std::min<std::size_t>(waiting, wanted - got);
-        std::size_t arrived = 0;
-        if (!port.Read(reply.bytes.data() + got, ask, arrived))
+    switch (unitlink::ReadQueuedReply(port, command, static_cast<std::uint8_t>(length + 2),
+                                      reply.bytes, kGatherReads)) {
+        case unitlink::QueuedReply::Garbled:
+            return Reply::Garbled;
+        case unitlink::QueuedReply::WrongLength:
+            return Reply::WrongLength;
+        case unitlink::QueuedReply::ReadFailed:
             return Reply::ReadFailed;
-        for (std::size_t i = got; i < got + arrived && i < wanted - 1; ++i)
-            sum += reply.bytes[i];
-        got += arrived;
+        case unitlink::QueuedReply::Incomplete:
+            return Reply::Incomplete;
+        case unitlink::QueuedReply::BadChecksum:
+            reply.checksumOk = false;
+            return Reply::Complete;
+        case unitlink::QueuedReply::Complete:
+            break;
     }
-    if (got < wanted)
-        return Reply::Incomplete;
-    reply.checksumOk = reply.bytes[wanted - 1] == unitlink::ChecksumOf(sum);
+    reply.checksumOk = true;
     return Reply::Complete;
 }
 
@@ -85,7 +76,7 @@ void CQVCOMDoc::PollMonitor() {
     }
     // While another exchange holds the link this tick passes; the next one reads.
     // The sensor display's poll has the link while it is open.
-    if (!m_hPort || m_bLinkBusy || m_bSensorPolling == 1)
+    if (!m_hPort || LinkInUse() || m_bSensorPolling == 1)
         return;
     platform::SerialPort& port = *m_hPort;
     if (port.GetTimeouts(m_timeouts)) {
@@ -105,6 +96,7 @@ void CQVCOMDoc::PollMonitor() {
         unitlink::LinkLock lock(m_bLinkBusy);
         outcome = ReceiveReply(port, GetMonitorCommand(), length, reply);
     }
+    NotePollAnswer(*this, outcome == Reply::Complete || outcome == Reply::WrongLength);
     switch (outcome) {
         case Reply::NotQueued:
             // The first tick without the reply waits, the second asks again.

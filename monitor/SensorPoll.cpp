@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "document/QVCOMDoc.h"
+#include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
+#include "document/link/QueuedReply.h"
 
 namespace {
 
@@ -40,48 +43,14 @@ constexpr SensorReply kReply30 = {0x1E, 12, TwentyFourSwitches};
 constexpr std::size_t kLongestRest = 0x1E - 1;  // data and checksum after the length byte
 
 bool WriteRequest(platform::SerialPort& port, std::uint8_t id) {
-    const std::uint8_t request[3] = {id, kRequestLength, unitlink::ChecksumOf(id + kRequestLength)};
-    return unitlink::WriteAll(port, request, sizeof request);
-}
-
-enum class Reply { Garbled, WrongLength, ReadFailed, Incomplete, BadChecksum, Complete };
-
-// Reads a reply whose bytes are queued: the echo, the length byte, then the
-// data and checksum with at most kGatherReads reads of what waits.
-Reply ReceiveReply(platform::SerialPort& port, std::uint8_t id, const SensorReply& form,
-                   std::array<std::uint8_t, kLongestRest>& rest) {
-    std::uint8_t echo = 0;
-    if (!unitlink::ReadByte(port, echo) || echo != id)
-        return Reply::Garbled;
-    std::uint8_t lengthByte = 0;
-    if (!unitlink::ReadByte(port, lengthByte))
-        return Reply::Garbled;
-    if (lengthByte != form.lengthByte)
-        return Reply::WrongLength;
-    const std::size_t wanted = form.lengthByte - 1u;
-    unsigned sum = echo + lengthByte;
-    std::size_t got = 0;
-    for (int read = 0; read < kGatherReads && got < wanted; ++read) {
-        std::uint32_t waiting = 0;
-        if (!port.QueuedInput(waiting) || waiting == 0)
-            continue;
-        const std::size_t ask = std::min<std::size_t>(waiting, wanted - got);
-        std::size_t arrived = 0;
-        if (!port.Read(rest.data() + got, ask, arrived))
-            return Reply::ReadFailed;
-        for (std::size_t i = got; i < got + arrived && i < wanted - 1; ++i)
-            sum += rest[i];
-        got += arrived;
-    }
-    if (got < wanted)
-        return Reply::Incomplete;
-    return rest[wanted - 1] == unitlink::ChecksumOf(sum) ? Reply::Complete : Reply::BadChecksum;
+    const unitlink::Request request = unitlink::RequestFor(id);
+    return unitlink::WriteAll(port, request.data(), request.size());
 }
 
 void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
-    if (doc.OperatingMode() != ModeOnline || !doc.m_hPort)
+    // While another exchange or a transfer run holds the link this tick passes; the next one reads.
+    if (doc.OperatingMode() != ModeOnline || !doc.m_hPort || doc.m_nTransferRuns > 0)
         return;
-    // While another exchange holds the link this tick passes; the next one reads.
     unitlink::LinkLock lock(doc.m_bLinkBusy);
     if (!lock.Acquired())
         return;
@@ -115,7 +84,8 @@ void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
     }
 
     std::array<std::uint8_t, kLongestRest> rest{};
-    const Reply outcome = ReceiveReply(port, id, form, rest);
+    using Reply = unitlink::QueuedReply;
+    const Reply outcome = unitlink::ReadQueuedReply(port, id, form.lengthByte, rest, kGatherReads);
     switch (outcome) {
         case Reply::Garbled:
         case Reply::Incomplete:

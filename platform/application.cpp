@@ -86,6 +86,10 @@ void Application::SetMainWindow(std::unique_ptr<MdiFrame> frame) {
         m_appTitle = m_mainWindow->GetWindowText();
 }
 
+bool Application::MainWindowOpen() const {
+    return m_mainWindow && m_mainWindow->IsCreated();
+}
+
 bool Application::ProcessShellCommand(const std::string& commandLinePath) {
     if (!commandLinePath.empty())
         return OpenDocumentFile(commandLinePath) != nullptr;

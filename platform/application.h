@@ -62,6 +62,8 @@ public:
 
     void SetMainWindow(std::unique_ptr<MdiFrame> frame);
     MdiFrame* GetMainWindow() const { return m_mainWindow.get(); }
+    // A main window was made and has not been closed.
+    bool MainWindowOpen() const;
 
     // Empty command line: File New (command 57600 when the application
     // handles it, else OnFileNew); a document that fails to come up does not
@@ -114,6 +116,7 @@ private:
 Application* AppInstance();
 
 // Runs the program: makes the application, runs InitInstance, the event loop
+// until the main window has closed (or the loop ends with a code other than 0)
 // and ExitInstance; while ExitInstance returns 0 and the application asks for
 // a relaunch, changes back to the start directory and does it all again.
 // When InitInstance fails, ExitInstance still runs (its relaunch request is

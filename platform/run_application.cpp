@@ -15,7 +15,14 @@ int RunApplication(const std::function<std::unique_ptr<Application>()>& makeAppl
             app->m_exitCode = 1;
             return app->ExitInstance();
         }
-        app->m_exitCode = CurrentToolkit().RunEventLoop();
+        // A run lasts as long as its main window: a loop that ends while the
+        // window is still open (a quit the program did not ask for) goes on,
+        // and a window closed before the loop ran needs no loop.
+        while (app->MainWindowOpen()) {
+            app->m_exitCode = CurrentToolkit().RunEventLoop();
+            if (app->m_exitCode != 0)
+                break;
+        }
         const int code = app->ExitInstance();
         if (code != 0 || !app->RelaunchRequested())
             return code;

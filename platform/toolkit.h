@@ -8,6 +8,7 @@
 #include "platform/dialog.h"
 #include "platform/main_frame.h"
 #include "platform/print_job.h"
+#include "platform/progress.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -15,6 +16,7 @@ namespace platform {
 
 class Clock;
 class Profile;
+class ProgressPeer;
 class Splitter;
 class View;
 struct FileDialogRequest;
@@ -81,10 +83,22 @@ public:
     // Event loop.
     virtual void Post(std::function<void()> task) = 0;
     virtual int RunEventLoop() = 0;
+    // Ends the running event loop with the code; with no loop running it does nothing.
     virtual void QuitEventLoop(int exitCode) = 0;
     // Runs the events that are waiting (repaints, input, posted work) and
     // returns, for a long task that keeps its window alive.
     virtual void ProcessPendingEvents() {}
+    // The same without user input (repaints, timers and posted work only):
+    // for a task whose windows must stay painted but must not take commands.
+    virtual void ProcessEventsExceptInput() { ProcessPendingEvents(); }
+    // A modeless progress dialog over the main window (platform/progress.h);
+    // null from a backend without one.
+    virtual std::unique_ptr<ProgressPeer> CreateProgress(const std::string& title,
+                                                         const std::string& cancelText) {
+        (void)title;
+        (void)cancelText;
+        return nullptr;
+    }
 
     // Timers: returns a handle (0 on failure); the callback runs from the loop.
     virtual int StartTimer(unsigned milliseconds, std::function<void()> callback) = 0;

@@ -11,9 +11,30 @@ inline constexpr LocalText kNoPortRecord{
     "COMポートの初期設定が読み込めません。【%s】\n\nCOM1ポートを使用します。"};
 inline constexpr LocalText kOptionFileName{"qv.ini"};
 
-// A run of block reads or sends met a unit that sent nothing at all.
+// Why a run of block reads or sends ended, after the text of the block it
+// ended at: the unit sent nothing at all, its answer was corrupted or not the
+// one asked for, or the port itself failed.
 inline constexpr LocalText kUnitNotAnswering{
     "ユニットからの応答がありません。接続を確認してください。",
     "The unit does not answer. Check the connection."};
+inline constexpr LocalText kBadChecksum{
+    "ユニットからの応答が壊れています（チェックサム不一致）。接続を確認してください。",
+    "The unit's answer was corrupted (wrong checksum). Check the connection."};
+inline constexpr LocalText kBadReply{
+    "ユニットからの応答が正しくありません。接続を確認してください。",
+    "The unit's answer was incomplete or not the one asked for. Check the connection."};
+inline constexpr LocalText kPortFailed{
+    "シリアルポートの読み書きに失敗しました。接続を確認してください。",
+    "Reading or writing the serial port failed. Check the connection."};
+
+// The progress dialog of a long run of block reads or sends: its title, the
+// step line (%d block, %d blocks, %s its name) and its button.
+inline constexpr LocalText kProgressTitle{"ユニットと通信中", "Communicating with the unit"};
+inline constexpr LocalText kProgressStep{"ブロック %d / %d\n%s", "Block %d of %d\n%s"};
+inline constexpr LocalText kProgressCancel{"キャンセル", "Cancel"};
+
+// The status bar while monitoring, when the polls have brought no answer for a while.
+inline constexpr LocalText kNoAnswerStatus{"ユニットからの応答がありません",
+                                           "No answer from the unit"};
 
 }  // namespace linktext

@@ -5,6 +5,7 @@
 #include "settings/FuelView.h"
 
 #include "document/QVCOMDoc.h"
+#include "document/link/TransferRun.h"
 #include "platform/frame.h"
 #include "resources/CommandIds.h"
 #include "resources/FuelTexts.h"
@@ -255,6 +256,8 @@ void CFuelView::SendWholePage() {
     if (!doc || OperatingMode() != ModeOnline)
         return;
     const FuelPage page = CurrentPage();
+    // The page's blocks are one run: the first that fails ends it with one message.
+    const TransferRun run(*doc);
     for (int cell : FuelPageSendCells(page)) {
         if (m_bExtSet)
             doc->SendFuelExtension(CurrentTab(), cell);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "document/QVCOMDoc.h"
+#include "document/link/TransferRun.h"
 #include "mapview/PollPause.h"
 #include "platform/message_box.h"
 #include "platform/number.h"
@@ -117,6 +118,8 @@ void CIDLRView::EditLearnValues() {
     }
     doc->m_awIdleAirInitial = values;
     doc->m_byIdleAirLearnTemp = static_cast<std::uint8_t>(*celsius + kLearnTempOffset);
+    // Both blocks are one run: the first that fails ends it with one message.
+    const TransferRun run(*doc);
     doc->SendIdleAirInitial();
     doc->SendIdleAirLearnTemp();
 }

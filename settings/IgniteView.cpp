@@ -5,6 +5,7 @@
 #include "settings/IgniteView.h"
 
 #include "document/QVCOMDoc.h"
+#include "document/link/TransferRun.h"
 #include "platform/frame.h"
 #include "resources/CommandIds.h"
 #include "resources/IgnitionTexts.h"
@@ -157,6 +158,8 @@ void CIgniteView::PageHistoryStep() {
             LoadPageBuffer();
             if (OperatingMode() != ModeOnline)
                 return;
+            // The record's blocks are one run: the first that fails ends it with one message.
+            const TransferRun run(*doc);
             for (const PageSend& send : IgnitionRecordSends(page, CurrentTab(), *doc))
                 doc->SendIgnitionSetting(m_bExtSet, send.page, send.cell);
         });

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/QVCOMDoc.h"
+#include "document/link/TransferRun.h"
 #include "mapview/PollPause.h"
 #include "platform/keys.h"
 #include "platform/toolkit.h"
@@ -117,6 +118,8 @@ void CLoadView::SendPage() {
     CQVCOMDoc* doc = GetDocument();
     if (!doc || !Online())
         return;
+    // The page's blocks are one run: the first that fails ends it with one message.
+    const TransferRun run(*doc);
     if (m_nPage == kLoadPage) {
         if (LayoutCode() == -1)
             doc->SendLowRevLoadLimit();

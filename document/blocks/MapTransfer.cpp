@@ -5,13 +5,14 @@
 
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapCatalogue.h"
 #include "document/blocks/UnitTransfer.h"
-#include "document/link/LinkIo.h"
+#include "document/link/FrameCodec.h"
 #include "document/link/TransferRun.h"
 #include "platform/text.h"
 #include "resources/MapTexts.h"
@@ -66,12 +67,14 @@ void ReadMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     cells.fill(0);
     if (doc.OperatingMode() != ModeOnline)
         return;
-    const TransferRun run(doc);
+    TransferRun run(doc);
     const MapWire& wire = MapInfoOf(*route.wire).wire;
     const int width = CellBytes(wire);
     const int cellsPerBlock = CellsPerBlock(wire);
     bool complete = true;
+    run.SetSteps(BlockCount(wire));
     for (int k = 0; k < BlockCount(wire); ++k) {
+        run.BeginStep(InCurrentLanguage(caller.name));
         if (ReadMapBlock(doc, MapBlock(wire.firstBlock, k)) != 1) {
             ShowBlockFailure(doc, platform::Format(InCurrentLanguage(maptext::kBlockReadFailure),
                                                    InCurrentLanguage(caller.texts.readName),
@@ -106,8 +109,10 @@ void SendMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     const int width = CellBytes(wire);
     const int cellsPerBlock = CellsPerBlock(wire);
     const char* failureText = InCurrentLanguage(caller.texts.sendFailure);
-    const TransferRun run(doc);
+    TransferRun run(doc);
+    run.SetSteps(BlockCount(wire));
     for (int k = 0; k < BlockCount(wire); ++k) {
+        run.BeginStep(InCurrentLanguage(caller.name));
         const int first = k * cellsPerBlock;
         std::uint8_t* data = doc.m_abFrame + kFrameDataOffset;
         for (int i = 0; i < cellsPerBlock; ++i) {
@@ -145,12 +150,9 @@ void SendCell(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route, int 
     } else {
         frame[4] = static_cast<std::uint8_t>(value & 0xFF);
     }
-    const int checksumAt = 4 + def.dataBytes;
-    unsigned sum = 0;
-    for (int i = 0; i < checksumAt; ++i)
-        sum += frame[i];
-    frame[checksumAt] = unitlink::ChecksumOf(sum);
-    SendBuiltFrame(doc, checksumAt + 1, InCurrentLanguage(caller.texts.cellFailure));
+    const int total = 5 + def.dataBytes;
+    unitlink::Seal(std::span<std::uint8_t>(frame, static_cast<std::size_t>(total)));
+    SendBuiltFrame(doc, total, InCurrentLanguage(caller.texts.cellFailure));
 }
 
 void SendCell(CQVCOMDoc& doc, MapHistoryIndex map, int cell) {

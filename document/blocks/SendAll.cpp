@@ -1,11 +1,13 @@
 // Send-all: every block the unit has, in a fixed order, each only when the
 // unit's codes say it has the block in that form.
 
+#include <algorithm>
 #include <span>
 
 #include "document/QVCOMDoc.h"
 #include "document/blocks/SendGroups.h"
 #include "document/link/TransferRun.h"
+#include "resources/TransferStepTexts.h"
 
 namespace {
 
@@ -73,42 +75,43 @@ void SendFuelPass(Doc& doc) {
 struct SendAllStep {
     bool (*applies)(const Doc&);
     void (*send)(Doc&);
+    const LocalText& name;  // in the progress dialog
 };
 
 // Rev layout 100 and Kerrol sets 10, 11 and 100 have never been part of
 // send-all; the fuel pass runs twice.
 constexpr SendAllStep kSendAllSteps[] = {
-    {Always, Call<&Doc::SendMapAxes>},
-    {VariantIs<0, 40>, Call<&Doc::SendMapAxesLo>},
-    {VariantIs<1, 40>, Call<&Doc::SendMapAxesHi>},
-    {VariantIs<2, 0, 30>, Call<&Doc::SendIgnitionMap>},
-    {VariantIs<3, 30, 80>, Call<&Doc::SendIgnitionMap2>},
-    {VariantIs<4, 20, 50>, Call<&Doc::SendVvtInMap>},
-    {VariantIs<5, 50>, Call<&Doc::SendVvtExMap>},
-    {VariantIs<6, 10, 40>, Call<&Doc::SendInjectionMap>},
-    {VariantIs<7, 40>, Call<&Doc::SendInjectionMapHi>},
-    {VariantIs<8, 0>, Call<&Doc::SendFuelMap>},
-    {VariantIs<10, 0, 60>, SendAirFlowItems},
-    {VariantIs<11, 10>, Call<&Doc::SendPressureSensor>},
-    {VariantIs<12, 91>, Call<&Doc::SendPressureReadTiming>},
-    {VariantIs<13, 10>, SendIdleIgGroup},
-    {VariantIs<14, 0, 10, 20, 30>, SendIgnitionPass},
-    {VariantIs<15, 0, 10, 20, 21, 30, 40, 50>, SendFuelPass},
-    {VariantIs<15, 0, 10, 20, 21, 30, 40, 50>, SendFuelPass},
-    {VariantIs<17, 0, 10, 21, 40, 90>, Call<&Doc::SendRevSetting>},
-    {VariantIs<18, 0, 30>, Call<&Doc::SendBoostSetting>},
-    {VariantIs<19, 30>, Call<&Doc::SendSequential>},
-    {VariantIs<20, 0>, Call<&Doc::SendO2Feedback>},
-    {VariantIs<21, 30>, Call<&Doc::SendFanSetting>},
-    {VariantIs<22, 0, 10, 20, 60, 80, 81>, Call<&Doc::SendWarningSetting>},
-    {VariantIs<23, 0, 20, 30, 50>, Call<&Doc::SendKerrolSetting>},
+    {Always, Call<&Doc::SendMapAxes>, steptext::kAxes},
+    {VariantIs<0, 40>, Call<&Doc::SendMapAxesLo>, steptext::kAxes},
+    {VariantIs<1, 40>, Call<&Doc::SendMapAxesHi>, steptext::kAxes},
+    {VariantIs<2, 0, 30>, Call<&Doc::SendIgnitionMap>, steptext::kIgnitionMap},
+    {VariantIs<3, 30, 80>, Call<&Doc::SendIgnitionMap2>, steptext::kIgnitionMap2},
+    {VariantIs<4, 20, 50>, Call<&Doc::SendVvtInMap>, steptext::kVvtInMap},
+    {VariantIs<5, 50>, Call<&Doc::SendVvtExMap>, steptext::kVvtExMap},
+    {VariantIs<6, 10, 40>, Call<&Doc::SendInjectionMap>, steptext::kInjectionMap},
+    {VariantIs<7, 40>, Call<&Doc::SendInjectionMapHi>, steptext::kInjectionMap},
+    {VariantIs<8, 0>, Call<&Doc::SendFuelMap>, steptext::kFuelMap},
+    {VariantIs<10, 0, 60>, SendAirFlowItems, steptext::kAirFlow},
+    {VariantIs<11, 10>, Call<&Doc::SendPressureSensor>, steptext::kPressureSensor},
+    {VariantIs<12, 91>, Call<&Doc::SendPressureReadTiming>, steptext::kPressureTiming},
+    {VariantIs<13, 10>, SendIdleIgGroup, steptext::kIdle},
+    {VariantIs<14, 0, 10, 20, 30>, SendIgnitionPass, steptext::kIgnitionSetting},
+    {VariantIs<15, 0, 10, 20, 21, 30, 40, 50>, SendFuelPass, steptext::kFuelSetting},
+    {VariantIs<15, 0, 10, 20, 21, 30, 40, 50>, SendFuelPass, steptext::kFuelSetting},
+    {VariantIs<17, 0, 10, 21, 40, 90>, Call<&Doc::SendRevSetting>, steptext::kRev},
+    {VariantIs<18, 0, 30>, Call<&Doc::SendBoostSetting>, steptext::kBoost},
+    {VariantIs<19, 30>, Call<&Doc::SendSequential>, steptext::kSequential},
+    {VariantIs<20, 0>, Call<&Doc::SendO2Feedback>, steptext::kO2},
+    {VariantIs<21, 30>, Call<&Doc::SendFanSetting>, steptext::kFan},
+    {VariantIs<22, 0, 10, 20, 60, 80, 81>, Call<&Doc::SendWarningSetting>, steptext::kWarning},
+    {VariantIs<23, 0, 20, 30, 50>, Call<&Doc::SendKerrolSetting>, steptext::kKerrol},
     // These three test the unit's codes themselves.
-    {Always, Call<&Doc::SelectLockUpSettingVariant>},
-    {Always, Call<&Doc::SelectSltDutyVariant>},
-    {Always, Call<&Doc::SelectShiftMapVariant>},
-    {ExtPresent<0>, SendLoadBlocks},
-    {ExtPresent<1>, Call<&Doc::SendIdleD>},
-    {FanTemperaturesApply, Call<&Doc::SendFanTemperatures>},
+    {Always, Call<&Doc::SelectLockUpSettingVariant>, steptext::kLockUp},
+    {Always, Call<&Doc::SelectSltDutyVariant>, steptext::kSlt},
+    {Always, Call<&Doc::SelectShiftMapVariant>, steptext::kShiftMap},
+    {ExtPresent<0>, SendLoadBlocks, steptext::kLoad},
+    {ExtPresent<1>, Call<&Doc::SendIdleD>, steptext::kIdleD},
+    {FanTemperaturesApply, Call<&Doc::SendFanTemperatures>, steptext::kFan},
 };
 
 }  // namespace
@@ -126,13 +129,16 @@ void CQVCOMDoc::SendAll() {
         m_timeouts = timeouts;
         m_hPort->SetTimeouts(m_timeouts);
     }
-    // A block that fails has said so; the others still go, unless the unit
-    // has stopped answering.
-    const TransferRun run(*this);
+    // The first block that fails ends the send.
+    TransferRun run(*this);
+    run.SetSteps(static_cast<int>(std::ranges::count_if(
+        kSendAllSteps, [this](const SendAllStep& step) { return step.applies(*this); })));
     for (const SendAllStep& step : kSendAllSteps) {
-        if (run.UnitLost())
+        if (run.Ended())
             break;
-        if (step.applies(*this))
-            step.send(*this);
+        if (!step.applies(*this))
+            continue;
+        run.BeginStep(InCurrentLanguage(step.name));
+        step.send(*this);
     }
 }

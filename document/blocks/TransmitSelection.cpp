@@ -170,11 +170,15 @@ void CQVCOMDoc::SelectTransmit() {
         return;
     platform::WaitCursor wait;
     const SelectionRun run{*this, family->pages, full};
-    const TransferRun transfer(*this);
+    // The first block that fails ends the selection.
+    TransferRun transfer(*this);
+    transfer.SetSteps(static_cast<int>(std::ranges::count(dialog.m_anCheck, 1)));
     for (std::size_t i = 0; i < list->boxes.size(); ++i) {
-        if (transfer.UnitLost())
+        if (transfer.Ended())
             break;
-        if (dialog.m_anCheck[i] == 1)
-            SendGroup(run, list->boxes[i].group);
+        if (dialog.m_anCheck[i] != 1)
+            continue;
+        transfer.BeginStep(InCurrentLanguage(list->boxes[i].caption));
+        SendGroup(run, list->boxes[i].group);
     }
 }

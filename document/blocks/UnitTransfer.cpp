@@ -1,31 +1,24 @@
 #include "document/blocks/UnitTransfer.h"
 
+#include <algorithm>
+#include <span>
+
 #include "document/QVCOMDoc.h"
-#include "document/link/LinkIo.h"
+#include "document/link/FrameCodec.h"
 #include "document/link/TransferRun.h"
-
-namespace {
-
-void PlaceRequest(std::uint8_t* request, UnitCommand command) {
-    request[0] = command;
-    request[1] = 0x02;
-    request[2] = unitlink::ChecksumOf(command + 0x02u);
-}
-
-}  // namespace
 
 int RequestBlockData(CQVCOMDoc& doc, UnitBlock block) {
     const UnitCommandDef& def = CommandDef(block);
     return ExchangeBlock(doc, [&doc, &def] {
-        PlaceRequest(doc.m_abRequest, def.command);
+        const unitlink::Request request = unitlink::RequestFor(def.command);
+        std::copy(request.begin(), request.end(), doc.m_abRequest);
         return doc.Request(def.dataBytes + 1, def.dataBytes + 2);
     });
 }
 
 int ReadMapBlock(CQVCOMDoc& doc, UnitBlock block) {
-    std::uint8_t request[3] = {};
-    PlaceRequest(request, CommandDef(block).command);
-    return ExchangeBlock(doc, [&doc, &request] { return doc.ReadBlock(request); });
+    const unitlink::Request request = unitlink::RequestFor(CommandDef(block).command);
+    return ExchangeBlock(doc, [&doc, &request] { return doc.ReadBlock(request.data()); });
 }
 
 int SealFrame(CQVCOMDoc& doc, UnitBlock block) {
@@ -33,11 +26,9 @@ int SealFrame(CQVCOMDoc& doc, UnitBlock block) {
     std::uint8_t* frame = doc.m_abFrame;
     frame[0] = def.command;
     frame[1] = static_cast<std::uint8_t>(def.dataBytes + 2);
-    unsigned sum = 0;
-    for (int i = 0; i < kFrameDataOffset + def.dataBytes; ++i)
-        sum += frame[i];
-    frame[kFrameDataOffset + def.dataBytes] = unitlink::ChecksumOf(sum);
-    return def.dataBytes + 3;
+    const int total = def.dataBytes + 3;
+    unitlink::Seal(std::span<std::uint8_t>(frame, static_cast<std::size_t>(total)));
+    return total;
 }
 
 bool SendBuiltFrame(CQVCOMDoc& doc, int total, const std::string& failureText, int flag) {

@@ -7,6 +7,7 @@
 #include "document/QVCOMDoc.h"
 #include "document/files/OptionFile.h"
 #include "document/files/OptionFileLayout.h"
+#include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
 
 namespace {
@@ -79,12 +80,9 @@ int CQVCOMDoc::SendAnalogFilterLevels() {
         return 0;
 
     std::uint8_t frame[kFilterFrameBytes] = {kFilterCommand, kFilterLength};
-    unsigned sum = kFilterCommand + kFilterLength;
-    for (int i = 0; i < kAnalogInputs; ++i) {
+    for (int i = 0; i < kAnalogInputs; ++i)
         frame[2 + i] = levels[static_cast<std::size_t>(m_anAnalogSensor[i])];
-        sum += frame[2 + i];
-    }
-    frame[kFilterFrameBytes - 1] = unitlink::ChecksumOf(sum);
+    unitlink::Seal(frame);
 
     int answered = 0;
     for (int attempt = 0; attempt < kAttempts && !answered; ++attempt) {

@@ -1,6 +1,7 @@
 #include "document/link/LinkIo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/clock.h"
 
@@ -8,7 +9,28 @@ namespace unitlink {
 
 namespace {
 constexpr std::int64_t kGatherSeconds = 3;
+
+std::function<void()>& WaitPump() {
+    static std::function<void()> pump;
+    return pump;
+}
+std::uint32_t g_lastPumpTick = 0;
 }  // namespace
+
+void SetWaitPump(std::function<void()> pump) {
+    WaitPump() = std::move(pump);
+    g_lastPumpTick = platform::AppClock().TickCount();
+}
+
+void PumpWhileWaiting() {
+    if (!WaitPump())
+        return;
+    const std::uint32_t now = platform::AppClock().TickCount();
+    if (now - g_lastPumpTick < kPumpEveryMs)
+        return;
+    g_lastPumpTick = now;
+    WaitPump()();
+}
 
 void WaitPast(std::uint32_t referenceTick, std::uint32_t milliseconds) {
     platform::Clock& clock = platform::AppClock();
@@ -16,7 +38,8 @@ void WaitPast(std::uint32_t referenceTick, std::uint32_t milliseconds) {
         const std::uint32_t elapsed = clock.TickCount() - referenceTick;
         if (elapsed > milliseconds)
             return;
-        clock.Wait(milliseconds + 1 - elapsed);
+        clock.Wait(std::min(milliseconds + 1 - elapsed, kPumpEveryMs));
+        PumpWhileWaiting();
     }
 }
 
@@ -30,19 +53,75 @@ bool ReadByte(platform::SerialPort& port, std::uint8_t& byte) {
     return port.Read(&byte, 1, got) && got == 1;
 }
 
-Awaited AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads, bool& heard) {
+std::uint32_t AnswerWindowMs(const platform::SerialTimeouts& timeouts, int maxReads) {
+    const std::uint64_t oneRead =
+        std::uint64_t{timeouts.readTotalMultiplier} + timeouts.readTotalConstant;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(
+        oneRead * static_cast<std::uint64_t>(maxReads), kAnswerWindowCapMs));
+}
+
+namespace {
+
+// With a pump installed, a read's time-out is spent watching the queue in
+// steps of a millisecond, so that the windows repaint while the unit is
+// silent; true when a byte waits to be read. Without one the read itself waits.
+bool ByteQueuedWithin(platform::SerialPort& port, std::uint32_t milliseconds) {
+    if (!WaitPump())
+        return true;
+    platform::Clock& clock = platform::AppClock();
+    const std::uint32_t start = clock.TickCount();
+    for (;;) {
+        std::uint32_t queued = 0;
+        if (!port.QueuedInput(queued) || queued > 0)
+            return true;  // a failed query is left to the read to report
+        if (clock.TickCount() - start >= milliseconds)
+            return false;
+        clock.Wait(1);
+        PumpWhileWaiting();
+    }
+}
+
+}  // namespace
+
+Awaited AwaitByte(platform::SerialPort& port, const platform::SerialTimeouts& timeouts,
+                  std::uint8_t wanted, int maxReads, bool& heard) {
+    platform::Clock& clock = platform::AppClock();
+    const std::uint32_t start = clock.TickCount();
+    const std::uint32_t window = AnswerWindowMs(timeouts, maxReads);
     for (int i = 0; i < maxReads; ++i) {
+        if (i > 0 && clock.TickCount() - start >= window)
+            return Awaited::Missing;
+        if (!ByteQueuedWithin(port, AnswerWindowMs(timeouts, 1)))
+            continue;  // this read's time-out passed without a byte
         std::uint8_t byte = 0;
         std::size_t got = 0;
         if (!port.Read(&byte, 1, got))
             return Awaited::ReadFailed;
+        PumpWhileWaiting();
         if (got == 0)
-            return Awaited::Missing;
+            continue;
         heard = true;
         if (byte == wanted)
             return Awaited::Found;
     }
     return Awaited::Missing;
+}
+
+LinkFault AwaitAck(platform::SerialPort& port, const platform::SerialTimeouts& timeouts,
+                   int maxReads) {
+    bool heard = false;
+    const Awaited ack = AwaitByte(port, timeouts, kAckCommand, maxReads, heard);
+    if (ack == Awaited::ReadFailed)
+        return LinkFault::PortFailed;
+    if (ack == Awaited::Missing)
+        return heard ? LinkFault::BadReply : LinkFault::NoAnswer;
+    std::uint8_t rest[2] = {};
+    std::size_t got = 0;
+    if (!port.Read(rest, sizeof rest, got))
+        return LinkFault::PortFailed;
+    return got == sizeof rest && rest[0] == kAckLength && rest[1] == kAckChecksum
+               ? LinkFault::None
+               : LinkFault::BadReply;
 }
 
 int GatherReply(platform::SerialPort& port, std::uint8_t* dest, int count) {
@@ -55,6 +134,7 @@ int GatherReply(platform::SerialPort& port, std::uint8_t* dest, int count) {
             break;
         if (queued == 0) {
             clock.Wait(1);  // poll the queue, not the processor
+            PumpWhileWaiting();
             continue;
         }
         const std::size_t wanted =

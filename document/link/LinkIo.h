@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
+#include "document/LinkState.h"
 #include "platform/serial_port.h"
 
 // Byte-level steps shared by every exchange with the unit.
@@ -34,10 +36,11 @@ private:
     bool m_acquired;
 };
 
-// 0xFF - (sum mod 256): the checksum byte of every frame.
-inline std::uint8_t ChecksumOf(unsigned sum) {
-    return static_cast<std::uint8_t>(0xFF - (sum & 0xFF));
-}
+// While a transfer run lives, the link's waits on the unit let the windows
+// repaint through this (at most every kPumpEveryMs); null: nothing runs.
+inline constexpr std::uint32_t kPumpEveryMs = 50;
+void SetWaitPump(std::function<void()> pump);
+void PumpWhileWaiting();
 
 // Waits on the application clock until more than milliseconds have passed
 // since the reference tick.
@@ -52,11 +55,27 @@ bool ReadByte(platform::SerialPort& port, std::uint8_t& byte);
 // How the search for one byte among the unit's next bytes ended.
 enum class Awaited { Found, Missing, ReadFailed };
 
-// Reads single bytes, at most maxReads, until one equals wanted. The first
-// read that brings no byte within the time-outs ends the search: a line that
-// stayed silent that long does not answer later. heard is set (never
+// The longest an attempt waits for the unit's answer to begin: a unit that
+// has sent nothing for a second is not answering, and a lost unit must be
+// reported within seconds, not after twenty read time-outs of one second.
+inline constexpr std::uint32_t kAnswerWindowCapMs = 1000;
+
+// The attempt's window for maxReads single-byte reads under these time-outs:
+// their time-outs added up, at most kAnswerWindowCapMs.
+std::uint32_t AnswerWindowMs(const platform::SerialTimeouts& timeouts, int maxReads);
+
+// Reads single bytes, at most maxReads, until one equals wanted. A read that
+// brings nothing does not end the search: the unit may answer anywhere in the
+// attempt's window (AnswerWindowMs), which only ends it. heard is set (never
 // cleared) once a read brought a byte.
-Awaited AwaitByte(platform::SerialPort& port, std::uint8_t wanted, int maxReads, bool& heard);
+Awaited AwaitByte(platform::SerialPort& port, const platform::SerialTimeouts& timeouts,
+                  std::uint8_t wanted, int maxReads, bool& heard);
+
+// Looks for the acknowledge F2 02 0B among the unit's next bytes (its F2 within
+// maxReads reads, see AwaitByte). None when it came; anything but 02 0B after
+// the F2 is no acknowledge.
+LinkFault AwaitAck(platform::SerialPort& port, const platform::SerialTimeouts& timeouts,
+                   int maxReads);
 
 // Stores the bytes that arrive into dest until count are there or the
 // whole-second clock has moved on 3 s (so 2 to 3 s of waiting); a failed

@@ -2,6 +2,7 @@
 // live poll.
 
 #include "document/QVCOMDoc.h"
+#include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
 
 namespace {
@@ -24,9 +25,8 @@ int CQVCOMDoc::SendMonitorRequest() {
     unitlink::LinkLock lock(m_bLinkBusy);
     if (!lock.Acquired())
         return 0;
-    const std::uint8_t command = GetMonitorCommand();
-    const std::uint8_t request[3] = {command, 0x02, unitlink::ChecksumOf(command + 0x02)};
-    return unitlink::WriteAll(*m_hPort, request, sizeof request) ? 1 : 0;
+    const unitlink::Request request = unitlink::RequestFor(GetMonitorCommand());
+    return unitlink::WriteAll(*m_hPort, request.data(), request.size()) ? 1 : 0;
 }
 
 void CQVCOMDoc::FlushInput() {

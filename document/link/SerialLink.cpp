@@ -1,10 +1,13 @@
-// The link primitives every block read and send is built on. A call that
-// fails without one byte from the unit says so in m_bUnitSilent, so that a
-// transfer of many blocks can stop at a unit that has stopped answering.
+// The link primitives every block read and send is built on. An attempt waits
+// for the unit through its whole window (a late answer is still an answer);
+// a call that fails says why in m_linkFault, so that a transfer of many blocks
+// can end at it and name the cause.
 
 #include <cstddef>
+#include <span>
 
 #include "document/QVCOMDoc.h"
+#include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
 #include "platform/clock.h"
 
@@ -32,6 +35,41 @@ void UseSendFrameTimeouts(platform::SerialTimeouts& timeouts) {
     timeouts.readTotalConstant = 16;
 }
 
+// Why a search for the answer's first byte failed: a failed read is the
+// port's fault; a window without one byte from the unit is no answer; bytes
+// that were not the answer are a wrong reply.
+LinkFault FaultOfSearch(unitlink::Awaited awaited, bool heardThisAttempt) {
+    if (awaited == unitlink::Awaited::ReadFailed)
+        return LinkFault::PortFailed;
+    return heardThisAttempt ? LinkFault::BadReply : LinkFault::NoAnswer;
+}
+
+// The echo of the command, its length byte and count more bytes into dest,
+// checked against the expected length byte and the checksum.
+struct ReplyOutcome {
+    int result;
+    LinkFault fault;
+};
+
+ReplyOutcome ReceiveReply(platform::SerialPort& port, const platform::SerialTimeouts& timeouts,
+                          std::uint8_t command, int echoReads, int lengthByte, std::uint8_t* dest,
+                          int count) {
+    bool heard = false;
+    const unitlink::Awaited echo = unitlink::AwaitByte(port, timeouts, command, echoReads, heard);
+    if (echo != unitlink::Awaited::Found)
+        return {echo == unitlink::Awaited::ReadFailed ? kReadError : kFailed,
+                FaultOfSearch(echo, heard)};
+    std::uint8_t length = 0;
+    if (!unitlink::ReadByte(port, length) || length != lengthByte)
+        return {kBadLength, LinkFault::BadReply};
+    if (unitlink::GatherReply(port, dest, count) < count)
+        return {kIncomplete, LinkFault::BadReply};
+    if (!unitlink::ChecksumHolds(
+            command, length, std::span<const std::uint8_t>(dest, static_cast<std::size_t>(count))))
+        return {kFailed, LinkFault::BadChecksum};
+    return {kDone, LinkFault::None};
+}
+
 }  // namespace
 
 int CQVCOMDoc::Request(int count, int lengthByte) {
@@ -39,7 +77,7 @@ int CQVCOMDoc::Request(int count, int lengthByte) {
 }
 
 int CQVCOMDoc::Transact(int count, int lengthByte) {
-    m_bUnitSilent = false;
+    m_linkFault = LinkFault::PortFailed;
     if (!m_hPort || count < 1 || count > static_cast<int>(sizeof m_abFrame))
         return kFailed;
     unitlink::LinkLock lock(m_bLinkBusy);
@@ -55,42 +93,29 @@ int CQVCOMDoc::Transact(int count, int lengthByte) {
     const std::uint8_t command = m_abRequest[0];
     std::uint32_t reference = clock.TickCount();
     int result = kFailed;
-    bool heard = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         unitlink::WaitPast(reference, unitlink::kPacingMs);
         reference = clock.TickCount();
+        // Drops what came late for an earlier attempt, so that it is not taken for this one's.
         port.Purge();
         if (!unitlink::WriteAll(port, m_abRequest, sizeof m_abRequest)) {
             result = kFailed;
+            m_linkFault = LinkFault::PortFailed;
             continue;
         }
-        const unitlink::Awaited echo =
-            unitlink::AwaitByte(port, command, kTransactEchoReads, heard);
-        if (echo != unitlink::Awaited::Found) {
-            result = echo == unitlink::Awaited::ReadFailed ? kReadError : kFailed;
-            continue;
-        }
-        std::uint8_t length = 0;
-        if (!unitlink::ReadByte(port, length) || length != lengthByte) {
-            result = kBadLength;
-            continue;
-        }
-        if (unitlink::GatherReply(port, m_abFrame, count) < count) {
-            result = kIncomplete;
-            continue;
-        }
-        unsigned sum = command + length;
-        for (int i = 0; i < count - 1; ++i)
-            sum += m_abFrame[i];
-        // A corrupted reply is not asked for again.
-        return m_abFrame[count - 1] == unitlink::ChecksumOf(sum) ? kDone : kFailed;
+        const ReplyOutcome outcome = ReceiveReply(port, m_timeouts, command, kTransactEchoReads,
+                                                  lengthByte, m_abFrame, count);
+        result = outcome.result;
+        m_linkFault = outcome.fault;
+        // A whole reply is not asked for again, even a corrupted one.
+        if (outcome.result == kDone || outcome.fault == LinkFault::BadChecksum)
+            return result;
     }
-    m_bUnitSilent = !heard;
     return result;
 }
 
 int CQVCOMDoc::ReadBlock(const std::uint8_t* request) {
-    m_bUnitSilent = false;
+    m_linkFault = LinkFault::PortFailed;
     if (!m_hPort || request == nullptr)
         return 0;
     unitlink::LinkLock lock(m_bLinkBusy);
@@ -101,31 +126,23 @@ int CQVCOMDoc::ReadBlock(const std::uint8_t* request) {
     if (!port.SetTimeouts(m_timeouts))
         return 0;
 
-    const std::uint8_t command = request[0];
-    bool heard = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         port.Purge();
-        if (!unitlink::WriteAll(port, request, 3))
+        if (!unitlink::WriteAll(port, request, 3)) {
+            m_linkFault = LinkFault::PortFailed;
             continue;
-        if (unitlink::AwaitByte(port, command, kBlockEchoReads, heard) != unitlink::Awaited::Found)
-            continue;
-        std::uint8_t length = 0;
-        if (!unitlink::ReadByte(port, length) || length != kBlockLength)
-            continue;
-        if (unitlink::GatherReply(port, m_abBlock, kBlockBytes) < kBlockBytes)
-            continue;
-        unsigned sum = command + length;
-        for (int i = 0; i < kBlockBytes - 1; ++i)
-            sum += m_abBlock[i];
-        if (m_abBlock[kBlockBytes - 1] == unitlink::ChecksumOf(sum))
+        }
+        const ReplyOutcome outcome = ReceiveReply(port, m_timeouts, request[0], kBlockEchoReads,
+                                                  kBlockLength, m_abBlock, kBlockBytes);
+        m_linkFault = outcome.fault;
+        if (outcome.result == kDone)
             return 1;
     }
-    m_bUnitSilent = !heard;
     return 0;
 }
 
 int CQVCOMDoc::SendFrame(int count, int flag) {
-    m_bUnitSilent = false;
+    m_linkFault = LinkFault::PortFailed;
     if (!m_hPort || count < 1 || count > static_cast<int>(sizeof m_abFrame))
         return 0;
     unitlink::LinkLock lock(m_bLinkBusy);
@@ -138,27 +155,20 @@ int CQVCOMDoc::SendFrame(int count, int flag) {
 
     platform::Clock& clock = platform::AppClock();
     std::uint32_t reference = clock.TickCount();
-    bool heard = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // The flag lets the blocks of one map follow each other without a pause.
         if (attempt > 0 || flag == 0)
             unitlink::WaitPast(reference, unitlink::kPacingMs);
         reference = clock.TickCount();
+        // Drops a late acknowledge of an earlier attempt, so that it is not taken for this one's.
         port.Purge();
-        if (!unitlink::WriteAll(port, m_abFrame, static_cast<std::size_t>(count)))
-            continue;
-        if (unitlink::AwaitByte(port, unitlink::kAckCommand, kAckSearchReads, heard) !=
-            unitlink::Awaited::Found) {
+        if (!unitlink::WriteAll(port, m_abFrame, static_cast<std::size_t>(count))) {
+            m_linkFault = LinkFault::PortFailed;
             continue;
         }
-        std::uint8_t rest[2] = {};
-        std::size_t got = 0;
-        // Anything but 02 0B after the F2 is not an acknowledge: send again.
-        if (port.Read(rest, sizeof rest, got) && got == sizeof rest &&
-            rest[0] == unitlink::kAckLength && rest[1] == unitlink::kAckChecksum) {
+        m_linkFault = unitlink::AwaitAck(port, m_timeouts, kAckSearchReads);
+        if (m_linkFault == LinkFault::None)
             return 1;
-        }
     }
-    m_bUnitSilent = !heard;
     return 0;
 }

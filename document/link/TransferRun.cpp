@@ -1,22 +1,92 @@
 #include "document/link/TransferRun.h"
 
+#include <utility>
+
 #include "document/AppMessage.h"
+#include "document/link/LinkIo.h"
+#include "platform/text.h"
 #include "resources/LinkTexts.h"
 
+namespace {
+
+const LocalText& CauseText(LinkFault fault) {
+    switch (fault) {
+        case LinkFault::BadChecksum:
+            return linktext::kBadChecksum;
+        case LinkFault::BadReply:
+            return linktext::kBadReply;
+        case LinkFault::PortFailed:
+            return linktext::kPortFailed;
+        case LinkFault::None:
+        case LinkFault::NoAnswer:
+            break;
+    }
+    return linktext::kUnitNotAnswering;
+}
+
+}  // namespace
+
 TransferRun::TransferRun(LinkState& link) : m_link(link) {
-    if (m_link.m_nTransferRuns++ == 0)
-        m_link.m_bUnitLost = false;
+    if (m_link.m_nTransferRuns++ > 0)
+        return;
+    m_link.m_run = RunState{};
+    m_progress.emplace(InCurrentLanguage(linktext::kProgressTitle),
+                       InCurrentLanguage(linktext::kProgressCancel));
+    m_link.m_run.progress = &*m_progress;
+    // Inside an exchange the link is busy: what the pumped events try on it is refused.
+    unitlink::SetWaitPump([progress = &*m_progress] { progress->Pump(); });
 }
 
 TransferRun::~TransferRun() {
-    if (--m_link.m_nTransferRuns > 0 || !m_link.m_bUnitLost)
+    if (--m_link.m_nTransferRuns > 0)
         return;
     // Cleared before the message: the timers that run while it is up use the link as usual.
-    m_link.m_bUnitLost = false;
-    ShowAppMessage(InCurrentLanguage(linktext::kUnitNotAnswering));
+    const RunState run = std::exchange(m_link.m_run, RunState{});
+    unitlink::SetWaitPump(nullptr);
+    m_progress.reset();
+    if (!run.ended || run.cancelled)
+        return;
+    std::string text = run.failedBlock;
+    if (!text.empty())
+        text += "\n";
+    ShowAppMessage(text + InCurrentLanguage(CauseText(run.fault)));
 }
 
-void ShowBlockFailure(const LinkState& link, const std::string& text) {
-    if (!link.m_bUnitLost)
+void TransferRun::SetSteps(int steps) {
+    if (m_progress)
+        m_link.m_run.steps = steps;
+}
+
+void TransferRun::BeginStep(const std::string& name) {
+    if (!m_progress)
+        return;
+    RunState& run = m_link.m_run;
+    ++run.step;
+    m_progress->Step(run.step, run.steps,
+                     platform::Format(InCurrentLanguage(linktext::kProgressStep), run.step,
+                                      run.steps, name.c_str()));
+}
+
+void PumpRun(LinkState& link) {
+    RunState& run = link.m_run;
+    if (link.m_nTransferRuns == 0 || run.progress == nullptr || run.ended)
+        return;
+    {
+        // The events run between two blocks: what they try on the link is refused.
+        const unitlink::LinkLock lock(link.m_bLinkBusy);
+        run.progress->Pump();
+    }
+    if (run.progress->Cancelled()) {
+        run.ended = true;
+        run.cancelled = true;
+    }
+}
+
+void ShowBlockFailure(LinkState& link, const std::string& text) {
+    if (link.m_nTransferRuns == 0 || !link.m_run.ended) {
         ShowAppMessage(text);
+        return;
+    }
+    if (!link.m_run.cancelled && link.m_run.failedBlock.empty())
+        link.m_run.failedBlock = text;
 }

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "document/LinkState.h"
+#include "platform/progress.h"
 
 // One transfer of many blocks to or from the unit: the map view's first
-// download, send-all, a transmit selection, the blocks of one map. A block that fails without one
-// byte from the unit means the unit has stopped answering, so the run asks it nothing more: every
-// later block of the run fails at once without touching the line, and no block failure message is
-// shown. The run ends with one message that the unit does not answer. A run started inside another
-// belongs to it; only the outermost one shows the message.
+// download, send-all, a transmit selection, the blocks of one map, a page of a
+// setting view. The first block that still fails after its retries, for any
+// cause, ends the run: the run asks the unit nothing more (every later block
+// fails at once without touching the line), shows no block failure message
+// while it goes on, and ends with one message that names the block it ended
+// at and the cause. A run that lasts longer than half a second shows a
+// progress dialog; its Cancel ends the run between blocks in the same way,
+// without the message. While a run lives the live polls keep off the link.
+// A run started inside another belongs to it; only the outermost one shows
+// the progress and the message.
 class TransferRun {
 public:
     explicit TransferRun(LinkState& link);
@@ -17,25 +24,43 @@ public:
     TransferRun(const TransferRun&) = delete;
     TransferRun& operator=(const TransferRun&) = delete;
 
-    bool UnitLost() const { return m_link.m_bUnitLost; }
+    // Whether the run has ended early: a block failed or the user cancelled.
+    bool Ended() const { return m_link.m_run.ended; }
+
+    // The run has this many steps (its blocks or groups of blocks); an inner
+    // run leaves the outer run's count alone.
+    void SetSteps(int steps);
+    // The next step begins; the progress dialog names it.
+    void BeginStep(const std::string& name);
 
 private:
     LinkState& m_link;
+    std::optional<platform::ProgressDialog> m_progress;  // the outermost run's
 };
 
+// Lets the windows repaint between the blocks of a run and takes the user's
+// Cancel; outside a run it does nothing.
+void PumpRun(LinkState& link);
+
 // One block's exchange (a link call returning 1 on success) as the transfer run
-// allows it: none once the run has lost the unit (0, nothing is asked); a
-// failure the unit sent nothing for loses the unit for the rest of the run.
+// allows it: none once the run has ended (0, nothing is asked); a failure ends the run.
+// An exchange tried while another holds the link (from events run during a
+// run's waits) is refused and leaves the run as it is.
 template <class Exchange>
 int ExchangeBlock(LinkState& link, Exchange exchange) {
-    if (link.m_bUnitLost)
+    if (link.m_bLinkBusy)
+        return 0;
+    PumpRun(link);
+    if (link.m_run.ended)
         return 0;
     const int result = exchange();
-    if (result != 1 && link.m_nTransferRuns > 0 && link.m_bUnitSilent)
-        link.m_bUnitLost = true;
+    if (result != 1 && link.m_nTransferRuns > 0) {
+        link.m_run.ended = true;
+        link.m_run.fault = link.m_linkFault;
+    }
     return result;
 }
 
-// Shows a block's failure message, unless the block belongs to a run that has
-// lost the unit: that run ends with its one message instead.
-void ShowBlockFailure(const LinkState& link, const std::string& text);
+// Shows a block's failure message. Within a run the first text after the
+// failure names the block in the run's one message instead.
+void ShowBlockFailure(LinkState& link, const std::string& text);

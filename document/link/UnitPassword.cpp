@@ -6,6 +6,7 @@
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
 #include "document/link/PasswordDlg.h"
 #include "document/link/PasswordRules.h"
@@ -35,22 +36,15 @@ bool EnsureBoundedReads(CQVCOMDoc& doc) {
     return doc.m_hPort->SetTimeouts(timeouts);
 }
 
-// One attempt: the frame out, then the acknowledge F2 02 0B among the next bytes.
-bool SendPasswordOnce(platform::SerialPort& port,
-                      const std::uint8_t (&frame)[kPasswordFrameBytes]) {
+// One attempt: the frame out, then the acknowledge F2 02 0B anywhere in the
+// attempt's window.
+bool SendPasswordOnce(CQVCOMDoc& doc, const std::uint8_t (&frame)[kPasswordFrameBytes]) {
+    platform::SerialPort& port = *doc.m_hPort;
+    // Drops a late acknowledge of an earlier attempt, so that it is not taken for this one's.
     port.Purge();
     if (!unitlink::WriteAll(port, frame, sizeof frame))
         return false;
-    bool heard = false;
-    if (unitlink::AwaitByte(port, unitlink::kAckCommand, kAckSearchReads, heard) !=
-        unitlink::Awaited::Found) {
-        return false;
-    }
-    std::uint8_t rest[2] = {};
-    std::size_t got = 0;
-    // An F2 followed by anything but 02 0B is no acknowledge.
-    return port.Read(rest, sizeof rest, got) && got == sizeof rest &&
-           rest[0] == unitlink::kAckLength && rest[1] == unitlink::kAckChecksum;
+    return unitlink::AwaitAck(port, doc.m_timeouts, kAckSearchReads) == LinkFault::None;
 }
 
 bool SendPassword(CQVCOMDoc& doc, const UnitPassword& password) {
@@ -60,15 +54,11 @@ bool SendPassword(CQVCOMDoc& doc, const UnitPassword& password) {
     if (!lock.Acquired() || !EnsureBoundedReads(doc))
         return false;
     std::uint8_t frame[kPasswordFrameBytes] = {kPasswordCommand, kPasswordLengthByte};
-    unsigned sum = kPasswordCommand + kPasswordLengthByte;
-    for (std::size_t i = 0; i < password.size(); ++i) {
-        frame[2 + i] = password[i];
-        sum += password[i];
-    }
-    frame[kPasswordFrameBytes - 1] = unitlink::ChecksumOf(sum);
+    std::copy(password.begin(), password.end(), frame + 2);
+    unitlink::Seal(frame);
     bool sent = false;
     for (int attempt = 0; attempt < kSendAttempts && !sent; ++attempt) {
-        sent = SendPasswordOnce(*doc.m_hPort, frame);
+        sent = SendPasswordOnce(doc, frame);
     }
     SecureClear(frame, sizeof frame);
     return sent;

@@ -68,13 +68,7 @@ int CQVCOMDoc::LoadCardLog() {
     const std::uint64_t records =
         wholeHeader ? (input.Length() - kHeaderSize) / kCardRecord.size : 0;
     const int expected = static_cast<int>(std::min<std::uint64_t>(records, kMaxSamples));
-    std::array<std::uint8_t, kCardRecord.size> record{};
-    int count = 0;
-    while (count < expected &&
-           input.Read(kHeaderSize + kCardRecord.size * static_cast<std::uint64_t>(count), record)) {
-        DecodeRecord(kCardRecord, record, *this, count);
-        ++count;
-    }
+    const int count = ReadSamples(*this, input, kHeaderSize, kCardRecord, expected);
     if (input.Failed()) {
         ShowCannotOpenFile(m_strDataFile);
         return 0;

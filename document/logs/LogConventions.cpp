@@ -132,12 +132,13 @@ void ClearEndOfData(CQVCOMDoc& doc, FilledRows rows, bool clearWhenEmpty) {
     } else {
         return;
     }
-    const auto clear = [&](auto& row) { std::fill(row.begin() + first, row.begin() + end, 0); };
+    const auto from = static_cast<std::size_t>(first);
+    const auto to = static_cast<std::size_t>(end);
     for (int k = 0; k < rows.channels; ++k)
-        clear(doc.m_awSample[k]);
+        doc.m_awSample[k].Clear(from, to);
     if (rows.analog) {
         for (int k = 0; k < kAnalogInputs; ++k)
-            clear(doc.m_awAnalogSample[k]);
+            doc.m_awAnalogSample[k].Clear(from, to);
     }
 }
 

@@ -85,14 +85,7 @@ int LoadHdLog(CQVCOMDoc& doc, LogKind kind) {
         return 0;
     }
 
-    std::array<std::uint8_t, kMaxRecordSize> buffer{};
-    const std::span record(buffer.data(), header.record.size);
-    int count = 0;
-    while (wholeHeader && count < kMaxSamples &&
-           input.Read(header.records + static_cast<std::uint64_t>(count) * record.size(), record)) {
-        DecodeRecord(header.record, record, doc, count);
-        ++count;
-    }
+    const int count = wholeHeader ? ReadSamples(doc, input, header.records, header.record) : 0;
     if (input.Failed()) {
         ShowCannotOpenFile(doc.m_strDataFile);
         return 0;

@@ -6,6 +6,7 @@
 
 #include "document/MonitorData.h"
 #include "document/logs/LogConventions.h"
+#include "document/logs/LogInput.h"
 
 namespace logfile {
 
@@ -54,6 +55,24 @@ void EncodeRecord(const RecordFormat& format, const MonitorData& monitor, int sa
         PutWord(record, ByteOf(format.channel7Word), format.channel7HighFirst ? high : low);
         PutWord(record, ByteOf(format.channel7Word + 1), format.channel7HighFirst ? low : high);
     }
+}
+
+int ReadSamples(MonitorData& monitor, LogInput& input, std::uint64_t offset,
+                const RecordFormat& format, int limit) {
+    const std::uint64_t inFile =
+        input.Length() > offset ? (input.Length() - offset) / format.size : 0;
+    const auto count =
+        static_cast<std::size_t>(std::min<std::uint64_t>(inFile, std::max(limit, 0)));
+    for (int k = 0; k < format.channels; ++k)
+        monitor.m_awSample[k].Hold(count);
+    if (format.analogWord >= 0) {
+        for (int k = 0; k < kAnalogInputs; ++k)
+            monitor.m_awAnalogSample[k].Hold(count);
+    }
+    return input.ReadRecords(offset, format.size, limit,
+                             [&](std::span<const std::uint8_t> record, int sample) {
+                                 DecodeRecord(format, record, monitor, sample);
+                             });
 }
 
 }  // namespace logfile

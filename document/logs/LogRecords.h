@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <span>
 
+#include "document/MonitorTypes.h"
+
 struct MonitorData;
 
 namespace logfile {
+
+class LogInput;
 
 // Where a log record keeps the words of one sample. Words 0 .. channels - 1
 // hold channels 0 .. channels - 1; the four analog words AN1-AN4 and the two
@@ -40,5 +44,11 @@ void DecodeRecord(const RecordFormat& format, std::span<const std::uint8_t> reco
 // Builds the record of sample `sample`; unused words and bytes are 0.
 void EncodeRecord(const RecordFormat& format, const MonitorData& monitor, int sample,
                   std::span<std::uint8_t> record);
+
+// Reads up to limit records of the format from offset on into samples 0, 1,
+// ... of the document's rows, making room in the rows for all of them at
+// once; returns how many it read.
+int ReadSamples(MonitorData& monitor, LogInput& input, std::uint64_t offset,
+                const RecordFormat& format, int limit = kMaxSamples);
 
 }  // namespace logfile

@@ -105,14 +105,7 @@ int CQVCOMDoc::LoadOldLog() {
     const std::uint64_t records = ReadTail(*this, input, model3, format.size);
     const int expected = static_cast<int>(std::min<std::uint64_t>(records, kMaxSamples));
 
-    std::array<std::uint8_t, kMaxRecordSize> buffer{};
-    const std::span record(buffer.data(), format.size);
-    int count = 0;
-    while (count < expected &&
-           input.Read(format.size * static_cast<std::uint64_t>(count), record)) {
-        DecodeRecord(format, record, *this, count);
-        ++count;
-    }
+    const int count = ReadSamples(*this, input, 0, format, expected);
     if (input.Failed()) {
         ShowCannotOpenFile(m_strDataFile);
         return 0;

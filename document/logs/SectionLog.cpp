@@ -92,15 +92,9 @@ enum class Outcome { Read, Refused };
 // The records from the running position on; the file's own record length
 // has been checked.
 void ReadRecords(CQVCOMDoc& doc, LogInput& input, const RecordFormat& format) {
-    std::array<std::uint8_t, kMaxRecordSize> buffer{};
-    const std::span record(buffer.data(), format.size);
-    int count = 0;
-    while (count < kMaxSamples &&
-           input.Read(static_cast<std::uint64_t>(doc.m_nLogReadPos), record)) {
-        DecodeRecord(format, record, doc, count);
-        doc.m_nLogReadPos += static_cast<int>(format.size);
-        ++count;
-    }
+    const int count =
+        ReadSamples(doc, input, static_cast<std::uint64_t>(doc.m_nLogReadPos), format);
+    doc.m_nLogReadPos += count * static_cast<int>(format.size);
     doc.m_nSampleCount = count;
 }
 

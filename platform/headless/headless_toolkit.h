@@ -17,6 +17,7 @@
 #include "platform/headless/headless_peers.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/recording_surface.h"
+#include "platform/progress.h"
 #include "platform/toolkit.h"
 
 namespace platform::headless {
@@ -161,6 +162,18 @@ public:
     // (default 4800 × 6600); the same whatever the paper's orientation.
     void SetPrintableArea(Size printable) { m_printable = printable; }
 
+    // Progress dialogs. Every step a dialog shows is recorded; the user presses
+    // Cancel once a dialog shows the step given here (0: never).
+    struct ProgressShown {
+        std::string title;
+        int step = 0;
+        int steps = 0;
+        std::string text;
+    };
+    void CancelProgressAtStep(int step) { m_cancelProgressAt = step; }
+    const std::vector<ProgressShown>& ProgressSteps() const { return m_progressSteps; }
+    int ProgressDialogsOpened() const { return m_progressDialogs; }
+
     // Modifier keys: none is held unless set here.
     void SetKeyHeld(int key, bool held);
 
@@ -221,6 +234,8 @@ public:
     bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
     int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) override;
     bool IsKeyHeld(int key) const override { return m_heldKeys.count(key) != 0; }
+    std::unique_ptr<ProgressPeer> CreateProgress(const std::string& title,
+                                                 const std::string& cancelText) override;
     bool RunPrint(Window* owner, const std::string& documentName, PrintInfo& info,
                   const PageDrawer& drawPage) override;
     PreviewEnd RunPrintPreview(Window* owner, const std::string& documentName, PrintInfo& info,
@@ -259,6 +274,9 @@ private:
     std::vector<PrintRun> m_printRuns;
     Size m_printable{4800, 6600};
     std::deque<std::function<void()>> m_tasks;
+    int m_cancelProgressAt = 0;
+    std::vector<ProgressShown> m_progressSteps;
+    int m_progressDialogs = 0;
     std::deque<std::function<void()>> m_userActions;
     std::optional<int> m_quitCode;  // set by QuitEventLoop inside RunEventLoop
     std::optional<int> m_lastQuitCode;

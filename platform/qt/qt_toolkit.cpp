@@ -18,6 +18,7 @@
 #include "platform/qt/qt_print.h"
 #include "platform/qt/qt_print_preview.h"
 #include "platform/qt/qt_profile.h"
+#include "platform/qt/qt_progress.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/qt_tool_icons.h"
 #include "platform/qt/qt_translations.h"
@@ -51,9 +52,11 @@ private:
 QtToolkit::QtToolkit(int& argc, char** argv)
     : m_application(std::make_unique<QApplication>(argc, argv)),
       m_timers(std::make_unique<TimerHost>()) {
-    // The program decides when the run ends: between the start dialog and the
-    // main window no window is open.
+    // The program decides when the run ends (between the start dialog and the
+    // main window no window is open): Qt does not end the loop by itself, when
+    // the last window closes or the last event-loop lock goes.
     QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setQuitLockEnabled(false);
     QApplication::setWindowIcon(QIcon(ProgramIcon(kIconSize)));
     UseToolIconTheme();
     UseQtTranslations(CurrentLanguage());
@@ -208,26 +211,30 @@ void QtToolkit::Post(std::function<void()> task) {
 }
 
 int QtToolkit::RunEventLoop() {
-    if (m_earlyQuit)
-        return *std::exchange(m_earlyQuit, std::nullopt);
     m_looping = true;
     const int code = QApplication::exec();
     m_looping = false;
     return code;
 }
 
-// A quit before the loop runs (the main window closed during start-up) ends
-// the next loop at once instead of being lost.
 void QtToolkit::ProcessPendingEvents() {
     QCoreApplication::processEvents();
 }
 
+void QtToolkit::ProcessEventsExceptInput() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+std::unique_ptr<ProgressPeer> QtToolkit::CreateProgress(const std::string& title,
+                                                        const std::string& cancelText) {
+    return CreateQtProgress(ModalParentFor(nullptr), title, cancelText);
+}
+
+// Outside the loop there is nothing to end (the run sees its main window
+// closed); Qt would otherwise end the next modal loop at once.
 void QtToolkit::QuitEventLoop(int exitCode) {
-    if (m_looping) {
+    if (m_looping)
         QApplication::exit(exitCode);
-    } else {
-        m_earlyQuit = exitCode;
-    }
 }
 
 int QtToolkit::StartTimer(unsigned milliseconds, std::function<void()> callback) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/qt/qt_print.h"
@@ -72,6 +71,9 @@ public:
     int RunEventLoop() override;
     void QuitEventLoop(int exitCode) override;
     void ProcessPendingEvents() override;
+    void ProcessEventsExceptInput() override;
+    std::unique_ptr<ProgressPeer> CreateProgress(const std::string& title,
+                                                 const std::string& cancelText) override;
     int StartTimer(unsigned milliseconds, std::function<void()> callback) override;
     void StopTimer(int handle) override;
     std::unique_ptr<Profile> OpenProfile(const std::string& key) override;
@@ -103,7 +105,6 @@ private:
     PageSetup m_pageSetup;  // the paper and orientation chosen for the session
     int m_waitDepth = 0;
     bool m_looping = false;
-    std::optional<int> m_earlyQuit;  // a quit asked for while no loop ran
 };
 
 }  // namespace platform::qt

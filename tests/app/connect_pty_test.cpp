@@ -2,12 +2,10 @@
 // as qv-unitsim serves it: start dialog → online → port dialog → the monitor
 // frame opens. The link runs in real time here (about a second).
 
-#include <atomic>
-#include <thread>
-
 #include "monitor/QVCOMView.h"
 #include "platform/clock.h"
 #include "shell_fixture.h"
+#include "tests/support/pty_serving_thread.h"
 #include "tests/support/pty_unit_server.h"
 #include "tests/support/sim_connect.h"
 
@@ -39,18 +37,13 @@ TEST_F(ShellTest, TheProgramConnectsToTheSimulatedUnitOnAPseudoTerminal) {
         return platform::kIdOk;
     });
 
-    std::atomic<bool> stop{false};
-    std::thread serving([&] {
-        while (!stop && server.ServeFor(20)) {
-        }
-    });
+    unitsim::PtyServingThread serving(server);
     platform::SetAppClock(&platform::SystemClock());
     ExpectStartChoice(kOnlineButton);
     app = std::make_unique<CQVCOMApp>();
     const bool started = app->InitInstance();
     toolkit.RunUntilIdle();
-    stop = true;
-    serving.join();
+    serving.Stop();
     platform::SetAppClock(&toolkit.Clock());
 
     ASSERT_TRUE(started);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,83 @@ TEST(UnitSimulatorTest, APersistentFaultHoldsUntilCleared) {
     unit.ClearFaults();
     EXPECT_FALSE(AnswerTo(unit, unitsim::MakeRequest(0xF4)).empty());
     EXPECT_EQ(unit.CountReceived(0xF4), 3);
+}
+
+TEST(UnitSimulatorTest, AcknowledgesAndAnswersAfterTheirOwnDelays) {
+    UnitSimulator unit;
+    unit.SetAnswerDelays(60, 25);
+    unit.InjectOnce(Fault::Slow(100));
+    const auto slow = unit.Feed(0, unitsim::MakeRequest(0xF4));
+    const auto reply = unit.Feed(10, unitsim::MakeRequest(0xF4));
+    const auto ack = unit.Feed(20, Bytes{0xF6, 0x03, 0x00, 0x06});
+    ASSERT_EQ(slow.size(), 1u);
+    ASSERT_EQ(reply.size(), 1u);
+    ASSERT_EQ(ack.size(), 1u);
+    EXPECT_EQ(slow[0].delayMs, 125u);
+    EXPECT_EQ(reply[0].delayMs, 25u);
+    EXPECT_EQ(ack[0].delayMs, 60u);
+    EXPECT_EQ(ack[0].bytes, (Bytes{0xF2, 0x02, 0x0B}));
+}
+
+// What the unit answers to F5 02 08, F4 02 09, F5 02 08, F4 02 09 in turn
+// (unit id "V1.00", unit info 0) with a fault on F4.
+struct CommandFaultCase {
+    const char* name;
+    unitsim::CommandFault::Kind kind;
+    std::vector<Bytes> answers;
+    bool dead;
+    friend void PrintTo(const CommandFaultCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnitCommandFaultTest : public ::testing::TestWithParam<CommandFaultCase> {};
+
+// F5 07 'V' '1' '.' '0' '0': sum 0x211
+const Bytes kUnitIdAnswer{0xF5, 0x07, 'V', '1', '.', '0', '0', 0xEE};
+
+TEST_P(UnitCommandFaultTest, SpoilsTheAnswersItNames) {
+    UnitSimulator unit;
+    unit.AddCommandFault({GetParam().kind, 0xF4});
+    std::vector<Bytes> answers;
+    for (std::uint8_t command : {0xF5, 0xF4, 0xF5, 0xF4})
+        answers.push_back(AnswerTo(unit, unitsim::MakeRequest(command)));
+    EXPECT_EQ(answers, GetParam().answers);
+    EXPECT_EQ(unit.Dead(), GetParam().dead);
+}
+
+using Kind = unitsim::CommandFault::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnitCommandFaultTest,
+    ::testing::Values(
+        CommandFaultCase{"SilentFrom", Kind::SilentFrom, {kUnitIdAnswer, {}, {}, {}}, false},
+        CommandFaultCase{"BadChecksum",
+                         Kind::BadChecksum,
+                         {kUnitIdAnswer,
+                          {0xF4, 0x03, 0x00, 0x08 ^ 0x5A},
+                          kUnitIdAnswer,
+                          {0xF4, 0x03, 0x00, 0x08 ^ 0x5A}},
+                         false},
+        CommandFaultCase{"Short",
+                         Kind::Short,
+                         {kUnitIdAnswer, {0xF4, 0x03}, kUnitIdAnswer, {0xF4, 0x03}},
+                         false},
+        CommandFaultCase{"DieAt", Kind::DieAt, {kUnitIdAnswer, {0xF4, 0x03}, {}, {}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UnitSimulatorTest, GarbageFromACommandOnHasNoAnswerInIt) {
+    UnitSimulator unit;
+    unit.AddCommandFault({Kind::GarbageFrom, 0xF4});
+    EXPECT_EQ(AnswerTo(unit, unitsim::MakeRequest(0xF5)), kUnitIdAnswer);
+    const Bytes request = unitsim::MakeRequest(0xF4);
+    const Bytes frame{0xF6, 0x03, 0x00, 0x06};
+    for (const Bytes& input : {request, frame, request}) {
+        const Bytes noise = AnswerTo(unit, input);
+        const bool isFrame = input == frame;
+        ASSERT_EQ(noise.size(), isFrame ? 3u : 4u);
+        // Nothing in it starts the answer the program waits for.
+        const std::uint8_t start = isFrame ? 0xF2 : input[0];
+        EXPECT_EQ(std::count(noise.begin(), noise.end(), start), 0);
+    }
 }
 
 }  // namespace

@@ -122,11 +122,20 @@ protected:
                 return std::vector<std::uint8_t>{};
             if (noisy.count(frame[0]) != 0)
                 return std::vector<std::uint8_t>{0x55, 0x55, 0x55};
+            if (faultAt && frame[0] == *faultAt) {
+                if (fault) {
+                    u.InjectOnce(*fault);
+                } else {  // the adapter pulled out: nothing reads or writes any more
+                    port->FailReads(true);
+                    port->FailWrites(true);
+                }
+            }
             return std::nullopt;
         });
-        auto port = std::make_unique<platform::headless::FakeSerialPort>(toolkit.Clock());
+        auto owned = std::make_unique<platform::headless::FakeSerialPort>(toolkit.Clock());
+        port = owned.get();
         unitsim::AttachUnit(*port, unit);
-        doc.m_hPort = std::move(port);
+        doc.m_hPort = std::move(owned);
     }
     ~DownloadTest() override { view.reset(); }
 
@@ -162,6 +171,10 @@ protected:
     std::set<std::uint8_t> deaf;
     std::set<std::uint8_t> noisy;
     std::optional<std::uint8_t> silentFrom;
+    // Every answer to faultAt spoilt by fault; without one, the port is lost there.
+    std::optional<std::uint8_t> faultAt;
+    std::optional<unitsim::Fault> fault;
+    platform::headless::FakeSerialPort* port = nullptr;  // owned by the document
     std::unique_ptr<unitsim::CatalogueUnit> blocks;
     ReadLogDoc doc{toolkit};
     platform::FrameWindow frame;
@@ -358,25 +371,32 @@ TEST_F(DownloadTest, CodeThirtyThreeOfTwoReadsTheLowRpmLimitBeforeTheFuelCutAndN
 
 // A block the unit answers with bytes that are no reply has its three
 // attempts and its own message; the download goes on.
-TEST_F(DownloadTest, AFailedReadShowsItsMessageAndTheDownloadGoesOn) {
+// A block answered wrongly ends the download as a silent one does: its
+// retries, then nothing more asked, and one message naming it and the cause.
+TEST_F(DownloadTest, AFailedReadEndsTheDownloadWithOneMessage) {
     UseUnit(0, 0, false);
     noisy.insert(0x87);  // the fuel map's second block
-    toolkit.ExpectMessageBox(platform::kIdOk, "失敗。燃料マップデータ読込(0002)");
+    toolkit.ExpectMessageBox(platform::kIdOk,
+                             "失敗。燃料マップデータ読込(0002)\n"
+                             "ユニットからの応答が正しくありません。接続を確認してください。");
     OpenMapView();
     EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
     EXPECT_EQ(unit.CountReceived(0x87), 3);
-    EXPECT_EQ(unit.CountReceived(0x88), 1);
+    EXPECT_EQ(unit.CountReceived(0x88), 0);
+    EXPECT_EQ(unit.FramesReceived().back().bytes[0], 0x87);
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryIgnition]) << "blocks not read stay marked so";
     EXPECT_EQ(doc.Names().back(), "ReadRevSetting");
     EXPECT_EQ(doc.m_bPollAllowed, 1);
     EXPECT_EQ(doc.m_bDownloadDone, 0);
 }
 
 // The link lost after two map blocks: the third is tried three times, each
-// attempt over at its first silent read, and nothing is asked after it.
+// attempt over at the end of its window, and nothing is asked after it.
 TEST_F(DownloadTest, AUnitThatFallsSilentEndsTheDownloadSoonWithOneMessage) {
     UseUnit(0, 0, false);
     silentFrom = 0x88;  // the fuel map's third block
-    toolkit.ExpectMessageBox(platform::kIdOk, kNotAnswering);
+    toolkit.ExpectMessageBox(platform::kIdOk,
+                             std::string("失敗。燃料マップデータ読込(0003)\n") + kNotAnswering);
     const std::uint64_t start = toolkit.Clock().NowMs();
     OpenMapView();
     EXPECT_LT(toolkit.Clock().NowMs() - start, 5000u);
@@ -397,7 +417,8 @@ TEST_F(DownloadTest, ADeafUnitEndsTheDownloadWithOneMessageAndThePollAllowed) {
     UseUnit(0, 0, false);
     for (int command = 0; command < 256; ++command)
         deaf.insert(static_cast<std::uint8_t>(command));
-    toolkit.ExpectMessageBox(platform::kIdOk, kNotAnswering);
+    // The axis set's own read failure text, then the cause.
+    toolkit.ExpectMessageBox(platform::kIdOk, std::string("kosi失敗0\n") + kNotAnswering);
     OpenMapView();
     EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
     // The axis request, three times, is all the unit was asked.
@@ -407,6 +428,51 @@ TEST_F(DownloadTest, ADeafUnitEndsTheDownloadWithOneMessageAndThePollAllowed) {
     EXPECT_EQ(doc.m_bPollAllowed, 1);
     EXPECT_EQ(doc.m_bDownloadDone, 0);
 }
+
+struct ReadFaultCase {
+    const char* name;
+    std::optional<unitsim::Fault> fault;  // none: the port is lost
+    const char* cause;
+    int attempts;
+};
+
+const ReadFaultCase kReadFaults[] = {
+    {"BadChecksum", unitsim::Fault::BadChecksum(),
+     "ユニットからの応答が壊れています（チェックサム不一致）。接続を確認してください。", 3},
+    {"Garbage", unitsim::Fault::Stray(40),
+     "ユニットからの応答が正しくありません。接続を確認してください。", 3},
+    {"ShortReply", unitsim::Fault::Truncated(),
+     "ユニットからの応答が正しくありません。接続を確認してください。", 3},
+    {"PortLost", std::nullopt, "シリアルポートの読み書きに失敗しました。接続を確認してください。",
+     1},
+};
+
+class DownloadFaultTest : public DownloadTest,
+                          public ::testing::WithParamInterface<ReadFaultCase> {};
+
+// The fuel map's second block fails mid-download: its retries, nothing asked
+// after it, one message naming it and the cause, the blocks not read marked
+// so, and the live poll allowed again.
+TEST_P(DownloadFaultTest, AFailedBlockEndsTheDownloadWithOneMessage) {
+    UseUnit(0, 0, false);
+    faultAt = 0x87;
+    fault = GetParam().fault;
+    toolkit.ExpectMessageBox(platform::kIdOk,
+                             std::string("失敗。燃料マップデータ読込(0002)\n") + GetParam().cause);
+    OpenMapView();
+    EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
+    EXPECT_EQ(unit.CountReceived(0x87), GetParam().attempts);
+    ASSERT_FALSE(unit.FramesReceived().empty());
+    EXPECT_EQ(unit.FramesReceived().back().bytes[0], 0x87) << "nothing asked after it";
+    EXPECT_FALSE(doc.m_abAxesIncomplete[0]);
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryIgnition]);
+    EXPECT_EQ(doc.m_bPollAllowed, 1);
+    EXPECT_EQ(doc.m_bDownloadDone, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DownloadFaultTest, ::testing::ValuesIn(kReadFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DownloadTest, ANewConnectionDownloadsAgain) {
     UseUnit(0, 0, false);

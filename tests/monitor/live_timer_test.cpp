@@ -3,6 +3,7 @@
 // hold it off.
 
 #include "platform/headless/fake_serial_port.h"
+#include "platform/main_frame.h"
 #include "platform/message_box.h"
 #include "tests/monitor/graph_fixture.h"
 #include "tests/support/serial_line.h"
@@ -140,6 +141,70 @@ TEST_F(LiveTimerTest, TheTimerChangesWithTheSamplingTime) {
     doc->OnMonitorStart();
     toolkit.AdvanceTime(1000);
     EXPECT_EQ(Requests(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr char kNoAnswer[] = "ユニットからの応答がありません";
+
+// The live timer with the program's main window and its status bar.
+class NoAnswerStatusTest : public LiveTimerTest {
+protected:
+    NoAnswerStatusTest() {
+        auto frame = std::make_unique<platform::MdiFrame>();
+        EXPECT_TRUE(frame->LoadFrame(kMainFrameId));
+        EXPECT_TRUE(statusBar.Create(frame.get()));
+        statusBar.SetIndicators({0});
+        statusBar.SetPaneText(0, "Ready");
+        app.SetMainWindow(std::move(frame));
+    }
+    std::string Status() const { return statusBar.GetPaneText(0); }
+
+    static constexpr int kMainFrameId = 128;
+    platform::StatusBar statusBar;
+};
+
+TEST_F(NoAnswerStatusTest, ThreeSecondsWithoutAnswersWhileMonitoringAreShownUntilAnswersReturn) {
+    Open();
+    doc->OnMonitorStart();
+    toolkit.AdvanceTime(1000);
+    ASSERT_GT(doc->m_nSampleIndex, 0);
+    EXPECT_EQ(Status(), "Ready");
+
+    unit.InjectAlways(unitsim::Fault::Silence());
+    toolkit.AdvanceTime(2500);
+    EXPECT_EQ(Status(), "Ready") << "not yet three seconds without an answer";
+    const int samples = doc->m_nSampleIndex;
+    toolkit.AdvanceTime(1000);
+    EXPECT_EQ(Status(), kNoAnswer);
+    EXPECT_EQ(doc->m_nSampleIndex, samples) << "the recorded time stands still";
+    EXPECT_TRUE(toolkit.MessageBoxes().empty()) << "no box: the polls go on";
+
+    unit.ClearFaults();
+    toolkit.AdvanceTime(500);
+    EXPECT_EQ(Status(), "Ready");
+    EXPECT_GT(doc->m_nSampleIndex, samples);
+}
+
+TEST_F(NoAnswerStatusTest, StopTakesTheNoticeDown) {
+    Open();
+    doc->OnMonitorStart();
+    unit.InjectAlways(unitsim::Fault::Silence());
+    toolkit.AdvanceTime(4000);
+    ASSERT_EQ(Status(), kNoAnswer);
+    doc->OnMonitorStop();
+    EXPECT_EQ(Status(), "Ready");
+}
+
+TEST_F(NoAnswerStatusTest, TheNoticeHasAnEnglishText) {
+    platform::SetLanguage(platform::Language::English);
+    Open();
+    doc->OnMonitorStart();
+    unit.InjectAlways(unitsim::Fault::Silence());
+    toolkit.AdvanceTime(4000);
+    EXPECT_EQ(Status(), "No answer from the unit");
 }
 
 }  // namespace

@@ -265,6 +265,37 @@ TEST_F(RunApplicationTest, ClosingTheMainWindowStartsAgainInTheStartDirectory) {
     EXPECT_EQ(AppInstance(), nullptr);
 }
 
+// Only a closed main window ends a run: a loop that ends while it is open
+// goes on, and a window the user closed during the start needs no loop.
+TEST_F(RunApplicationTest, TheRunEndsWhenTheMainWindowClosesAndNoSooner) {
+    int runs = 0;
+    std::vector<int> actionsLeftAtStart;
+    toolkit.QueueUserAction([] { CurrentToolkit().QuitEventLoop(0); });
+    toolkit.QueueUserAction([] { AppInstance()->GetMainWindow()->OnClose(); });
+    const int code = RunApplication([&]() -> std::unique_ptr<Application> {
+        ++runs;
+        actionsLeftAtStart.push_back(toolkit.PendingUserActions());
+        if (runs == 3) {
+            auto refusing = std::make_unique<TestApp>();
+            refusing->init = [](TestApp&) { return false; };
+            return refusing;
+        }
+        auto app = MakeRunningApp();
+        if (runs == 2) {
+            auto& test = dynamic_cast<TestApp&>(*app);
+            test.init = [open = test.init](TestApp& self) {
+                const bool started = open(self);
+                self.GetMainWindow()->OnClose();
+                return started;
+            };
+        }
+        return app;
+    });
+    EXPECT_EQ(code, 1);
+    // The second run starts after the close, not after the quit.
+    EXPECT_EQ(actionsLeftAtStart, (std::vector<int>{2, 0, 0}));
+}
+
 TEST_F(RunApplicationTest, FailedStartIsNotRelaunchedEvenWhenExitAsksForIt) {
     int runs = 0;
     const int code = RunApplication([&] {

@@ -143,6 +143,34 @@ INSTANTIATE_TEST_SUITE_P(
         WholePageCase{"Throttle", kLayout10, false, 6, 8, {0xBA}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A whole page is one run: the first frame the unit does not take ends it,
+// with one message naming the block and the cause.
+TEST_F(FuelHistoryTest, AFrameThatFailsEndsTheWholePageWithOneMessage) {
+    bool deaf = false;
+    unit.AddResponder([&deaf](unitsim::UnitSimulator&, const std::vector<std::uint8_t>& frame)
+                          -> std::optional<std::vector<std::uint8_t>> {
+        if (deaf && frame[0] == 0x7B)  // the page's second frame
+            return std::vector<std::uint8_t>{};
+        return std::nullopt;
+    });
+    UseUnit(kLayout30, 0, true, ModeOnline);
+    Open();
+    ShowTab(0);
+    view->m_nCursor = view->m_nSelFirst = view->m_nSelLast = 11;
+    Key(kPrior);
+    deaf = true;
+    const std::size_t before = SentCommands().size();
+    toolkit.ExpectMessageBox(platform::kIdOk,
+                             "燃料系設定送信エラー：接続の確認をしてください。\n"
+                             "ユニットからの応答がありません。接続を確認してください。");
+    Command(cmdid::kReset);
+    const std::vector<int> sent = SentCommands();
+    EXPECT_EQ(std::vector<int>(sent.begin() + static_cast<long>(before), sent.end()),
+              (std::vector<int>{0x8D, 0x7B, 0x7B, 0x7B}))
+        << "the third frame of the page is not sent";
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
 TEST_F(FuelHistoryTest, OfflineUndoRedoAndResetChangeTheDocumentOnly) {
     UseUnit(kLayout10);
     Open();

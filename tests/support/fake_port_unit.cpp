@@ -8,6 +8,10 @@ void AttachUnit(platform::headless::FakeSerialPort& port, UnitSimulator& unit) {
             for (const TimedBytes& answer : unit.Feed(p.Clock().NowMs(), written)) {
                 p.DeliverAfter(answer.delayMs, answer.bytes);
             }
+            // A unit that died took the port with it: what it sent can still
+            // be read, nothing more goes out.
+            if (unit.Dead())
+                p.FailWrites(true);
         });
 }
 

@@ -13,11 +13,23 @@ namespace unitsim {
 
 PtyUnitServer::PtyUnitServer(UnitSimulator& unit) : m_unit(unit) {}
 
+namespace {
+
+constexpr std::chrono::milliseconds kHangUpAfter{100};
+
+}  // namespace
+
 PtyUnitServer::~PtyUnitServer() {
+    HangUp();
+}
+
+void PtyUnitServer::HangUp() {
     if (m_slave >= 0)
         ::close(m_slave);
     if (m_master >= 0)
         ::close(m_master);
+    m_slave = m_master = -1;
+    m_gone = true;
 }
 
 bool PtyUnitServer::Open(std::string& error) {
@@ -74,12 +86,14 @@ bool PtyUnitServer::ServeFor(int timeoutMs) {
             const std::size_t seen = m_unit.FramesReceived().size();
             const auto now = std::chrono::steady_clock::now();
             for (TimedBytes& answer : m_unit.Feed(NowMs(), {buffer, static_cast<std::size_t>(n)})) {
-                Pending pending{now + std::chrono::milliseconds(answer.delayMs),
-                                std::move(answer.bytes)};
-                auto pos =
-                    std::upper_bound(m_pending.begin(), m_pending.end(), pending.due,
-                                     [](TimePoint t, const Pending& p) { return t < p.due; });
-                m_pending.insert(pos, std::move(pending));
+                Schedule(
+                    {now + std::chrono::milliseconds(answer.delayMs), std::move(answer.bytes)});
+            }
+            if (m_unit.Dead() && !m_hangUpScheduled) {
+                // A moment after the last bytes, so the program can still read them.
+                const TimePoint last = m_pending.empty() ? now : m_pending.back().due;
+                Schedule({last + kHangUpAfter, {}, true});
+                m_hangUpScheduled = true;
             }
             const auto& frames = m_unit.FramesReceived();
             for (std::size_t i = seen; i < frames.size(); ++i) {
@@ -91,9 +105,20 @@ bool PtyUnitServer::ServeFor(int timeoutMs) {
     return WriteDue();
 }
 
+void PtyUnitServer::Schedule(Pending pending) {
+    auto pos = std::upper_bound(m_pending.begin(), m_pending.end(), pending.due,
+                                [](TimePoint t, const Pending& p) { return t < p.due; });
+    m_pending.insert(pos, std::move(pending));
+}
+
 bool PtyUnitServer::WriteDue() {
     const auto now = std::chrono::steady_clock::now();
     while (!m_pending.empty() && m_pending.front().due <= now) {
+        if (m_pending.front().hangUp) {
+            HangUp();
+            m_pending.clear();
+            return true;
+        }
         const std::vector<std::uint8_t>& bytes = m_pending.front().bytes;
         std::size_t done = 0;
         while (done < bytes.size()) {

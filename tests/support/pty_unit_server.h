@@ -28,6 +28,10 @@ public:
     // unit and writes the answers that are due. False on a terminal error.
     bool ServeFor(int timeoutMs);
 
+    // True once the unit died (UnitSimulator::Dead) and the terminal was hung
+    // up after its last bytes: the program's port is gone.
+    bool Gone() const { return m_gone; }
+
     // Called for every frame the unit receives.
     std::function<void(const ReceivedFrame&)> onFrame;
 
@@ -36,10 +40,14 @@ private:
     struct Pending {
         TimePoint due;
         std::vector<std::uint8_t> bytes;
+        bool hangUp = false;  // close the terminal instead of writing
     };
 
     std::uint64_t NowMs() const;
     bool WriteDue();
+    void Schedule(Pending pending);
+    // Closes the terminal: the program's reads and writes on it fail from now on.
+    void HangUp();
 
     UnitSimulator& m_unit;
     int m_master = -1;
@@ -47,6 +55,8 @@ private:
     std::string m_devicePath;
     TimePoint m_start = std::chrono::steady_clock::now();
     std::deque<Pending> m_pending;  // in due order
+    bool m_hangUpScheduled = false;
+    bool m_gone = false;
 };
 
 }  // namespace unitsim

@@ -19,6 +19,30 @@ std::vector<std::uint8_t> Padded(const std::string& text, std::size_t size, char
     return bytes;
 }
 
+// As many bytes as the answer had, none of them its first byte or the
+// acknowledge's, so nothing in them passes for the start of an answer.
+std::vector<std::uint8_t> Noise(const std::vector<std::uint8_t>& answer) {
+    std::vector<std::uint8_t> noise(answer.size());
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        auto b = static_cast<std::uint8_t>(0x3C + 0x95 * i);
+        while (b == answer[0] || b == kAck[0])
+            ++b;
+        noise[i] = b;
+    }
+    return noise;
+}
+
+// A checksum byte that does not match the bytes before it.
+void BreakChecksum(std::vector<std::uint8_t>& answer) {
+    if (!answer.empty())
+        answer.back() ^= 0x5A;
+}
+
+// The first half of the answer, as a unit that stopped sending leaves it.
+void CutShort(std::vector<std::uint8_t>& answer) {
+    answer.resize(answer.size() / 2);
+}
+
 }  // namespace
 
 UnitSimulator::UnitSimulator(UnitConfig config) : m_config(std::move(config)) {}
@@ -45,6 +69,8 @@ int UnitSimulator::CountReceived(std::uint8_t command) const {
 
 std::vector<TimedBytes> UnitSimulator::Feed(std::uint64_t nowMs,
                                             std::span<const std::uint8_t> bytes) {
+    if (m_dead)
+        return {};
     if (!m_partial.empty() && nowMs - m_lastByteMs > kFrameGapMs)
         m_partial.clear();
     if (!bytes.empty())
@@ -59,11 +85,14 @@ std::vector<TimedBytes> UnitSimulator::Feed(std::uint64_t nowMs,
             continue;
         std::vector<std::uint8_t> frame;
         frame.swap(m_partial);
-        if (auto answer = Answer(frame)) {
-            TimedBytes timed = Spoil(std::move(*answer));
-            if (!timed.bytes.empty())
-                out.push_back(std::move(timed));
-        }
+        TimedBytes timed;
+        if (auto answer = Answer(frame))
+            timed = Spoil(std::move(*answer));
+        SpoilForCommand(frame[0], timed.bytes);
+        if (!timed.bytes.empty())
+            out.push_back(std::move(timed));
+        if (m_dead)
+            break;
     }
     return out;
 }
@@ -110,6 +139,8 @@ std::optional<std::vector<std::uint8_t>> UnitSimulator::Answer(
 
 TimedBytes UnitSimulator::Spoil(std::vector<std::uint8_t> answer) {
     TimedBytes timed;
+    const bool ack = std::equal(answer.begin(), answer.end(), std::begin(kAck), std::end(kAck));
+    timed.delayMs = ack ? m_ackDelayMs : m_replyDelayMs;
     std::optional<Fault> fault;
     if (!m_onceFaults.empty()) {
         fault = std::move(m_onceFaults.front());
@@ -133,13 +164,13 @@ TimedBytes UnitSimulator::Spoil(std::vector<std::uint8_t> answer) {
                 ++answer[1];
                 break;
             case Kind::BadChecksum:
-                answer.back() ^= 0x5A;
+                BreakChecksum(answer);
                 break;
             case Kind::Truncated:
-                answer.resize(answer.size() / 2);
+                CutShort(answer);
                 break;
             case Kind::Slow:
-                timed.delayMs = fault->delayMs;
+                timed.delayMs += fault->delayMs;
                 break;
             case Kind::BadAck:
                 if (answer[0] == kAck[0])
@@ -149,6 +180,36 @@ TimedBytes UnitSimulator::Spoil(std::vector<std::uint8_t> answer) {
     }
     timed.bytes = std::move(answer);
     return timed;
+}
+
+void UnitSimulator::SpoilForCommand(std::uint8_t command, std::vector<std::uint8_t>& answer) {
+    using Kind = CommandFault::Kind;
+    for (const CommandFault& fault : m_commandFaults) {
+        if (fault.command != command)
+            continue;
+        switch (fault.kind) {
+            case Kind::SilentFrom:
+                m_silent = true;
+                break;
+            case Kind::GarbageFrom:
+                m_garbage = true;
+                break;
+            case Kind::BadChecksum:
+                BreakChecksum(answer);
+                break;
+            case Kind::Short:
+                CutShort(answer);
+                break;
+            case Kind::DieAt:
+                CutShort(answer);
+                m_dead = true;
+                break;
+        }
+    }
+    if (m_silent)
+        answer.clear();
+    else if (m_garbage && !answer.empty())
+        answer = Noise(answer);
 }
 
 }  // namespace unitsim

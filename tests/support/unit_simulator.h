@@ -71,6 +71,20 @@ private:
     }
 };
 
+// A fault tied to the frames of one command byte, for trials of what a
+// run does when one block in its middle goes wrong.
+struct CommandFault {
+    enum class Kind {
+        SilentFrom,   // from the first frame of the command on, the unit never answers again
+        GarbageFrom,  // from the first frame of the command on, every answer is noise
+        BadChecksum,  // every answer to the command has a wrong checksum
+        Short,        // every answer to the command stops after its first half
+        DieAt,        // at the first frame of the command: half the answer, then the port is gone
+    };
+    Kind kind = Kind::SilentFrom;
+    std::uint8_t command = 0;
+};
+
 struct ReceivedFrame {
     std::vector<std::uint8_t> bytes;
     bool checksumOk = false;
@@ -107,11 +121,27 @@ public:
     void InjectAlways(Fault fault) { m_alwaysFault = std::move(fault); }
     void ClearFaults();
 
+    // Command faults hold from when they are added; ClearFaults leaves them.
+    void AddCommandFault(CommandFault fault) { m_commandFaults.push_back(fault); }
+    // True once the unit died at its DieAt command: it answers nothing more
+    // and whoever carries its bytes should make the port go away.
+    bool Dead() const { return m_dead; }
+
+    // How long the unit takes to answer, counted from the last byte of the
+    // frame: an acknowledge after ackMs, any other answer after replyMs. A
+    // slow-answer fault adds its delay to these.
+    void SetAnswerDelays(std::uint32_t ackMs, std::uint32_t replyMs) {
+        m_ackDelayMs = ackMs;
+        m_replyDelayMs = replyMs;
+    }
+
     // Takes bytes the program wrote at time nowMs (any clock, in ms) and returns
     // the answers they cause. A frame with a bad checksum is recorded and not
     // answered; a frame with data is acknowledged; a request is answered from
     // its image, or not at all when the unit has none. A partial frame left
     // alone longer than the frame gap is dropped, as a unit's receiver does.
+    // Answers come after the answer delays, spoiled by the faults; a unit that
+    // died takes nothing more.
     std::vector<TimedBytes> Feed(std::uint64_t nowMs, std::span<const std::uint8_t> bytes);
 
     const std::vector<ReceivedFrame>& FramesReceived() const { return m_frames; }
@@ -124,6 +154,8 @@ private:
     std::optional<std::vector<std::uint8_t>> ReplyData(std::uint8_t command) const;
     std::optional<std::vector<std::uint8_t>> Answer(const std::vector<std::uint8_t>& frame);
     TimedBytes Spoil(std::vector<std::uint8_t> answer);
+    // Applies the command faults to the answer to a frame of this command.
+    void SpoilForCommand(std::uint8_t command, std::vector<std::uint8_t>& answer);
 
     UnitConfig m_config;
     std::map<std::uint8_t, std::vector<std::uint8_t>> m_blocks;
@@ -133,6 +165,12 @@ private:
     std::uint64_t m_lastByteMs = 0;
     std::vector<ReceivedFrame> m_frames;
     std::vector<Responder> m_responders;
+    std::vector<CommandFault> m_commandFaults;
+    bool m_silent = false;
+    bool m_garbage = false;
+    bool m_dead = false;
+    std::uint32_t m_ackDelayMs = 0;
+    std::uint32_t m_replyDelayMs = 0;
 };
 
 }  // namespace unitsim

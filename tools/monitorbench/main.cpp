@@ -1,26 +1,34 @@
-// qv-monitor-bench: figures of the monitor view with the Qt backend
-// offscreen. Not a test: it prints
-//   - the time to open a log of 60000 samples and draw its first graph,
-//   - the time of one redraw while scrolling through it,
-//   - the share of one core the live polling at 100 ms takes with the
-//     monitor view, the channel list and the map view open against the
-//     simulated unit on a pseudo-terminal.
+// qv-monitor-bench: figures of the program with the Qt backend offscreen,
+// one figure a line ("name value"); tools/bench runs it several times and
+// prints the table. Not a test.
+//   qv-monitor-bench log
+//       open a 60000-sample .hl1 and draw its first graph (and the reading
+//       alone), one pread of the same file (the floor of the reading), one
+//       redraw while scrolling through it;
+//   qv-monitor-bench poll DEVICE SECONDS
+//       the share of one core the whole process takes while polling at
+//       100 ms, the monitor view, the channel list and the map view open,
+//       against a unit (qv-unitsim) on DEVICE;
+//   qv-monitor-bench memory bare|connected|views [DEVICE]
+//       resident memory of a bare Qt window; connected to the unit on
+//       DEVICE with the monitor frame's views; with every view model 0
+//       offers open as well.
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/QVCOMApp.h"
+#include "app/ViewCatalogue.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/FmapView.h"
 #include "monitor/ImapView.h"
@@ -30,11 +38,7 @@
 #include "platform/qt/qt_view.h"
 #include "platform/resources.h"
 #include "platform/serial_port.h"
-#include "resources/ChannelTable.h"
 #include "resources/ProgramResources.h"
-#include "tests/support/pty_unit_server.h"
-#include "tests/support/sim_connect.h"
-#include "tests/support/sim_monitor.h"
 
 namespace {
 
@@ -42,12 +46,6 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void Put16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) {
@@ -86,17 +84,45 @@ void Prepare(CQVCOMDoc& doc) {
     doc.m_strFontFace = "ＭＳ Ｐゴシック";
 }
 
-// Makes the view in a window of the size and runs its first update.
+// Makes the view in a window of the size and runs its first update. Inside
+// a main window the view is a child window, as in the program, and shares
+// the main window's backing store.
 template <class V>
-std::unique_ptr<V> Show(CQVCOMDoc& doc, platform::FrameWindow& frame, int width, int height) {
-    auto view = std::make_unique<V>();
+std::unique_ptr<V> Show(CQVCOMDoc& doc, platform::FrameWindow& frame, int width, int height,
+                        std::unique_ptr<V> view = std::make_unique<V>(),
+                        QWidget* mainWindow = nullptr) {
     if (!view->Create(&doc, frame))
         return nullptr;
     QWidget* widget = dynamic_cast<platform::qt::QtViewPeer&>(*view->GetViewPeer()).Widget();
+    if (mainWindow)
+        widget->setParent(mainWindow);
     widget->resize(width, height);
     widget->show();
     view->OnInitialUpdate();
     return view;
+}
+
+// The main window the views open in.
+constexpr int kMainWindowWidth = 1280;
+constexpr int kMainWindowHeight = 1000;
+
+void Print(const char* name, double value) {
+    std::printf("%s %.3f\n", name, value);
+}
+
+// One pread of the whole file, as it stands in the page cache.
+double ReadFloorMs(const std::string& path, std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const Clock::time_point start = Clock::now();
+    const ssize_t got = pread(fd, bytes.data(), bytes.size(), 0);
+    const double ms = MillisecondsSince(start);
+    close(fd);
+    if (got != static_cast<ssize_t>(size)) {
+        std::fprintf(stderr, "qv-monitor-bench: the log did not read back\n");
+        std::exit(1);
+    }
+    return ms;
 }
 
 void LogFigures(const std::filesystem::path& dir) {
@@ -104,6 +130,7 @@ void LogFigures(const std::filesystem::path& dir) {
     const std::vector<std::uint8_t> log = BuildLog("BENCH", 60000);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(log.data()), static_cast<std::streamsize>(log.size()));
+    Print("log_floor_ms", ReadFloorMs(path, log.size()));
 
     CQVCOMApp app;
     app.m_nOperatingMode = ModeLogFile;
@@ -122,7 +149,8 @@ void LogFigures(const std::filesystem::path& dir) {
     const double loadMs = MillisecondsSince(start);
     std::unique_ptr<CQVCOMView> view = Show<CQVCOMView>(doc, frame, 580, 560);
     view->RunDrawPass();
-    const double openMs = MillisecondsSince(start);
+    Print("log_open_ms", MillisecondsSince(start));
+    Print("log_read_ms", loadMs);
 
     // A span of 100 s: the log scrolls over 30000 pixels.
     view->m_fZoomSpan = 100;
@@ -137,83 +165,187 @@ void LogFigures(const std::filesystem::path& dir) {
         view->ScrollToPosition({100 * i, 0});
         view->RunDrawPass();
     }
-    const double redrawMs = MillisecondsSince(scrolling) / kRedraws;
-    std::printf("open a 60000-sample log and draw its first graph: %.1f ms (reading %.1f ms)\n",
-                openMs, loadMs);
-    std::printf("one redraw while scrolling (mean of %d): %.2f ms\n", kRedraws, redrawMs);
+    Print("redraw_ms", MillisecondsSince(scrolling) / kRedraws);
 }
 
-void PollingFigures(platform::qt::QtToolkit& toolkit, double seconds) {
-    unitsim::UnitConfig config;
-    config.engineCode = "BENCH";
-    unitsim::UnitSimulator unit(config);
-    unitsim::MonitorRecords records(0xF0, 30);
-    records.Attach(unit);
-    unitsim::AddConnectResponders(unit, std::make_shared<unitsim::ConnectReplies>());
-    unitsim::PtyUnitServer server(unit);
-    std::string error;
-    if (!server.Open(error)) {
-        std::fprintf(stderr, "qv-monitor-bench: %s\n", error.c_str());
-        std::exit(1);
-    }
-    std::atomic<bool> stop{false};
-    std::thread serving([&] {
-        while (!stop && server.ServeFor(10)) {
-        }
-    });
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
-    CQVCOMApp app;
-    app.m_nOperatingMode = ModeOnline;
-    CQVCOMDoc doc;
-    Prepare(doc);
-    doc.m_nUnitModel = 0;
-    CopyModelChannels(0, doc.m_aChannel);
-    doc.LoadMonitorSettings();
-    doc.m_nTraceNameState = 1;
-    doc.m_wRecordLen = 30;
-    doc.m_hPort = platform::OpenSerialPort(server.DevicePath(), error);
-    if (!doc.m_hPort) {
-        std::fprintf(stderr, "qv-monitor-bench: %s\n", error.c_str());
-        std::exit(1);
+double ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024;
     }
-    platform::FrameWindow monitorFrame;
-    platform::FrameWindow mapFrame;
-    auto monitor = Show<CQVCOMView>(doc, monitorFrame, 580, 560);
-    auto list = Show<CImapView>(doc, monitorFrame, 200, 560);
-    auto map = Show<CFmapView>(doc, mapFrame, 900, 700);
-    toolkit.Post([&doc] { doc.OnMonitorStart(); });
+    return 0;
+}
 
-    const Clock::time_point wall = Clock::now();
-    const double cpu = ThreadCpuSeconds();
+// Runs the event loop for the time given.
+void RunFor(platform::qt::QtToolkit& toolkit, double seconds) {
     toolkit.StartTimer(static_cast<unsigned>(seconds * 1000),
                        [&toolkit] { toolkit.QuitEventLoop(0); });
     toolkit.RunEventLoop();
-    const double cpuUsed = ThreadCpuSeconds() - cpu;
+}
+
+// A document of the online mode that opens the device as its port, where the
+// program asks the user for a port.
+class BenchDoc : public CQVCOMDoc {
+public:
+    explicit BenchDoc(std::string device) : m_device(std::move(device)) {}
+
+    int OpenPort(const std::string&) override {
+        std::string reason;
+        m_hPort = platform::OpenSerialPort(m_device, reason);
+        return m_hPort ? 1 : 0;
+    }
+
+private:
+    std::string m_device;
+};
+
+// Connected through the connect sequence to the unit on the device.
+struct Connection {
+    CQVCOMApp app;
+    BenchDoc doc;
+
+    Connection(const std::filesystem::path& dir, const std::string& device) : doc(device) {
+        app.m_nOperatingMode = ModeOnline;
+        Prepare(doc);
+        doc.m_strProgramDir = dir.string();
+        doc.m_strOptionFile = (dir / "qv.ini").string();
+        if (doc.ConnectUnit() != 1) {
+            std::fprintf(stderr, "qv-monitor-bench: no unit answers on %s\n", device.c_str());
+            std::exit(1);
+        }
+        doc.m_nTraceNameState = 1;
+    }
+};
+
+void PollingFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::path& dir,
+                    const std::string& device, double seconds) {
+    Connection unit(dir, device);
+    CQVCOMDoc& doc = unit.doc;
+    QWidget mainWindow;
+    mainWindow.resize(kMainWindowWidth, kMainWindowHeight);
+    mainWindow.show();
+    platform::FrameWindow monitorFrame;
+    platform::FrameWindow mapFrame;
+    auto monitor = Show(doc, monitorFrame, 580, 560, std::make_unique<CQVCOMView>(), &mainWindow);
+    auto list = Show(doc, monitorFrame, 200, 560, std::make_unique<CImapView>(), &mainWindow);
+    auto map = Show(doc, mapFrame, 900, 700, std::make_unique<CFmapView>(), &mainWindow);
+    toolkit.Post([&doc] { doc.OnMonitorStart(); });
+    // The map view's first draw downloads the blocks: polling settles first.
+    RunFor(toolkit, 2);
+
+    const Clock::time_point wall = Clock::now();
+    const double cpu = ProcessCpuSeconds();
+    const int samples = doc.m_nSampleIndex;
+    RunFor(toolkit, seconds);
+    const double cpuUsed = ProcessCpuSeconds() - cpu;
     const double wallUsed = MillisecondsSince(wall) / 1000;
-    stop = true;
-    serving.join();
-    std::printf("live polling at 100 ms for %.1f s: %d samples, %.1f %% of one core (UI thread)\n",
-                wallUsed, doc.m_nSampleIndex, 100 * cpuUsed / wallUsed);
+    Print("poll_samples_per_s", (doc.m_nSampleIndex - samples) / wallUsed);
+    Print("poll_cpu_percent", 100 * cpuUsed / wallUsed);
+}
+
+void MemoryFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::path& dir,
+                   const std::string& state, const std::string& device) {
+    if (state == "bare") {
+        // What any Qt Widgets program holds: one top-level window shown.
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        RunFor(toolkit, 1);
+        Print("rss_bare_mib", ResidentMiB());
+        return;
+    }
+    Connection unit(dir, device);
+    CQVCOMDoc& doc = unit.doc;
+    QWidget mainWindow;
+    mainWindow.resize(kMainWindowWidth, kMainWindowHeight);
+    mainWindow.show();
+    std::vector<std::unique_ptr<platform::FrameWindow>> frames;
+    std::vector<std::unique_ptr<platform::View>> views;
+    const auto open = [&](std::unique_ptr<platform::View> view, int width, int height) {
+        frames.push_back(std::make_unique<platform::FrameWindow>());
+        if (auto shown = Show(doc, *frames.back(), width, height, std::move(view), &mainWindow))
+            views.push_back(std::move(shown));
+    };
+    open(std::make_unique<CQVCOMView>(), 580, 560);
+    open(std::make_unique<CImapView>(), 200, 560);
+    if (state == "views") {
+        // The map view first (the setting views are offered while it is
+        // open), then every view the unit offers, in the catalogue's order.
+        for (const ViewInfo& row : ViewCatalogue()) {
+            const bool offered = row.openFlag && row.enabled && row.enabled(unit.app, doc);
+            if (row.openFlag == &AppState::m_bFmapViewOpen || (offered && row.command != 0)) {
+                open(row.viewClass.make(), 900, 700);
+                unit.app.*row.openFlag = 1;
+            }
+        }
+    }
+    RunFor(toolkit, 2);
+    Print(state == "views" ? "rss_views_mib" : "rss_connected_mib", ResidentMiB());
+    // Each view draws on an image of its window's size (4 bytes a pixel).
+    double surfaceBytes = 0;
+    for (const auto& view : views) {
+        const platform::Rect client = view->GetClientRect();
+        surfaceBytes += 4.0 * client.Width() * client.Height();
+    }
+    Print(state == "views" ? "surfaces_views_mib" : "surfaces_connected_mib",
+          surfaceBytes / (1024 * 1024));
+    Print(state == "views" ? "views_open" : "views_open_connected",
+          static_cast<double>(views.size()));
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: qv-monitor-bench log\n"
+                 "       qv-monitor-bench poll DEVICE SECONDS\n"
+                 "       qv-monitor-bench memory bare|connected|views [DEVICE]\n");
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || (args[0] == "poll" && args.size() != 3) ||
+        (args[0] == "memory" && (args.size() < 2 || (args[1] != "bare" && args.size() != 3))))
+        return Usage();
+    // A modal box offscreen would wait for ever: a run that hangs ends.
+    alarm(120);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("qv-monitor-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
     std::ofstream(dir / "engine_codes.txt") << "BENCH 0 0\n";
+    // The program's shipped option file names COM1 and the monitor settings.
+    std::filesystem::copy_file(std::filesystem::path(QV_SOURCE_DIR) / "resources" / "qv.ini",
+                               dir / "qv.ini");
     platform::SetLanguage(platform::Language::Japanese);
     platform::SetResources(&ProgramResources());
     platform::qt::QtToolkit toolkit(argc, argv);
     platform::SetToolkit(&toolkit);
 
-    LogFigures(dir);
-    PollingFigures(toolkit, 10);
+    int status = 0;
+    if (args[0] == "log")
+        LogFigures(dir);
+    else if (args[0] == "poll")
+        PollingFigures(toolkit, dir, args[1], std::stod(args[2]));
+    else if (args[0] == "memory")
+        MemoryFigures(toolkit, dir, args[1], args.size() > 2 ? args[2] : "");
+    else
+        status = Usage();
 
     platform::SetToolkit(nullptr);
     std::filesystem::remove_all(dir);
-    return 0;
+    return status;
 }

@@ -12,10 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/pty_unit_server.h"
 #include "tests/support/sim_catalogue.h"
 #include "tests/support/sim_connect.h"
+#include "tests/support/sim_sensors.h"
 #include "tests/support/unit_frame.h"
 #include "tests/support/unit_simulator.h"
 
@@ -24,6 +27,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: qv-unitsim [--engine-code CODE] [--password PW] [--unit-id TEXT]\n"
     "                  [--model N] [--variant N] [--monitor-length N] [--log FILE]\n"
+    "                  [--ack-delay-ms N] [--reply-delay-ms N] [--silent-from CMD]\n"
+    "                  [--garbage-from CMD] [--bad-checksum CMD] [--short CMD]\n"
+    "                  [--die-at CMD]\n"
     "\n"
     "Opens a pseudo-terminal, prints its device path on the first line of\n"
     "standard output and answers on it as a unit would, until interrupted\n"
@@ -32,7 +38,8 @@ constexpr const char* kUsage =
     "connect sequence: identification, password, map axes, monitor probe,\n"
     "analog filter levels and the sensor display's labels; it keeps every block\n"
     "of its model and variant (maps, axes, settings): reads are answered, writes\n"
-    "stored. Live monitor samples change smoothly from one request to the next.\n"
+    "stored. Live monitor samples change smoothly from one request to the next;\n"
+    "the sensor display's poll is answered with voltages and switches that change.\n"
     "\n"
     "  --engine-code CODE  engine code the unit reports (up to 8 characters; default\n"
     "                      M00V0-01, a placeholder of model 0 in resources/engine_codes.txt)\n"
@@ -43,6 +50,18 @@ constexpr const char* kUsage =
     "  --monitor-length N  data bytes of a monitor sample: 30, 34, 38 or 42 for a unit\n"
     "                      that asks F0, 36, 40, 44 or 48 for FB (default 30 or 36)\n"
     "  --log FILE          write every frame received to FILE, one per line in hex\n"
+    "\n"
+    "Timing and faults, for trying what the program does with a slow or bad unit\n"
+    "(CMD is a command byte in hex, for example 0xD2; a fault option may be given\n"
+    "more than once):\n"
+    "  --ack-delay-ms N    acknowledge a frame N ms after its last byte (default 0)\n"
+    "  --reply-delay-ms N  answer a request N ms after its last byte (default 0)\n"
+    "  --silent-from CMD   from the first frame of CMD on, answer nothing ever again\n"
+    "  --garbage-from CMD  from the first frame of CMD on, answer with noise only\n"
+    "  --bad-checksum CMD  answer every frame of CMD with a wrong checksum\n"
+    "  --short CMD         answer every frame of CMD with the first half of the answer\n"
+    "  --die-at CMD        at the first frame of CMD, send half the answer, then close\n"
+    "                      the terminal (the port is gone) and exit\n"
     "  --help              show this text\n";
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -94,6 +113,32 @@ std::optional<int> NumberUpTo(const std::string& text, int maximum) {
     return value;
 }
 
+// A command byte in hex: "0xD2", "0XD2" or "D2".
+std::optional<std::uint8_t> CommandByte(std::string text) {
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.erase(0, 2);
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 0xFF)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+using FaultKind = unitsim::CommandFault::Kind;
+
+const std::map<std::string, FaultKind> kFaultOptions{
+    {"--silent-from", FaultKind::SilentFrom},
+    {"--garbage-from", FaultKind::GarbageFrom},
+    {"--bad-checksum", FaultKind::BadChecksum},
+    {"--short", FaultKind::Short},
+    {"--die-at", FaultKind::DieAt},
+};
+
+// The label variant (capability code 27) of a unit with 12 sensors and 24 switches.
+constexpr int kLabelVariant = 27;
+constexpr int kWideLabels = 100;
+constexpr int kLongestDelayMs = 60000;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +148,9 @@ int main(int argc, char** argv) {
     std::string monitorLength;
     std::string model = "0";
     std::string variant = "0";
+    std::string ackDelay = "0";
+    std::string replyDelay = "0";
+    std::vector<std::pair<std::string, std::string>> faults;  // option, command byte
     const std::map<std::string, std::string*> valueOptions{
         {"--engine-code", &config.engineCode},
         {"--password", &config.password},
@@ -111,6 +159,8 @@ int main(int argc, char** argv) {
         {"--model", &model},
         {"--variant", &variant},
         {"--log", &logPath},
+        {"--ack-delay-ms", &ackDelay},
+        {"--reply-delay-ms", &replyDelay},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -119,7 +169,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         const auto known = valueOptions.find(option);
-        if (known == valueOptions.end()) {
+        const bool fault = kFaultOptions.count(option) != 0;
+        if (known == valueOptions.end() && !fault) {
             std::cerr << "qv-unitsim: unknown option: " << option << "\n" << kUsage;
             return 2;
         }
@@ -127,7 +178,29 @@ int main(int argc, char** argv) {
             std::cerr << "qv-unitsim: " << option << " needs a value\n" << kUsage;
             return 2;
         }
-        *known->second = argv[++i];
+        if (fault)
+            faults.emplace_back(option, argv[++i]);
+        else
+            *known->second = argv[++i];
+    }
+
+    const std::optional<int> ackDelayMs = NumberUpTo(ackDelay, kLongestDelayMs);
+    const std::optional<int> replyDelayMs = NumberUpTo(replyDelay, kLongestDelayMs);
+    if (!ackDelayMs || !replyDelayMs) {
+        std::cerr << "qv-unitsim: a delay must be a number of ms from 0 to " << kLongestDelayMs
+                  << "\n"
+                  << kUsage;
+        return 2;
+    }
+    std::vector<unitsim::CommandFault> commandFaults;
+    for (const auto& [option, value] : faults) {
+        const std::optional<std::uint8_t> command = CommandByte(value);
+        if (!command) {
+            std::cerr << "qv-unitsim: " << option << " needs a command byte in hex, such as 0xD2\n"
+                      << kUsage;
+            return 2;
+        }
+        commandFaults.push_back({kFaultOptions.at(option), *command});
     }
 
     auto replies = std::make_shared<unitsim::ConnectReplies>();
@@ -164,9 +237,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (blocks->Variants()[kLabelVariant] == kWideLabels)
+        replies->labels = unitsim::LabelReplies::Wide;
+
     unitsim::UnitSimulator unit(config);
+    unit.SetAnswerDelays(static_cast<std::uint32_t>(*ackDelayMs),
+                         static_cast<std::uint32_t>(*replyDelayMs));
+    for (const unitsim::CommandFault& fault : commandFaults)
+        unit.AddCommandFault(fault);
     AddSmoothMonitor(unit, replies);
     unitsim::AddConnectResponders(unit, replies);
+    unitsim::SensorReplies sensors(replies);
+    sensors.Attach(unit);
     blocks->Attach(unit);
     unitsim::SetMapAxes(unit);
     unitsim::PtyUnitServer server(unit);
@@ -183,11 +265,13 @@ int main(int argc, char** argv) {
     CatchStopSignals();
     std::cout << server.DevicePath() << std::endl;
 
-    while (g_stop == 0) {
+    while (g_stop == 0 && !server.Gone()) {
         if (!server.ServeFor(200)) {
             std::cerr << "qv-unitsim: terminal error: " << std::strerror(errno) << "\n";
             return 1;
         }
     }
+    if (server.Gone())
+        std::cerr << "qv-unitsim: the unit died as asked (--die-at); the terminal is closed\n";
     return 0;
 }

@@ -48,7 +48,7 @@ TEST_F(BlocksTest, TheRefusalNamesTheMapThatWasNotRead) {
     doc.SendIgnitionMap2();
     const std::vector<std::string> texts = Messages();
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], "失敗。点火マップデータ読込(0001)");
+    EXPECT_TRUE(texts[0].starts_with("失敗。点火マップデータ読込(0001)\n")) << texts[0];
     EXPECT_EQ(texts[1], "点火マップ(2)の読込が完了していないため送信できません。");
     // Map 1 went out as set B.
     EXPECT_EQ(unit.CountReceived(0x76), 1);

@@ -7,6 +7,12 @@
 namespace {
 
 constexpr char kNotAnswering[] = "ユニットからの応答がありません。接続を確認してください。";
+constexpr char kBadReply[] = "ユニットからの応答が正しくありません。接続を確認してください。";
+
+// The one message of a map that ended at a block: the block's own text, then the cause.
+std::string EndedAt(const std::string& block, const char* cause) {
+    return block + "\n" + cause;
+}
 
 using B = UnitBlock;
 using MapMember = MapTable CQVCOMDoc::*;
@@ -72,24 +78,28 @@ TEST_P(MapReadTest, EveryCellComesFromItsBlock) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_P(MapReadTest, AFailedBlockLeavesExactlyItsCellsAtZeroWithItsMessage) {
+// A block that fails, answered wrongly or not at all, ends the read: the rest
+// of the map is not asked for and stays at zero, and one message names the
+// block and the cause.
+TEST_P(MapReadTest, AFailedBlockEndsTheReadWithOneMessage) {
     garbled.insert(Command(2));
     (doc.*GetParam().read)();
     std::vector<std::uint16_t> expected = blocks->MapCells(GetParam().wireFirstBlock);
-    std::fill(expected.begin() + 2 * CellsPerBlock(), expected.begin() + 3 * CellsPerBlock(), 0);
+    std::fill(expected.begin() + 2 * CellsPerBlock(), expected.end(), 0);
     EXPECT_EQ(CellsOf(Target()), expected);
-    EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().thirdBlockFailure});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{EndedAt(GetParam().thirdBlockFailure, kBadReply)});
+    EXPECT_EQ(unit.CountReceived(Command(3)), 0);
 }
 
-// A unit that stops answering is not asked for the rest of the map, and the
-// read ends with one message instead of one per block.
 TEST_P(MapReadTest, ASilentBlockEndsTheReadWithOneMessage) {
     deaf.insert(Command(2));
     (doc.*GetParam().read)();
     std::vector<std::uint16_t> expected = blocks->MapCells(GetParam().wireFirstBlock);
     std::fill(expected.begin() + 2 * CellsPerBlock(), expected.end(), 0);
     EXPECT_EQ(CellsOf(Target()), expected);
-    EXPECT_EQ(Messages(), std::vector<std::string>{kNotAnswering});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{EndedAt(GetParam().thirdBlockFailure, kNotAnswering)});
     EXPECT_EQ(unit.CountReceived(Command(3)), 0);
 }
 
@@ -191,18 +201,18 @@ TEST_P(MapSendTest, OnlyTheFirstBlockWaits) {
         EXPECT_LT(writes[k].atMs - writes[k - 1].atMs, 100u) << k;
 }
 
-TEST_P(MapSendTest, AFailedBlockShowsItsMessageAndTheOthersGoOn) {
+TEST_P(MapSendTest, AWronglyAnsweredBlockEndsTheSendWithOneMessage) {
     garbled.insert(Command(1));
     (doc.*GetParam().send)();
-    EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().failure});
+    EXPECT_EQ(Messages(), std::vector<std::string>{EndedAt(GetParam().failure, kBadReply)});
     for (int k = 0; k < Blocks(); ++k)
-        EXPECT_EQ(unit.CountReceived(Command(k)), k == 1 ? 3 : 1) << k;
+        EXPECT_EQ(unit.CountReceived(Command(k)), k == 0 ? 1 : k == 1 ? 3 : 0) << k;
 }
 
 TEST_P(MapSendTest, ASilentBlockEndsTheSendWithOneMessage) {
     deaf.insert(Command(1));
     (doc.*GetParam().send)();
-    EXPECT_EQ(Messages(), std::vector<std::string>{kNotAnswering});
+    EXPECT_EQ(Messages(), std::vector<std::string>{EndedAt(GetParam().failure, kNotAnswering)});
     for (int k = 0; k < Blocks(); ++k)
         EXPECT_EQ(unit.CountReceived(Command(k)), k == 0 ? 1 : k == 1 ? 3 : 0) << k;
 }

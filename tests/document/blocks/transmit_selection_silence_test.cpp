@@ -26,6 +26,7 @@ TEST_F(TransmitTest, ASelectionStopsAtAUnitThatFallsSilentWithOneMessage) {
     CQVCOMDoc& doc = Prepare(0, 0, false);
     ExpectSelection(kVariant0List, {kAxesBox, kFuelMapBox, kRevBox});
     toolkit.ExpectMessageBox(platform::kIdOk,
+                             "燃料マップ送信エラー：接続の確認をしてください。\n"
                              "ユニットからの応答がありません。接続を確認してください。");
     doc.OnCommand(cmdid::kQvTransmit);
 

@@ -115,7 +115,8 @@ TEST_F(SendAllTest, FuelExtensionFramesGoTwiceWithExtendedSettings) {
 }
 
 // A block the unit does not take reports itself; the blocks after it still go.
-TEST_F(SendAllTest, AFailedBlockIsReportedAndTheRestStillGoes) {
+// A block the unit answers wrongly ends the send as a silent one does.
+TEST_F(SendAllTest, AWronglyAnsweredBlockEndsTheSendWithOneMessage) {
     // The fuel map's second block (asked before the unit's blocks) is
     // answered with no acknowledge, every attempt.
     Unit().AddResponder(
@@ -130,14 +131,18 @@ TEST_F(SendAllTest, AFailedBlockIsReportedAndTheRestStillGoes) {
     ExpectTransmitChoice(kAllRadio);
     unitPort.ExpectPortDialog();
     toolkit.ExpectMessageBox(platform::kIdOk, kConfirmSendAll);
-    toolkit.ExpectMessageBox(platform::kIdOk, "燃料マップ送信エラー：接続の確認をしてください。");
+    toolkit.ExpectMessageBox(platform::kIdOk,
+                             "燃料マップ送信エラー：接続の確認をしてください。\n"
+                             "ユニットからの応答が正しくありません。接続を確認してください。");
     doc.OnCommand(cmdid::kQvTransmit);
 
-    const std::vector<Bytes> frames = FramesAfterTheChecks();
-    EXPECT_EQ(Count(frames, 0x87), 3) << "the link's three attempts";
-    ASSERT_FALSE(frames.empty());
-    EXPECT_EQ(frames.back(), expected.back());
-    EXPECT_EQ(frames.size(), expected.size() + 2);
+    const auto failedAt = std::find_if(expected.begin(), expected.end(),
+                                       [](const Bytes& frame) { return frame[0] == 0x87; });
+    ASSERT_NE(failedAt, expected.end());
+    std::vector<Bytes> sent(expected.begin(), failedAt + 1);
+    sent.push_back(*failedAt);
+    sent.push_back(*failedAt);
+    EXPECT_EQ(FramesAfterTheChecks(), sent) << "the link's three attempts, and nothing after them";
 }
 
 // The link lost midway: the block the unit fell silent at has its three
@@ -160,6 +165,7 @@ TEST_F(SendAllTest, AUnitThatFallsSilentMidwayGetsNothingMoreAndOneMessage) {
     sent.push_back(*silentAt);
     ExpectSendAll();
     toolkit.ExpectMessageBox(platform::kIdOk,
+                             "燃料マップ送信エラー：接続の確認をしてください。\n"
                              "ユニットからの応答がありません。接続を確認してください。");
     doc.OnCommand(cmdid::kQvTransmit);
 

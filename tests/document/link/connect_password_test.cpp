@@ -235,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, PasswordAckTest, ::testing::ValuesIn(kBadAcks)
 
 // A silent unit: each attempt ends at its first read that brings nothing,
 // one read time-out (256 ms per byte + 256 ms here) instead of fifty.
-TEST_F(ConnectTest, PasswordSettingOnASilentLineEndsEachAttemptAtTheFirstEmptyRead) {
+// Each attempt waits for the acknowledge through its window: reads of
+// 256 ms per byte + 256 ms until a second has passed.
+TEST_F(ConnectTest, PasswordSettingOnASilentLineWaitsOutEachAttemptsWindow) {
     CQVCOMDoc& doc = OpenDoc();
     doc.m_timeouts.readTotalMultiplier = 256;
     doc.m_timeouts.readTotalConstant = 256;
@@ -251,7 +253,7 @@ TEST_F(ConnectTest, PasswordSettingOnASilentLineEndsEachAttemptAtTheFirstEmptyRe
     ASSERT_EQ(writes.size(), 4u);
     const std::uint64_t first = writes[0].atMs;
     for (std::size_t i = 0; i < writes.size(); ++i)
-        EXPECT_EQ(writes[i].atMs - first, 512 * i) << "write " << i;
+        EXPECT_EQ(writes[i].atMs - first, 1024 * i) << "write " << i;
     EXPECT_EQ(writes[3].bytes[0], 0xF0);
 }
 
@@ -262,6 +264,20 @@ TEST_F(ConnectTest, AnAcknowledgeAfterStrayBytesIsFound) {
     doc.OnPasswordSetting(cmdid::kPasswordSetting);
     EXPECT_EQ(Unit().CountReceived(0xAD), 1);
     EXPECT_TRUE(toolkit.MessageBoxes().empty());
+}
+
+// An acknowledge may come anywhere in the attempt's window: a unit writing its
+// memory answers late, and the password goes once.
+TEST_F(ConnectTest, ALateAcknowledgeOfThePasswordIsTakenWithoutSendingAgain) {
+    for (std::uint32_t delayMs : {40u, 200u, 500u}) {
+        CQVCOMDoc& doc = OpenDoc();
+        const int before = Unit().CountReceived(0xAD);
+        Unit().InjectOnce(unitsim::Fault::Slow(delayMs));
+        ExpectPasswordEntry("XY");
+        doc.OnPasswordSetting(cmdid::kPasswordSetting);
+        EXPECT_EQ(Unit().CountReceived(0xAD) - before, 1) << delayMs << " ms";
+        EXPECT_TRUE(toolkit.MessageBoxes().empty()) << delayMs << " ms";
+    }
 }
 
 TEST_F(ConnectTest, PasswordSettingIsForTheOnlineModeWhileTheSensorViewIsIdle) {

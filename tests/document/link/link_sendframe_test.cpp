@@ -72,14 +72,14 @@ TEST_F(SendFrameTest, AttemptsStartMoreThan100MsApartWhateverTheFlag) {
     }
 }
 
-TEST_F(SendFrameTest, SilenceCostsOneShortReadPerAttempt) {
+TEST_F(SendFrameTest, SilenceCostsEachAttemptItsWholeWindow) {
     unit.InjectAlways(Fault::Silence());
     const std::uint64_t start = clock.NowMs();
     ASSERT_EQ(Send(), 0);
-    // Attempts 101 ms apart from the first pacing on, each over after one
-    // read of 16 ms per byte + 16 ms; the last read ends the call.
-    EXPECT_EQ(WriteTimes(start), (std::vector<std::int64_t>{101, 202, 303}));
-    EXPECT_EQ(clock.NowMs() - start, 303u + 32);
+    // The first attempt after the 101 ms pacing, each waiting its 20 reads of
+    // 16 ms per byte + 16 ms for an acknowledge that may come late.
+    EXPECT_EQ(WriteTimes(start), (std::vector<std::int64_t>{101, 741, 1381}));
+    EXPECT_EQ(clock.NowMs() - start, 2021u);
 }
 
 TEST_F(SendFrameTest, AFrameFillingTheWholeBufferIsSent) {

@@ -1,6 +1,6 @@
-// A line that brings nothing: each attempt of a link call ends at its first
-// read that brings no byte, and a call that failed without one byte from the
-// unit says so in m_bUnitSilent; a call that heard anything at all does not.
+// Why a link call failed: m_linkFault names the cause, and a call that
+// heard nothing from the unit in any attempt's whole window is no answer.
+// An attempt waits through its window even when bytes stop coming.
 
 #include <optional>
 #include <string>
@@ -52,30 +52,39 @@ struct LineCase {
     const char* name;
     void (*arrange)(SilenceTest& test);
     bool answered;
-    bool silent;
+    LinkFault fault;
 };
 
 const LineCase kLines[] = {
-    {"Answered", [](SilenceTest&) {}, true, false},
-    {"Silence", [](SilenceTest& t) { t.unit.InjectAlways(Fault::Silence()); }, false, true},
-    {"Noise", [](SilenceTest& t) { t.AnswerWith(kNoise); }, false, false},
-    {"BadChecksum", [](SilenceTest& t) { t.unit.InjectAlways(Fault::BadChecksum()); }, false,
-     false},
-    {"HalfAnswer", [](SilenceTest& t) { t.unit.InjectAlways(Fault::Truncated()); }, false, false},
-    {"ReadsFail", [](SilenceTest& t) { t.port->FailReads(true); }, false, true},
-    {"WritesFail", [](SilenceTest& t) { t.port->FailWrites(true); }, false, true},
+    {"Answered", [](SilenceTest&) {}, true, LinkFault::None},
+    {"Silence", [](SilenceTest& t) { t.unit.InjectAlways(Fault::Silence()); }, false,
+     LinkFault::NoAnswer},
+    {"Noise", [](SilenceTest& t) { t.AnswerWith(kNoise); }, false, LinkFault::BadReply},
+    {"HalfAnswer", [](SilenceTest& t) { t.unit.InjectAlways(Fault::Truncated()); }, false,
+     LinkFault::BadReply},
+    {"ReadsFail", [](SilenceTest& t) { t.port->FailReads(true); }, false, LinkFault::PortFailed},
+    {"WritesFail", [](SilenceTest& t) { t.port->FailWrites(true); }, false, LinkFault::PortFailed},
 };
 
 class SilenceFlagTest : public SilenceTest,
                         public ::testing::WithParamInterface<std::tuple<Call, LineCase>> {};
 
-TEST_P(SilenceFlagTest, OnlyACallThatHeardNothingFromTheUnitIsSilent) {
+TEST_P(SilenceFlagTest, TheCallNamesWhyItFailed) {
     const auto& [call, line] = GetParam();
     line.arrange(*this);
-    // The call itself must set the flag, whatever an earlier call left.
-    doc.m_bUnitSilent = !line.silent;
+    // The call itself must set the cause, whatever an earlier call left.
+    doc.m_linkFault = line.fault == LinkFault::None ? LinkFault::NoAnswer : LinkFault::None;
     EXPECT_EQ(Run(call) == 1, line.answered);
-    EXPECT_EQ(doc.m_bUnitSilent, line.silent);
+    EXPECT_EQ(doc.m_linkFault, line.fault);
+}
+
+// A sent frame is only acknowledged: a spoilt checksum concerns the replies of requests.
+TEST_F(SilenceTest, AWholeReplyWithAWrongChecksumIsNamedSo) {
+    unit.InjectAlways(Fault::BadChecksum());
+    EXPECT_NE(Run(Call::Transact), 1);
+    EXPECT_EQ(doc.m_linkFault, LinkFault::BadChecksum);
+    EXPECT_NE(Run(Call::ReadBlock), 1);
+    EXPECT_EQ(doc.m_linkFault, LinkFault::BadChecksum);
 }
 
 std::string FlagCaseName(const ::testing::TestParamInfo<std::tuple<Call, LineCase>>& info) {
@@ -97,18 +106,20 @@ struct CostCase {
     std::uint64_t elapsedMs;
 };
 
-// Noise arrives at once, so each attempt spends exactly one read time-out:
-// ReadBlock 1000 ms and no pacing; SendFrame 16 ms per byte + 16 ms, with
-// attempts 101 ms apart (the first one at once with a non-zero flag).
+// Three noise bytes arrive at once, then nothing: each attempt spends the
+// rest of its window. ReadBlock: reads of 1000 ms, the window cut at 1 s, no
+// pacing; SendFrame: the 17 reads left of its 20, each 16 ms per byte + 16 ms,
+// longer than the 100 ms pacing (the first attempt at once with a non-zero
+// flag, after 101 ms with 0).
 const CostCase kCosts[] = {
     {"ReadBlock", Call::ReadBlock, 0, 3 * 1000},
-    {"SendFrameAtOnce", Call::SendFrame, 1, 2 * 101 + 32},
-    {"SendFramePaced", Call::SendFrame, 0, 3 * 101 + 32},
+    {"SendFrameAtOnce", Call::SendFrame, 1, 3 * 17 * 32},
+    {"SendFramePaced", Call::SendFrame, 0, 101 + 3 * 17 * 32},
 };
 
 class NoiseCostTest : public SilenceTest, public ::testing::WithParamInterface<CostCase> {};
 
-TEST_P(NoiseCostTest, AnAttemptEndsAtTheFirstReadThatBringsNothing) {
+TEST_P(NoiseCostTest, AnAttemptWaitsThroughItsWholeWindow) {
     const CostCase& c = GetParam();
     AnswerWith(kNoise);
     const std::uint64_t start = clock.NowMs();

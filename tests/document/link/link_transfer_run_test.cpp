@@ -1,7 +1,6 @@
-// A run of block reads and sends and a unit that stops answering: the run
-// asks nothing after the first block the unit sent no byte for, shows no
-// block messages, and ends with one message. Failures the unit did answer
-// for keep their retries and their own messages.
+// A run of block reads and sends and a block that fails, for whatever cause:
+// the run asks nothing after it, shows no block messages while it goes on,
+// and ends with one message that names the block and the cause.
 
 #include <map>
 #include <optional>
@@ -16,7 +15,16 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr char kNotAnswering[] = "ユニットからの応答がありません。接続を確認してください。";
+constexpr char kFuelBlock1Failed[] = "失敗。燃料マップデータ読込(0001)";
 constexpr char kFuelBlock2Failed[] = "失敗。燃料マップデータ読込(0002)";
+constexpr char kFuelBlock3Failed[] = "失敗。燃料マップデータ読込(0003)";
+constexpr char kBadChecksum[] =
+    "ユニットからの応答が壊れています（チェックサム不一致）。接続を確認してください。";
+constexpr char kBadReply[] = "ユニットからの応答が正しくありません。接続を確認してください。";
+
+std::string Said(const char* block, const char* cause) {
+    return std::string(block) + "\n" + cause;
+}
 
 // Unit model 0: the fuel map in blocks 86 to 89, the ignition map from 81,
 // the rev setting block 8B.
@@ -58,17 +66,17 @@ TEST_F(TransferRunTest, ARunAsksNothingAfterASilentBlockAndEndsWithOneMessage) {
     {
         const TransferRun run(doc);
         doc.ReadFuelMap();
-        EXPECT_TRUE(run.UnitLost());
+        EXPECT_TRUE(run.Ended());
         doc.ReadIgnitionMap();
         doc.SendRevSetting();
         EXPECT_TRUE(Messages().empty()) << "nothing is shown while the run goes on";
     }
-    EXPECT_EQ(Messages(), std::vector<std::string>{kNotAnswering});
+    EXPECT_EQ(Messages(), std::vector<std::string>{Said(kFuelBlock2Failed, kNotAnswering)});
     // The three attempts at the silent block, and nothing after them.
     EXPECT_EQ(Commands(), (std::vector<int>{kFuelBlock1, kFuelBlock2, kFuelBlock2, kFuelBlock2}));
     EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
     EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryIgnition]) << "the map not asked for is not read";
-    EXPECT_FALSE(doc.m_bUnitLost);
+    EXPECT_FALSE(doc.m_run.ended);
 }
 
 TEST_F(TransferRunTest, TheMessageIsInEnglishWhereTheProgramIs) {
@@ -78,8 +86,9 @@ TEST_F(TransferRunTest, TheMessageIsInEnglishWhereTheProgramIs) {
         const TransferRun run(doc);
         doc.ReadFuelMap();
     }
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"The unit does not answer. Check the connection."});
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string cause = "\nThe unit does not answer. Check the connection.";
+    EXPECT_TRUE(Messages()[0].ends_with(cause)) << Messages()[0];
 }
 
 // Outside a run each block stands alone: a silent one has its own message,
@@ -88,7 +97,7 @@ TEST_F(TransferRunTest, TheMessageIsInEnglishWhereTheProgramIs) {
 TEST_F(TransferRunTest, AWholeMapIsARunOfItsOwn) {
     silentFrom = kFuelBlock3;
     doc.ReadFuelMap();
-    EXPECT_EQ(Messages(), std::vector<std::string>{kNotAnswering});
+    EXPECT_EQ(Messages(), std::vector<std::string>{Said(kFuelBlock3Failed, kNotAnswering)});
     EXPECT_EQ(unit.CountReceived(kFuelBlock4), 0);
     EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
     unit.ClearFaults();
@@ -107,9 +116,9 @@ TEST_F(TransferRunTest, ARunInsideAnotherLeavesTheMessageToTheOuterOne) {
             doc.ReadFuelMap();
         }
         EXPECT_TRUE(Messages().empty());
-        EXPECT_TRUE(outer.UnitLost()) << "the outer run asks nothing more either";
+        EXPECT_TRUE(outer.Ended()) << "the outer run asks nothing more either";
     }
-    EXPECT_EQ(Messages(), std::vector<std::string>{kNotAnswering});
+    EXPECT_EQ(Messages(), std::vector<std::string>{Said(kFuelBlock1Failed, kNotAnswering)});
 }
 
 TEST_F(TransferRunTest, TheNextRunAsksTheUnitAgain) {
@@ -124,7 +133,7 @@ TEST_F(TransferRunTest, TheNextRunAsksTheUnitAgain) {
     {
         const TransferRun run(doc);
         doc.ReadFuelMap();
-        EXPECT_FALSE(run.UnitLost());
+        EXPECT_FALSE(run.Ended());
     }
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_FALSE(doc.m_abMapIncomplete[kHistoryFuel]);
@@ -142,29 +151,32 @@ Bytes Spoilt(void (*spoil)(Bytes& reply)) {
 struct AnsweredCase {
     const char* name;
     Bytes reply;
+    const char* cause;
 };
 
 const AnsweredCase kAnswered[] = {
-    {"Noise", {0x55, 0x55, 0x55}},
-    {"BadChecksum", Spoilt([](Bytes& r) { r.back() ^= 0x5A; })},
-    {"WrongLength", Spoilt([](Bytes& r) { ++r[1]; })},
-    {"HalfReply", Spoilt([](Bytes& r) { r.resize(r.size() / 2); })},
+    {"Noise", {0x55, 0x55, 0x55}, kBadReply},
+    {"BadChecksum", Spoilt([](Bytes& r) { r.back() ^= 0x5A; }), kBadChecksum},
+    {"WrongLength", Spoilt([](Bytes& r) { ++r[1]; }), kBadReply},
+    {"HalfReply", Spoilt([](Bytes& r) { r.resize(r.size() / 2); }), kBadReply},
 };
 
 class AnsweredFailureTest : public TransferRunTest,
                             public ::testing::WithParamInterface<AnsweredCase> {};
 
-TEST_P(AnsweredFailureTest, KeepsItsRetriesAndItsMessageAndTheRunGoesOn) {
+// A block the unit answered wrongly keeps its retries, then ends the run as a silent one does.
+TEST_P(AnsweredFailureTest, KeepsItsRetriesThenEndsTheRunWithOneMessage) {
     answers[kFuelBlock2] = GetParam().reply;
     {
         const TransferRun run(doc);
         doc.ReadFuelMap();
-        EXPECT_FALSE(run.UnitLost());
+        EXPECT_TRUE(run.Ended());
     }
-    EXPECT_EQ(Messages(), std::vector<std::string>{kFuelBlock2Failed});
+    EXPECT_EQ(Messages(), std::vector<std::string>{Said(kFuelBlock2Failed, GetParam().cause)});
     EXPECT_EQ(unit.CountReceived(kFuelBlock2), 3);
-    EXPECT_EQ(unit.CountReceived(kFuelBlock3), 1);
-    EXPECT_EQ(unit.CountReceived(kFuelBlock4), 1);
+    EXPECT_EQ(unit.CountReceived(kFuelBlock3), 0);
+    EXPECT_EQ(unit.CountReceived(kFuelBlock4), 0);
+    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, AnsweredFailureTest, ::testing::ValuesIn(kAnswered),

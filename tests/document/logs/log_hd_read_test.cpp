@@ -82,6 +82,14 @@ TEST_P(HdRecordCountTest, ReadsEverySampleTheLayoutHoldsUpTo60000) {
     const int channels = unit.layout == Layout::Wide ? 18 : 15;
     EXPECT_EQ(FirstWrongSample(*doc, channels, c.kind == Kind::Hl0, count), "");
     EXPECT_TRUE(toolkit.MessageBoxes().empty());
+    // Records are read one after another until one does not read whole, so
+    // the highest offset read is one record past the samples, unless the
+    // 60000th ends the reading.
+    const std::size_t header = Build(c.kind, unit.layout, HeaderContent(unit.code), 0).size();
+    const std::size_t record =
+        Build(c.kind, unit.layout, HeaderContent(unit.code), 1).size() - header;
+    EXPECT_EQ(static_cast<std::size_t>(doc->m_nFileReadEnd),
+              header + record * static_cast<std::size_t>(std::min(c.records + 1, 60000)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, HdRecordCountTest, ::testing::ValuesIn(AllCounts()),

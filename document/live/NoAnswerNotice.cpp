@@ -1,0 +1,47 @@
+#include "document/live/NoAnswerNotice.h"
+
+#include "document/QVCOMDoc.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/main_frame.h"
+#include "resources/LinkTexts.h"
+
+namespace {
+
+platform::StatusBar* MessagePane() {
+    platform::Application* app = platform::AppInstance();
+    platform::MdiFrame* frame = app ? app->GetMainWindow() : nullptr;
+    platform::StatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+    return bar && bar->IsCreated() && bar->PaneCount() > 0 ? bar : nullptr;
+}
+
+}  // namespace
+
+void ClearNoAnswerNotice(CQVCOMDoc& doc) {
+    if (!doc.m_strStatusBeforeNoAnswer)
+        return;
+    if (platform::StatusBar* bar = MessagePane())
+        bar->SetPaneText(0, *doc.m_strStatusBeforeNoAnswer);
+    doc.m_strStatusBeforeNoAnswer.reset();
+}
+
+void NotePollAnswer(CQVCOMDoc& doc, bool answered) {
+    const std::uint32_t now = platform::AppClock().TickCount();
+    if (answered || doc.m_bSampling != 1) {
+        doc.m_dwLastAnswerTick = now;
+        ClearNoAnswerNotice(doc);
+        return;
+    }
+    if (now - doc.m_dwLastAnswerTick < kNoAnswerMs)
+        return;
+    platform::StatusBar* bar = MessagePane();
+    if (!bar)
+        return;
+    const std::string notice = InCurrentLanguage(linktext::kNoAnswerStatus);
+    // Kept up against the menu prompts that share the pane.
+    if (bar->GetPaneText(0) == notice)
+        return;
+    if (!doc.m_strStatusBeforeNoAnswer)
+        doc.m_strStatusBeforeNoAnswer = bar->GetPaneText(0);
+    bar->SetPaneText(0, notice);
+}

@@ -1,0 +1,41 @@
+#include "platform/progress.h"
+
+#include <utility>
+
+#include "platform/clock.h"
+#include "platform/toolkit.h"
+
+namespace platform {
+
+ProgressDialog::ProgressDialog(std::string title, std::string cancelText)
+    : m_title(std::move(title)),
+      m_cancelText(std::move(cancelText)),
+      m_startTick(AppClock().TickCount()) {}
+
+ProgressDialog::~ProgressDialog() = default;
+
+void ProgressDialog::Step(int step, int steps, const std::string& text) {
+    m_step = step;
+    m_steps = steps;
+    m_text = text;
+    if (m_peer)
+        m_peer->Show(m_step, m_steps, m_text);
+    Pump();
+}
+
+void ProgressDialog::Pump() {
+    if (!m_peer && AppClock().TickCount() - m_startTick > kShowAfterMs) {
+        m_peer = CurrentToolkit().CreateProgress(m_title, m_cancelText);
+        if (m_peer)
+            m_peer->Show(m_step, m_steps, m_text);
+    }
+    // Until the dialog holds the input, the user's clicks wait for the task's end.
+    if (m_peer) {
+        CurrentToolkit().ProcessPendingEvents();
+        m_cancelled = m_cancelled || m_peer->CancelPressed();
+    } else {
+        CurrentToolkit().ProcessEventsExceptInput();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// The native side of a progress dialog: a line of text, a bar and Cancel.
+class ProgressPeer {
+public:
+    virtual ~ProgressPeer() = default;
+    // Shows step (1-based) of steps with its text.
+    virtual void Show(int step, int steps, const std::string& text) = 0;
+    // Whether the user has pressed Cancel.
+    virtual bool CancelPressed() const = 0;
+};
+
+// The progress of a long task on the user-interface thread. Each step keeps
+// the windows alive (repaints and input run); the dialog itself appears only
+// once the task has taken longer than kShowAfterMs, so short tasks never
+// flash one.
+class ProgressDialog {
+public:
+    static constexpr std::uint32_t kShowAfterMs = 500;
+
+    ProgressDialog(std::string title, std::string cancelText);
+    ~ProgressDialog();
+    ProgressDialog(const ProgressDialog&) = delete;
+    ProgressDialog& operator=(const ProgressDialog&) = delete;
+
+    // Step (1-based) of steps, named by text; pending events run.
+    void Step(int step, int steps, const std::string& text);
+    // Lets pending events run between steps (and shows the dialog when due).
+    void Pump();
+    // Whether the user cancelled the task.
+    bool Cancelled() const { return m_cancelled; }
+
+private:
+    void Update();
+
+    std::string m_title;
+    std::string m_cancelText;
+    std::uint32_t m_startTick;
+    std::unique_ptr<ProgressPeer> m_peer;
+    int m_step = 0;
+    int m_steps = 0;
+    std::string m_text;
+    bool m_cancelled = false;
+};
+
+}  // namespace platform

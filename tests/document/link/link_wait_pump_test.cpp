@@ -1,0 +1,77 @@
+// While a transfer run lives, the link's waits on the unit let the windows
+// repaint: however long a silent or short answer makes a call wait, the pump
+// runs at least every few tens of milliseconds, and the call's timing and
+// result stay what they are without it.
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "document/link/LinkIo.h"
+#include "tests/document/link/link_fixture.h"
+
+namespace {
+
+using unitsim::Fault;
+
+constexpr std::uint8_t kMapBlock = 0x70;
+const std::vector<std::uint8_t> kInitFrame{0xF6, 0x03, 0x00, 0x06};
+
+enum class Call { ReadBlock, SendFrame };
+
+struct PumpCase {
+    const char* name;
+    Call call;
+    Fault fault;
+};
+
+const PumpCase kCases[] = {
+    {"SilentBlockRead", Call::ReadBlock, Fault::Silence()},
+    {"ShortBlockReply", Call::ReadBlock, Fault::Truncated()},
+    {"SilentAcknowledge", Call::SendFrame, Fault::Silence()},
+    {"LateBlockReply", Call::ReadBlock, Fault::Slow(900)},
+};
+
+class WaitPumpTest : public LinkTest, public ::testing::WithParamInterface<PumpCase> {
+protected:
+    WaitPumpTest() { unit.SetBlock(kMapBlock, std::vector<std::uint8_t>(100, 7)); }
+    ~WaitPumpTest() override { unitlink::SetWaitPump(nullptr); }
+
+    int Run() {
+        if (GetParam().call == Call::ReadBlock)
+            return doc.ReadBlock(unitsim::MakeRequest(kMapBlock).data());
+        PlaceFrame(kInitFrame);
+        return doc.SendFrame(static_cast<int>(kInitFrame.size()), 0);
+    }
+    // The call's result and its virtual duration.
+    std::tuple<int, std::uint64_t> Timed() {
+        const std::uint64_t start = clock.NowMs();
+        const int result = Run();
+        return {result, clock.NowMs() - start};
+    }
+};
+
+TEST_P(WaitPumpTest, ThePumpRunsThroughoutAndChangesNothingElse) {
+    unit.InjectAlways(GetParam().fault);
+    const auto [unpumpedResult, unpumpedMs] = Timed();
+
+    std::vector<std::uint64_t> pumped;
+    unitlink::SetWaitPump([this, &pumped] { pumped.push_back(clock.NowMs()); });
+    const std::uint64_t start = clock.NowMs();
+    const auto [result, elapsedMs] = Timed();
+
+    EXPECT_EQ(result, unpumpedResult);
+    EXPECT_EQ(elapsedMs, unpumpedMs);
+    ASSERT_FALSE(pumped.empty());
+    std::uint64_t longestGap = pumped.front() - start;
+    for (std::size_t i = 1; i < pumped.size(); ++i)
+        longestGap = std::max(longestGap, pumped[i] - pumped[i - 1]);
+    longestGap = std::max(longestGap, start + elapsedMs - pumped.back());
+    EXPECT_LE(longestGap, 100u) << "over " << elapsedMs << " ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, WaitPumpTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

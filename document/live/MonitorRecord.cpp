@@ -1,4 +1,4 @@
-#include "monitor/MonitorRecord.h"
+#include "document/live/MonitorRecord.h"
 
 #include <algorithm>
 

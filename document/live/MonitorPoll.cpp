@@ -10,8 +10,8 @@
 #include "document/QVCOMDoc.h"
 #include "document/link/LinkIo.h"
 #include "document/link/QueuedReply.h"
+#include "document/live/MonitorRecord.h"
 #include "document/live/NoAnswerNotice.h"
-#include "monitor/MonitorRecord.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "tests/layout/document_rules.h"
 
-#include <algorithm>
 #include <array>
 #include <fstream>
 #include <regex>
 #include <string_view>
+
+#include "tests/layout/source_files.h"
 
 namespace layout {
 
@@ -27,21 +28,8 @@ bool DefinesDocumentMethod(const std::string& line) {
 }  // namespace
 
 std::vector<StrayMethod> FindDocumentMethodsOutside(const fs::path& root) {
-    std::vector<std::string> files;
-    for (const std::string_view folder : kFoldersOutsideDocument) {
-        if (!fs::is_directory(root / folder))
-            continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            const fs::path& path = entry.path();
-            if (entry.is_regular_file() &&
-                (path.extension() == ".h" || path.extension() == ".cpp")) {
-                files.push_back(path.lexically_relative(root).generic_string());
-            }
-        }
-    }
-    std::sort(files.begin(), files.end());
     std::vector<StrayMethod> found;
-    for (const std::string& file : files) {
+    for (const std::string& file : SourceFiles(root, kFoldersOutsideDocument)) {
         std::ifstream in(root / file, std::ios::binary);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {

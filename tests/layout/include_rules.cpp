@@ -8,6 +8,8 @@
 #include <regex>
 #include <string_view>
 
+#include "tests/layout/source_files.h"
+
 namespace layout {
 namespace {
 
@@ -136,24 +138,6 @@ std::optional<std::string> TreeFileOf(const fs::path& root, const std::string& f
     return found.lexically_normal().lexically_relative(root).generic_string();
 }
 
-std::vector<std::string> SourceFiles(const fs::path& root) {
-    std::vector<std::string> files;
-    for (const std::string_view folder : kReadFolders) {
-        if (!fs::is_directory(root / folder)) {
-            continue;
-        }
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            const fs::path& path = entry.path();
-            if (entry.is_regular_file() &&
-                (path.extension() == ".h" || path.extension() == ".cpp")) {
-                files.push_back(path.lexically_relative(root).generic_string());
-            }
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 void CheckFile(const fs::path& root, const std::string& file,
                std::vector<IncludeViolation>& violations) {
     static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]*)[>"])");
@@ -194,7 +178,7 @@ void CheckFile(const fs::path& root, const std::string& file,
 std::vector<IncludeViolation> CheckIncludeRules(const std::filesystem::path& root) {
     const fs::path base = fs::weakly_canonical(root);
     std::vector<IncludeViolation> violations;
-    for (const std::string& file : SourceFiles(base)) {
+    for (const std::string& file : SourceFiles(base, kReadFolders)) {
         CheckFile(base, file, violations);
     }
     return violations;

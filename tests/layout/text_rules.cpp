@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "tests/layout/source_files.h"
+
 namespace layout {
 
 namespace {
@@ -69,21 +71,8 @@ void ScanFile(const std::string& relative, const std::string& text, std::vector<
 }  // namespace
 
 std::vector<StrayText> FindStrayTexts(const fs::path& root) {
-    std::vector<std::string> files;
-    for (const std::string_view folder : kProgramFolders) {
-        if (!fs::is_directory(root / folder))
-            continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            const fs::path& path = entry.path();
-            if (entry.is_regular_file() &&
-                (path.extension() == ".h" || path.extension() == ".cpp")) {
-                files.push_back(path.lexically_relative(root).generic_string());
-            }
-        }
-    }
-    std::sort(files.begin(), files.end());
     std::vector<StrayText> found;
-    for (const std::string& file : files) {
+    for (const std::string& file : SourceFiles(root, kProgramFolders)) {
         std::ifstream in(root / file, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         ScanFile(file, text, found);

@@ -5,6 +5,7 @@
 #include "mapview/FmapView.h"
 
 #include "document/QVCOMDoc.h"
+#include "document/ViewEvents.h"
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
 #include "mapview/TraceState.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kViewTimer = 1;
 constexpr unsigned kViewTimerMs = 100;
-constexpr long kLiveHint = 1;  // a live update meant for the air-flow view only
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/QVCOMDoc.h"
+#include "document/ViewEvents.h"
 #include "document/channels/AnalogSensorTypes.h"
 #include "monitor/ChannelListRows.h"
 #include "monitor/MonitorFont.h"
@@ -21,7 +22,6 @@ using namespace channellist;
 
 namespace {
 
-constexpr long kLiveHint = 1;               // a live update meant for the air-flow view only
 constexpr char kFirstAnalogName[] = "AN1";  // the list of names ends before it
 const platform::Color kMarkGrey = platform::Rgb(128, 128, 128);
 

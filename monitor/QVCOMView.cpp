@@ -3,17 +3,12 @@
 #include "monitor/QVCOMView.h"
 
 #include "document/QVCOMDoc.h"
+#include "document/ViewEvents.h"
 #include "monitor/MonitorFont.h"
 #include "platform/frame.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "resources/MonitorTexts.h"
-
-namespace {
-
-constexpr long kLiveHint = 1;  // a live update meant for the air-flow view only
-
-}  // namespace
 
 CQVCOMView::CQVCOMView()
     : ViewOpenFlag(&AppState::m_bQVCOMViewOpen, SetFrom::Construction), m_pApp(TheAppState()) {}

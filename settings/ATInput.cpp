@@ -14,7 +14,6 @@
 #include "settings/ATPages.h"
 #include "settings/ATView.h"
 #include "settings/CellRules.h"
-#include "settings/SettingMenu.h"
 #include "settings/SettingPage.h"
 
 namespace {
@@ -87,31 +86,15 @@ void CATView::OnKeyDown(int key, int, unsigned) {
             StepAndSend(key == platform::key::kPrior);
             Invalidate();
             break;
-        case platform::key::kRight:
-            MoveCursor(0);
-            Invalidate();
-            break;
-        case platform::key::kLeft:
-            MoveCursor(1);
-            Invalidate();
-            break;
-        case platform::key::kUp:
-            MoveCursor(2);
-            Invalidate();
-            break;
-        case platform::key::kDown:
-            MoveCursor(3);
-            Invalidate();
-            break;
         default:
+            if (const int direction = ArrowDirection(key); direction >= 0) {
+                MoveCursor(direction);
+                Invalidate();
+            }
             break;
     }
     doc->SendMonitorRequest();
     HistoryStep();
-}
-
-void CATView::OnContextMenu(platform::Point screenPoint) {
-    TrackInputMenu(*this, screenPoint);
 }
 
 void CATView::MoveCursor(int direction) {

@@ -19,17 +19,16 @@
 
 namespace {
 
-constexpr long kLiveHint = 1;    // the document's live updates, for the air-flow view
 constexpr int kViewBufSlot = 6;  // m_aViewBufLoaded slot of this view
-constexpr int kScrollCells[] = {52, 30};
-constexpr int kRuleCells = 50;
-constexpr int kDataFileCell = 25;
+constexpr platform::Size kScrollCells{52, 30};
 constexpr int kTableLeftQ = 8;
 constexpr int kTableRightQ = 200;
 
 }  // namespace
 
-CATView::CATView() : ViewOpenFlag(&AppState::m_bATViewOpen, SetFrom::Drawing) {}
+CATView::CATView()
+    : SettingView({&shifttext::kFrameName, &shifttext::kHeading, kScrollCells}),
+      ViewOpenFlag(&AppState::m_bATViewOpen, SetFrom::Drawing) {}
 
 CATView::~CATView() {
     if (CQVCOMDoc* doc = GetDocument()) {
@@ -38,64 +37,16 @@ CATView::~CATView() {
     }
 }
 
-CQVCOMDoc* CATView::GetDocument() const {
-    return dynamic_cast<CQVCOMDoc*>(View::GetDocument());
-}
-
-int CATView::OperatingMode() const {
-    const AppState* app = TheAppState();
-    return app ? app->m_nOperatingMode : ModeOnline;
-}
-
-void CATView::OnUpdate(platform::View* sender, long hint) {
-    if (hint == kLiveHint)
-        return;
-    const CQVCOMDoc* doc = GetDocument();
-    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC(); dc && doc) {
-        const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-        const platform::Size cell = settingpage::CharCellSize(*dc);
-        m_cxCell = cell.cx;
-        m_cyCell = cell.cy;
-        dc->SelectFont(previous);
-    }
-    SetScrollSizes({kScrollCells[0] * m_cxCell, kScrollCells[1] * m_cyCell});
-    ScrollView::OnUpdate(sender, hint);
-    Invalidate();
-}
-
-void CATView::OnActivateView(bool activate, platform::View* activated,
-                             platform::View* deactivated) {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        if (platform::FrameWindow* frame = GetParentFrame())
-            frame->SetWindowText(SettingFrameCaption(InCurrentLanguage(shifttext::kFrameName),
-                                                     OperatingMode(), *doc));
-        doc->UpdateAllViews(nullptr, 0);
-    }
-    ScrollView::OnActivateView(activate, activated, deactivated);
-}
-
 void CATView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
     HistoryStep();
-    doc->m_bDataShown = 1;
     doc->m_nSaveKind = 1;
     m_ptScroll = ScrollPosition();
-    const int mode = OperatingMode();
-    if (platform::FrameWindow* frame = GetParentFrame())
-        frame->SetWindowText(
-            SettingFrameCaption(InCurrentLanguage(shifttext::kFrameName), mode, *doc));
-
-    const platform::Font previousFont = dc.SelectFont(settingpage::DisplayFont(*doc));
-    const platform::Size cell = settingpage::CharCellSize(dc);
-    m_cxCell = cell.cx;
-    m_cyCell = cell.cy;
-    DrawSettingHeading(dc, *doc, mode, cell, m_ptScroll.x,
-                       {InCurrentLanguage(shifttext::kHeading), kRuleCells, kDataFileCell});
-
-    PageCanvas pc(dc, cell, {0, 0});
+    const platform::Font previousFont = BeginDraw(dc, *doc);
+    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
     DrawPageFrame(pc);
     if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
         CaptureValues();
@@ -136,41 +87,14 @@ void CATView::SendPage(int page) {
         SendATBlock(*doc, page);
 }
 
+bool CATView::PageHistoryOnShow(const PageHistory*& history) const {
+    if (CQVCOMDoc* doc = GetDocument())
+        history = ATPageHistory(*doc, m_nPage);
+    return true;
+}
+
 void CATView::LimitCursor() {
     const int cells = ATCellCount(m_nPage);
     if (cells > 0)
         m_nCursor = std::clamp(m_nCursor, 0, cells - 1);
-}
-
-// ---- Commands ------------------------------------------------------------------
-
-bool CATView::OnCommand(int id) {
-    switch (id) {
-        case cmdid::kInput:
-            InputCell();
-            Invalidate();
-            return true;
-        case cmdid::kUndo:
-        case cmdid::kRedo:
-        case cmdid::kReset:
-            m_requests.Request(id);
-            if (CQVCOMDoc* doc = GetDocument())
-                doc->UpdateAllViews(nullptr, 0);
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CATView::OnUpdateCommand(platform::CommandUi& ui) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return false;
-    if (UpdateHistoryCommand(ui, ATPageHistory(*doc, m_nPage)))
-        return true;
-    return UpdateSharedSettingCommand(ui, TheAppState(), *doc);
-}
-
-bool CATView::HasCommandHandler(int id) const {
-    return id == cmdid::kInput || id == cmdid::kUndo || id == cmdid::kRedo || id == cmdid::kReset;
 }

@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "document/ViewOpenFlag.h"
-#include "platform/view.h"
-#include "settings/SettingCommands.h"
+#include "settings/SettingView.h"
 
 class CQVCOMDoc;
 class PageCanvas;
@@ -24,22 +23,13 @@ class PageCanvas;
 // ATPainting.cpp (frame, tabs and page painter), ATPages.cpp (the pages as
 // data), ATCells.cpp (hit tests, cursor moves, cell rules) and ATGraph.cpp
 // (the lines).
-class CATView : public platform::ScrollView, private ViewOpenFlag {
+class CATView : public SettingView, private ViewOpenFlag {
 public:
     CATView();
     ~CATView() override;
 
-    CQVCOMDoc* GetDocument() const;
-    int OperatingMode() const;
-
-    // ---- Framework -------------------------------------------------------------
-    void OnUpdate(platform::View* sender, long hint) override;
-    void OnActivateView(bool activate, platform::View* activated,
-                        platform::View* deactivated) override;
     void OnDraw(platform::Canvas& dc) override;
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(platform::CommandUi& ui) override;
-    bool HasCommandHandler(int id) const override;
+    void OnInput() override { InputCell(); }
 
     // ---- Pages -----------------------------------------------------------------
     // Copies the ten lines of the document into m_abLines (the graph's copy).
@@ -60,7 +50,6 @@ public:
     void OnLButtonUp(unsigned flags, platform::Point point) override;
     void OnLButtonDblClk(unsigned flags, platform::Point point) override;
     void OnKeyDown(int key, int repeat, unsigned flags) override;
-    void OnContextMenu(platform::Point screenPoint) override;
     // direction 0 right, 1 left, 2 up, 3 down.
     void MoveCursor(int direction);
     // Page Up (up) or Page Down: the step, the page repainted on a window
@@ -72,14 +61,14 @@ public:
     int EditCurrentCell();
 
     // ---- Fields ----------------------------------------------------------------
-    int m_cxCell = 0;
-    int m_cyCell = 0;
     platform::Point m_ptScroll;
     int m_nGraphMax = 0;
     int m_nCursor = 1;
     int m_nPage = 0;
     std::array<std::array<std::uint8_t, 8>, 10> m_abLines{};
-    HistoryRequests m_requests;
+
+protected:
+    bool PageHistoryOnShow(const PageHistory*& history) const override;
 
 private:
     // The cursor held within the current page's cells.

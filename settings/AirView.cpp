@@ -16,18 +16,21 @@
 
 namespace {
 
-constexpr long kLiveHint = 1;    // the document's live updates
 constexpr int kViewBufSlot = 3;  // m_aViewBufLoaded slot of the air-flow view
-constexpr int kScrollCells[] = {50, 31};
-constexpr int kRuleCells = 47;
-constexpr int kDataFileCell = 25;
 // Monitor channels of the air-flow sensors.
 constexpr std::size_t kFirstSensorChannel = 2;
 constexpr std::size_t kSecondSensorChannel = 3;
 
 }  // namespace
 
-CAirView::CAirView() : ViewOpenFlag(&AppState::m_bAirViewOpen, SetFrom::Construction) {}
+CAirView::CAirView()
+    : SettingView({.frameName = &airflowtext::kFrameName,
+                   .heading = &airflowtext::kHeading,
+                   .scrollCells = {50, 31},
+                   .ruleCells = 47,
+                   .input = false,
+                   .activeFrameName = &airflowtext::kActiveFrameName}),
+      ViewOpenFlag(&AppState::m_bAirViewOpen, SetFrom::Construction) {}
 
 CAirView::~CAirView() {
     if (CQVCOMDoc* doc = GetDocument()) {
@@ -36,51 +39,19 @@ CAirView::~CAirView() {
     }
 }
 
-CQVCOMDoc* CAirView::GetDocument() const {
-    return dynamic_cast<CQVCOMDoc*>(View::GetDocument());
-}
-
-int CAirView::OperatingMode() const {
-    const AppState* app = TheAppState();
-    return app ? app->m_nOperatingMode : ModeOnline;
-}
-
 void CAirView::OnInitialUpdate() {
     m_nRedraw = 0;
     m_wLivePoint = 0;
     ScrollView::OnInitialUpdate();
 }
 
-void CAirView::OnUpdate(platform::View* sender, long hint) {
-    if (hint == kLiveHint) {
-        RefreshLive();
-        return;
-    }
-    const CQVCOMDoc* doc = GetDocument();
-    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC(); dc && doc) {
-        const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-        const platform::Size cell = settingpage::CharCellSize(*dc);
-        m_cxCell = cell.cx;
-        m_cyCell = cell.cy;
-        dc->SelectFont(previous);
-    }
-    SetScrollSizes({kScrollCells[0] * m_cxCell, kScrollCells[1] * m_cyCell});
-    ScrollView::OnUpdate(sender, hint);
-    Invalidate();
+void CAirView::OnLaidOut() {
     m_bFirstDraw = 1;
 }
 
-void CAirView::OnActivateView(bool activate, platform::View* activated,
-                              platform::View* deactivated) {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        if (platform::FrameWindow* frame = GetParentFrame())
-            frame->SetWindowText(SettingFrameCaption(
-                InCurrentLanguage(airflowtext::kActiveFrameName), OperatingMode(), *doc));
-        doc->UpdateAllViews(nullptr, 0);
-        doc->UpdateIgnitionMapButtons();
-    }
+void CAirView::OnActivated(CQVCOMDoc& doc) {
+    doc.UpdateIgnitionMapButtons();
     m_nRedraw = 0;
-    ScrollView::OnActivateView(activate, activated, deactivated);
 }
 
 void CAirView::OnSetFocus() {
@@ -90,7 +61,7 @@ void CAirView::OnSetFocus() {
 // The document's live hint is taken here, on the hint itself: every draw pass
 // starts on an erased surface, so the live repaint, which draws the page over
 // the old one, goes to a window canvas instead.
-void CAirView::RefreshLive() {
+void CAirView::OnLiveUpdate() {
     CQVCOMDoc* doc = GetDocument();
     if (!doc || doc->m_bAirFlowLiveHint != 1)
         return;
@@ -103,26 +74,23 @@ void CAirView::RefreshLive() {
     }
     if (m_nRedraw == 1 || OperatingMode() != ModeOnline)
         return;
-    std::unique_ptr<platform::WindowCanvas> dc = GetDC();
-    if (!dc)
-        return;
-    m_nRedraw = 1;
-    const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-    const platform::Size cell = settingpage::CharCellSize(*dc);
-    m_cxCell = cell.cx;
-    m_cyCell = cell.cy;
-    const std::array<int, 2> channels = LiveChannels();
-    const int live = TwoSensors() ? (channels[0] + channels[1]) / 2 : channels[0];
-    m_wLivePoint = static_cast<std::uint16_t>(
-        airflow::NearestAxisPoint(std::span(doc->m_awAirFlowAxis).first<airflow::kPoints>(),
-                                  airflow::AxisFactor(doc->m_nUnitModel), live));
-    if (m_bTable == 1) {
-        PageCanvas pc(*dc, cell, ScrollPosition());
-        DrawTableValues(pc);
-        DrawLiveValue(pc);
-    }
-    dc->SelectFont(previous);
-    m_nRedraw = 0;
+    WithWindowCanvas([this, doc](platform::Canvas& dc) {
+        m_nRedraw = 1;
+        const platform::Size cell = settingpage::CharCellSize(dc);
+        m_cxCell = cell.cx;
+        m_cyCell = cell.cy;
+        const std::array<int, 2> channels = LiveChannels();
+        const int live = TwoSensors() ? (channels[0] + channels[1]) / 2 : channels[0];
+        m_wLivePoint = static_cast<std::uint16_t>(
+            airflow::NearestAxisPoint(std::span(doc->m_awAirFlowAxis).first<airflow::kPoints>(),
+                                      airflow::AxisFactor(doc->m_nUnitModel), live));
+        if (m_bTable == 1) {
+            PageCanvas pc(dc, cell, ScrollPosition());
+            DrawTableValues(pc);
+            DrawLiveValue(pc);
+        }
+        m_nRedraw = 0;
+    });
 }
 
 void CAirView::OnDraw(platform::Canvas& dc) {
@@ -135,20 +103,10 @@ void CAirView::OnDraw(platform::Canvas& dc) {
         m_bFirstDraw = 0;
         doc->m_bAirFlowLiveHint = 0;
     }
-    doc->m_bDataShown = 1;
     const int mode = OperatingMode();
-    if (platform::FrameWindow* frame = GetParentFrame())
-        frame->SetWindowText(
-            SettingFrameCaption(InCurrentLanguage(airflowtext::kFrameName), mode, *doc));
+    const platform::Font previousFont = BeginDraw(dc, *doc);
 
-    const platform::Font previousFont = dc.SelectFont(settingpage::DisplayFont(*doc));
-    const platform::Size cell = settingpage::CharCellSize(dc);
-    m_cxCell = cell.cx;
-    m_cyCell = cell.cy;
-    DrawSettingHeading(dc, *doc, mode, cell, ScrollPosition().x,
-                       {InCurrentLanguage(airflowtext::kHeading), kRuleCells, kDataFileCell});
-
-    PageCanvas pc(dc, cell, {0, 0});
+    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
     DrawTabs(pc);
     if (m_bTable == 1)
         DrawTableFrame(pc);
@@ -186,27 +144,24 @@ std::array<int, 2> CAirView::LiveChannels() const {
 // ---- Commands ------------------------------------------------------------------
 
 bool CAirView::OnCommand(int id) {
-    switch (id) {
-        case cmdid::kAirFlowSelect:
-            OnAirFlowSelect();
-            return true;
-        case cmdid::kUndo:
-        case cmdid::kRedo:
-        case cmdid::kReset:
-            OnHistoryCommand(id);
-            return true;
-        default:
-            return false;
+    if (id == cmdid::kAirFlowSelect) {
+        OnAirFlowSelect();
+        return true;
     }
+    return SettingView::OnCommand(id);
 }
 
-bool CAirView::OnUpdateCommand(platform::CommandUi& ui) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return false;
-    const std::size_t record = static_cast<std::size_t>(m_nPage - 1);
-    if (UpdateHistoryCommand(ui, &doc->m_airFlowHistory[record]))
-        return true;
+bool CAirView::HasCommandHandler(int id) const {
+    return id == cmdid::kAirFlowSelect || SettingView::HasCommandHandler(id);
+}
+
+bool CAirView::PageHistoryOnShow(const PageHistory*& history) const {
+    if (const CQVCOMDoc* doc = GetDocument())
+        history = &doc->m_airFlowHistory[static_cast<std::size_t>(m_nPage - 1)];
+    return true;
+}
+
+bool CAirView::UpdateViewCommand(platform::CommandUi& ui, const CQVCOMDoc& doc) {
     switch (ui.Id()) {
         case cmdid::kAirFlowSelect:
             ui.Enable(true);
@@ -219,19 +174,8 @@ bool CAirView::OnUpdateCommand(platform::CommandUi& ui) {
         case platform::cmd::kFileNew:
             return DisableWhenOnline(ui, TheAppState());
         case cmdid::kAirFlowSetting:
-            return UpdateAirFlowCommand(ui, TheAppState(), *doc);
+            return UpdateAirFlowCommand(ui, TheAppState(), doc);
         default:
             return false;
     }
-}
-
-bool CAirView::HasCommandHandler(int id) const {
-    return id == cmdid::kAirFlowSelect || id == cmdid::kUndo || id == cmdid::kRedo ||
-           id == cmdid::kReset;
-}
-
-void CAirView::OnHistoryCommand(int id) {
-    m_requests.Request(id);
-    if (CQVCOMDoc* doc = GetDocument())
-        doc->UpdateAllViews(nullptr, 0);
 }

@@ -5,9 +5,8 @@
 #include <span>
 
 #include "document/ViewOpenFlag.h"
-#include "platform/view.h"
 #include "settings/CurvePanel.h"
-#include "settings/SettingCommands.h"
+#include "settings/SettingView.h"
 
 class CQVCOMDoc;
 class PageCanvas;
@@ -25,28 +24,17 @@ class PageCanvas;
 // AirPages.cpp (the painters), AirInput.cpp (mouse and keys), AirEdit.cpp
 // (steps, entries, memo, data-set choice, history), AirValues.cpp (the
 // value rules).
-class CAirView : public platform::ScrollView, private ViewOpenFlag {
+class CAirView : public SettingView, private ViewOpenFlag {
 public:
     CAirView();
     ~CAirView() override;
 
-    CQVCOMDoc* GetDocument() const;
-    int OperatingMode() const;
-
-    // ---- Framework -------------------------------------------------------------
     void OnInitialUpdate() override;
-    void OnUpdate(platform::View* sender, long hint) override;
-    void OnActivateView(bool activate, platform::View* activated,
-                        platform::View* deactivated) override;
     void OnDraw(platform::Canvas& dc) override;
     void OnSetFocus() override;
     bool OnCommand(int id) override;
-    bool OnUpdateCommand(platform::CommandUi& ui) override;
     bool HasCommandHandler(int id) const override;
 
-    // A live hint of the document becomes a repaint of the page and the live
-    // value on a window canvas, or a full repaint when one is due.
-    void RefreshLive();
     // Unit model 0, variant 1: two sensors, on monitor channels 2 and 3.
     bool TwoSensors() const;
     // The live samples of channels 2 and 3.
@@ -89,7 +77,6 @@ public:
     void EditCell(int point);
     void EditMemo(int page);
     void OnAirFlowSelect();
-    void OnHistoryCommand(int id);
     // The history step of the current page; online a restored page is sent.
     void PageHistoryStep();
     // The current page's 33 words in the document.
@@ -99,8 +86,6 @@ public:
     void Send(int part);
 
     // ---- Fields ----------------------------------------------------------------
-    int m_cxCell = 0;
-    int m_cyCell = 0;
     int m_nPage = 1;  // 1 axis, 2-6 data sets 1-5
     int m_bTable = 1;
     int m_bButtonDown = 0;
@@ -112,5 +97,13 @@ public:
     int m_nMarked = 0;
     std::uint16_t m_wLivePoint = 0;  // 1-32, 0 none
     int m_bFirstDraw = 1;
-    HistoryRequests m_requests;
+
+protected:
+    // A live hint of the document becomes a repaint of the page and the live
+    // value on a window canvas, or a full repaint when one is due.
+    void OnLiveUpdate() override;
+    void OnLaidOut() override;
+    void OnActivated(CQVCOMDoc& doc) override;
+    bool PageHistoryOnShow(const PageHistory*& history) const override;
+    bool UpdateViewCommand(platform::CommandUi& ui, const CQVCOMDoc& doc) override;
 };

@@ -8,7 +8,6 @@
 #include "platform/keys.h"
 #include "platform/toolkit.h"
 #include "settings/FuelView.h"
-#include "settings/SettingMenu.h"
 
 namespace {
 
@@ -108,29 +107,13 @@ void CFuelView::OnKeyDown(int key, int, unsigned flags) {
             doc->m_bSendInhibit = 0;
             StepAndSend(key == platform::key::kPrior);
             break;
-        case platform::key::kRight:
-            MoveCursor(0);
-            Invalidate();
-            break;
-        case platform::key::kLeft:
-            MoveCursor(1);
-            Invalidate();
-            break;
-        case platform::key::kUp:
-            MoveCursor(2);
-            Invalidate();
-            break;
-        case platform::key::kDown:
-            MoveCursor(3);
-            Invalidate();
-            break;
         default:
+            if (const int direction = ArrowDirection(key); direction >= 0) {
+                MoveCursor(direction);
+                Invalidate();
+            }
             break;
     }
     doc->SendMonitorRequest();
     FuelHistoryStep();
-}
-
-void CFuelView::OnContextMenu(platform::Point screenPoint) {
-    TrackInputMenu(*this, screenPoint);
 }

@@ -15,28 +15,18 @@
 
 namespace {
 
-constexpr long kLiveHint = 1;    // the document's live updates, for the air-flow view
 constexpr int kViewBufSlot = 1;  // m_aViewBufLoaded slot of the fuel view
-constexpr int kScrollCells[] = {52, 30};
-constexpr int kRuleCells = 50;
-constexpr int kDataFileCell = 25;
+constexpr platform::Size kScrollCells{52, 30};
 
 }  // namespace
 
-CFuelView::CFuelView() : ViewOpenFlag(&AppState::m_bFuelViewOpen, SetFrom::Drawing) {}
+CFuelView::CFuelView()
+    : SettingView({&fueltext::kFrameName, &fueltext::kHeading, kScrollCells}),
+      ViewOpenFlag(&AppState::m_bFuelViewOpen, SetFrom::Drawing) {}
 
 CFuelView::~CFuelView() {
     if (CQVCOMDoc* doc = GetDocument())
         doc->m_nSaveKind = 1;
-}
-
-CQVCOMDoc* CFuelView::GetDocument() const {
-    return dynamic_cast<CQVCOMDoc*>(View::GetDocument());
-}
-
-int CFuelView::OperatingMode() const {
-    const AppState* app = TheAppState();
-    return app ? app->m_nOperatingMode : ModeOnline;
 }
 
 int CFuelView::CurrentSet() const {
@@ -56,33 +46,6 @@ void CFuelView::OnInitialUpdate() {
     ScrollView::OnInitialUpdate();
 }
 
-void CFuelView::OnUpdate(platform::View* sender, long hint) {
-    if (hint == kLiveHint)
-        return;
-    const CQVCOMDoc* doc = GetDocument();
-    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC(); dc && doc) {
-        const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-        const platform::Size cell = settingpage::CharCellSize(*dc);
-        m_cxCell = cell.cx;
-        m_cyCell = cell.cy;
-        dc->SelectFont(previous);
-    }
-    SetScrollSizes({kScrollCells[0] * m_cxCell, kScrollCells[1] * m_cyCell});
-    ScrollView::OnUpdate(sender, hint);
-    Invalidate();
-}
-
-void CFuelView::OnActivateView(bool activate, platform::View* activated,
-                               platform::View* deactivated) {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        if (platform::FrameWindow* frame = GetParentFrame())
-            frame->SetWindowText(SettingFrameCaption(InCurrentLanguage(fueltext::kFrameName),
-                                                     OperatingMode(), *doc));
-        doc->UpdateAllViews(nullptr, 0);
-    }
-    ScrollView::OnActivateView(activate, activated, deactivated);
-}
-
 void CFuelView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
     CQVCOMDoc* doc = GetDocument();
@@ -90,22 +53,10 @@ void CFuelView::OnDraw(platform::Canvas& dc) {
         return;
     m_nPageSet = FuelPageSetOf(doc->m_aVariant[kFuelLayout]);
     FuelHistoryStep();
-    doc->m_bDataShown = 1;
     doc->m_nSaveKind = 1;
     m_ptScroll = ScrollPosition();
-    const int mode = OperatingMode();
-    if (platform::FrameWindow* frame = GetParentFrame())
-        frame->SetWindowText(
-            SettingFrameCaption(InCurrentLanguage(fueltext::kFrameName), mode, *doc));
-
-    const platform::Font previousFont = dc.SelectFont(settingpage::DisplayFont(*doc));
-    const platform::Size cell = settingpage::CharCellSize(dc);
-    m_cxCell = cell.cx;
-    m_cyCell = cell.cy;
-    DrawSettingHeading(dc, *doc, mode, cell, m_ptScroll.x,
-                       {InCurrentLanguage(fueltext::kHeading), kRuleCells, kDataFileCell});
-
-    PageCanvas pc(dc, cell, {0, 0});
+    const platform::Font previousFont = BeginDraw(dc, *doc);
+    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
     const TableFrame frame = Frame();
     const TabSet& tabs = CurrentTabSet();
     DrawTabCaptions(pc, tabs, CurrentTab(), m_nTabBand);
@@ -250,6 +201,12 @@ void CFuelView::FuelHistoryStep() {
     });
 }
 
+bool CFuelView::PageHistoryOnShow(const PageHistory*& history) const {
+    if (CQVCOMDoc* doc = GetDocument())
+        history = FuelPageHistory(*doc, CurrentPage());
+    return true;
+}
+
 void CFuelView::SendWholePage() {
     CQVCOMDoc* doc = GetDocument();
     if (!doc || OperatingMode() != ModeOnline)
@@ -271,45 +228,4 @@ void CFuelView::SendCursorPart() {
         doc->SendFuelExtension(CurrentTab(), m_nCursor);
     else
         doc->SendFuelSetting(CurrentTab(), m_nCursor);
-}
-
-// ---- Commands ------------------------------------------------------------------
-
-bool CFuelView::OnCommand(int id) {
-    switch (id) {
-        case cmdid::kInput:
-            OnInput(id);
-            return true;
-        case cmdid::kUndo:
-        case cmdid::kRedo:
-        case cmdid::kReset:
-            OnHistoryCommand(id);
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CFuelView::OnUpdateCommand(platform::CommandUi& ui) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return false;
-    if (UpdateHistoryCommand(ui, FuelPageHistory(*doc, CurrentPage())))
-        return true;
-    return UpdateSharedSettingCommand(ui, TheAppState(), *doc);
-}
-
-bool CFuelView::HasCommandHandler(int id) const {
-    return id == cmdid::kInput || id == cmdid::kUndo || id == cmdid::kRedo || id == cmdid::kReset;
-}
-
-void CFuelView::OnInput(int) {
-    EditCurrentValue();
-    Invalidate();
-}
-
-void CFuelView::OnHistoryCommand(int id) {
-    m_requests.Request(id);
-    if (CQVCOMDoc* doc = GetDocument())
-        doc->UpdateAllViews(nullptr, 0);
 }

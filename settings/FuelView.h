@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "document/ViewOpenFlag.h"
-#include "platform/view.h"
 #include "settings/CurvePanel.h"
 #include "settings/FuelPages.h"
 #include "settings/SetSelector.h"
-#include "settings/SettingCommands.h"
+#include "settings/SettingView.h"
 
 class CQVCOMDoc;
 class PageCanvas;
@@ -27,23 +26,14 @@ class PageCanvas;
 // (stepping and entry), FuelCurves.cpp (graph curves and their erasing),
 // FuelInjectorPages.cpp, FuelCorrectionPages.cpp, FuelTimePages.cpp and
 // FuelExtraPages.cpp (the page painters).
-class CFuelView : public platform::ScrollView, private ViewOpenFlag {
+class CFuelView : public SettingView, private ViewOpenFlag {
 public:
     CFuelView();
     ~CFuelView() override;
 
-    CQVCOMDoc* GetDocument() const;
-    int OperatingMode() const;
-
-    // ---- Framework -------------------------------------------------------------
     void OnInitialUpdate() override;
-    void OnUpdate(platform::View* sender, long hint) override;
-    void OnActivateView(bool activate, platform::View* activated,
-                        platform::View* deactivated) override;
     void OnDraw(platform::Canvas& dc) override;
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(platform::CommandUi& ui) override;
-    bool HasCommandHandler(int id) const override;
+    void OnInput() override { EditCurrentValue(); }
 
     // ---- Pages -----------------------------------------------------------------
     // The tab index on show (in the set on show).
@@ -72,7 +62,6 @@ public:
     void OnLButtonDblClk(unsigned flags, platform::Point point) override;
     void OnMouseMove(unsigned flags, platform::Point point) override;
     void OnKeyDown(int key, int repeat, unsigned flags) override;
-    void OnContextMenu(platform::Point screenPoint) override;
     // A press (press true) or a drag move at a document point on the current page.
     void PressCell(platform::Point point, bool press);
     // The cell under a double-click, -1 none, -2: edit the cursor cell where it is.
@@ -86,8 +75,6 @@ public:
     void StepAndSend(bool up);
     // Entry of the cursor cell; online an accepted value is sent.
     void EditCurrentValue();
-    void OnInput(int id);
-    void OnHistoryCommand(int id);
 
     // ---- Curves (FuelCurves.cpp) -----------------------------------------------
     // The current page's curves as the snapshot and the page's scale slot
@@ -133,8 +120,6 @@ public:
     void RaiseHighWaterTemps();
 
     // ---- Fields ----------------------------------------------------------------
-    int m_cxCell = 0;
-    int m_cyCell = 0;
     platform::Point m_ptScroll;
     std::array<int, 7> m_anGraphMax{};  // 0: no graph drawn in the slot yet
     std::array<int, 5> m_anIntakeTicks{};
@@ -152,5 +137,7 @@ public:
     std::array<std::uint16_t, 7> m_awSnapB{};
     int m_nPageSet = 0;
     int m_nTabBand = kFrontBand;
-    HistoryRequests m_requests;
+
+protected:
+    bool PageHistoryOnShow(const PageHistory*& history) const override;
 };

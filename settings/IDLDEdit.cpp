@@ -49,7 +49,7 @@ void CIDLDView::HistoryStep() {
     });
 }
 
-void CIDLDView::StepCurrentCell(bool up) {
+void CIDLDView::Step(bool up) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc || !HasBlock() || m_nPage != 0 || m_nCursor < 0 || m_nCursor >= kCells)
         return;

@@ -1,13 +1,9 @@
-// Mouse and keys of the IDLE-D view: the tab, presses and double-clicks on
-// the table, the keys and the context menu. After every key the document is
-// asked for the next live sample.
+// The IDLE-D view's table under the mouse and the cursor: the tab, presses
+// and double-clicks on the table, the cursor's moves.
 
 #include "document/QVCOMDoc.h"
-#include "mapview/PollPause.h"
-#include "platform/keys.h"
 #include "settings/IDLDView.h"
 #include "settings/IDLPageFrame.h"
-#include "settings/SettingMenu.h"
 
 namespace {
 
@@ -47,104 +43,33 @@ int CIDLDView::DoubleClickCell(platform::Point point) const {
     return cell < kCells ? cell : -1;
 }
 
-void CIDLDView::MoveCursor(int direction) {
-    m_nCursor = m_nCursor < 0 ? 0 : m_nCursor >= kCells ? kCells - 1 : m_nCursor;
-    const int previous = m_nCursor;
-    switch (direction) {
-        case 0:
-            if (m_nCursor % 2 == 0)
-                ++m_nCursor;
-            break;
-        case 1:
-            if (m_nCursor % 2 == 1)
-                --m_nCursor;
-            break;
-        case 2:
-            m_nCursor -= 2;
-            break;
-        case 3:
-            m_nCursor += 2;
-            break;
-        default:
-            break;
-    }
-    if (m_nCursor < 0 || m_nCursor >= kCells)
-        m_nCursor = previous;
+void CIDLDView::MoveSelection(int direction) {
+    m_nCursor = MoveInTwoColumns(m_nCursor, kCells, direction);
 }
 
-void CIDLDView::OnLButtonDown(unsigned, platform::Point point) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
-    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
-    if (at.y >= idleframe::kTabRow * m_cyCell && at.y < (idleframe::kTabRow + 1) * m_cyCell) {
-        m_nPage = 0;
-        CaptureValues();
-    }
-    if (m_nPage == 0 && HasBlock()) {
+bool CIDLDView::Selectable() const {
+    return m_nPage == 0 && HasBlock();
+}
+
+void CIDLDView::OnTabKey() {
+    m_nPage = 0;  // the one page
+    CaptureValues();
+}
+
+void CIDLDView::PressAt(platform::Point at) {
+    if (at.y >= idleframe::kTabRow * m_cyCell && at.y < (idleframe::kTabRow + 1) * m_cyCell)
+        OnTabKey();
+    if (Selectable()) {
         if (const int cell = HitTestCell(at); cell >= 0)
             m_nCursor = cell;
     }
-    Invalidate();
 }
 
-void CIDLDView::OnLButtonDblClk(unsigned, platform::Point point) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    PollPause pause(*doc);
-    doc->m_bSendInhibit = 0;
-    if (m_nPage == 0 && HasBlock()) {
-        const platform::Point scroll = ScrollPosition();
-        if (const int cell = DoubleClickCell({point.x + scroll.x, point.y + scroll.y}); cell >= 0) {
+void CIDLDView::DoubleClickAt(platform::Point at) {
+    if (Selectable()) {
+        if (const int cell = DoubleClickCell(at); cell >= 0) {
             m_nCursor = cell;
             InputCell();
         }
     }
-    Invalidate();
-}
-
-void CIDLDView::OnKeyDown(int key, int, unsigned) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    const bool onPage = m_nPage == 0 && HasBlock();
-    switch (key) {
-        case platform::key::kTab:
-            m_nPage = 0;  // the one page
-            CaptureValues();
-            Invalidate();
-            break;
-        case platform::key::kSpace:
-            InputCell();
-            Invalidate();
-            break;
-        case platform::key::kPrior:
-        case platform::key::kNext:
-            doc->m_bSendInhibit = 0;
-            StepCurrentCell(key == platform::key::kPrior);
-            Invalidate();
-            break;
-        case platform::key::kRight:
-        case platform::key::kLeft:
-        case platform::key::kUp:
-        case platform::key::kDown:
-            if (onPage) {
-                MoveCursor(key == platform::key::kRight  ? 0
-                           : key == platform::key::kLeft ? 1
-                           : key == platform::key::kUp   ? 2
-                                                         : 3);
-            }
-            Invalidate();
-            break;
-        default:
-            break;
-    }
-    doc->SendMonitorRequest();
-}
-
-void CIDLDView::OnContextMenu(platform::Point screenPoint) {
-    TrackInputMenu(*this, screenPoint);
 }

@@ -4,9 +4,8 @@
 #include <cstdint>
 
 #include "document/ViewOpenFlag.h"
-#include "platform/view.h"
 #include "settings/CurvePanel.h"
-#include "settings/SettingCommands.h"
+#include "settings/OnePageView.h"
 
 class CQVCOMDoc;
 class PageCanvas;
@@ -19,10 +18,10 @@ class PageCanvas;
 // gives undo, redo and reset. A unit without the block (X1 = -1) shows the
 // frame alone and nothing can be changed.
 //
-// Files: IDLDView.cpp (object, drawing cycle, commands), IDLDInput.cpp
-// (mouse, keys, cursor), IDLDEdit.cpp (stepping, entry, history),
+// Files: IDLDView.cpp (object, drawing cycle, history on show), IDLDInput.cpp
+// (the table under the mouse, the cursor), IDLDEdit.cpp (stepping, entry, history),
 // IDLDPage.cpp (the page painter and its graph).
-class CIDLDView : public platform::ScrollView, private ViewOpenFlag {
+class CIDLDView : public OnePageView, private ViewOpenFlag {
 public:
     // Cursor cells: row × 2 + column; rows 0-2 are points 2-4, column 0 the
     // pressure and column 1 the load.
@@ -32,39 +31,27 @@ public:
     CIDLDView();
     ~CIDLDView() override;
 
-    CQVCOMDoc* GetDocument() const;
-    int OperatingMode() const;
     // The unit has the IDLE-D block (X1 not -1).
     bool HasBlock() const;
     // The point (0-based) of a cursor cell's row.
     static int PointOfCell(int cell) { return cell / 2 + 1; }
 
-    // ---- Framework ---------------------------------------------------------
-    void OnUpdate(platform::View* sender, long hint) override;
-    void OnActivateView(bool activate, platform::View* activated,
-                        platform::View* deactivated) override;
     void OnDraw(platform::Canvas& dc) override;
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(platform::CommandUi& ui) override;
-    bool HasCommandHandler(int id) const override;
+    void OnInput() override { InputCell(); }
 
     // ---- Input (IDLDInput.cpp) -----------------------------------------------
-    void OnLButtonDown(unsigned flags, platform::Point point) override;
-    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
-    void OnKeyDown(int key, int repeat, unsigned flags) override;
-    void OnContextMenu(platform::Point screenPoint) override;
     // The cell under a press (document pixels), -1 none.
     int HitTestCell(platform::Point point) const;
     // The cell under a double-click (document pixels), -1 none.
     int DoubleClickCell(platform::Point point) const;
     // direction 0 right, 1 left, 2 up, 3 down; a move off the table keeps the cell.
-    void MoveCursor(int direction);
+    void MoveSelection(int direction) override;
 
     // ---- Editing (IDLDEdit.cpp) ----------------------------------------------
     // Entry of the cursor's value; online a changed value is sent.
     void InputCell();
     // Page Up (up) or Page Down on the cursor's value; online a change is sent.
-    void StepCurrentCell(bool up);
+    void Step(bool up) override;
     // The view's copy of the five points, from which the graph is drawn.
     void CaptureValues();
     // The history step of the page, at every drawing of it.
@@ -76,16 +63,19 @@ public:
     Curve BuildCurve() const;
 
     // ---- Fields --------------------------------------------------------------
-    int m_cxCell = 0;
-    int m_cyCell = 0;
-    platform::Point m_ptScroll;
     int m_nCursor = 0;
     int m_nPage = 0;
     int m_nLoadScale = 0;
     std::array<float, kPoints> m_afSnap{};
     std::array<std::uint16_t, kPoints> m_awSnap{};
     int m_nTabBand = 4;
-    HistoryRequests m_requests;
+
+protected:
+    void OnTabKey() override;
+    bool Selectable() const override;
+    void PressAt(platform::Point at) override;
+    void DoubleClickAt(platform::Point at) override;
+    bool PageHistoryOnShow(const PageHistory*& history) const override;
 
 private:
     bool EditBoostValue(int point);

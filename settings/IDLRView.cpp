@@ -17,28 +17,21 @@
 
 namespace {
 
-constexpr long kLiveHint = 1;    // the document's live updates, for the air-flow view
 constexpr int kViewBufSlot = 9;  // m_aViewBufLoaded slot of the idle air view
 constexpr int kIdleAirExt = 9;   // m_aExtVariant index of the idle air initial values
 
 }  // namespace
 
-CIDLRView::CIDLRView() : ViewOpenFlag(&AppState::m_bIDLRViewOpen, SetFrom::Drawing) {}
+CIDLRView::CIDLRView()
+    : OnePageView({&idletext::kIdleAirFrameName, &idletext::kIdleAirHeading,
+                   idleframe::kScrollCells, idleframe::kRuleCells}),
+      ViewOpenFlag(&AppState::m_bIDLRViewOpen, SetFrom::Drawing) {}
 
 CIDLRView::~CIDLRView() {
     if (CQVCOMDoc* doc = GetDocument()) {
         doc->m_nSaveKind = 1;
         doc->m_aViewBufLoaded[kViewBufSlot] = 0;
     }
-}
-
-CQVCOMDoc* CIDLRView::GetDocument() const {
-    return dynamic_cast<CQVCOMDoc*>(View::GetDocument());
-}
-
-int CIDLRView::OperatingMode() const {
-    const AppState* app = TheAppState();
-    return app ? app->m_nOperatingMode : ModeOnline;
 }
 
 bool CIDLRView::HasValues() const {
@@ -62,55 +55,15 @@ void CIDLRView::ClearUnusedRows() {
     }
 }
 
-void CIDLRView::OnUpdate(platform::View* sender, long hint) {
-    if (hint == kLiveHint)
-        return;
-    const CQVCOMDoc* doc = GetDocument();
-    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC(); dc && doc) {
-        const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-        const platform::Size cell = settingpage::CharCellSize(*dc);
-        m_cxCell = cell.cx;
-        m_cyCell = cell.cy;
-        dc->SelectFont(previous);
-    }
-    SetScrollSizes({idleframe::kScrollCells.cx * m_cxCell, idleframe::kScrollCells.cy * m_cyCell});
-    ScrollView::OnUpdate(sender, hint);
-    Invalidate();
-}
-
-void CIDLRView::OnActivateView(bool activate, platform::View* activated,
-                               platform::View* deactivated) {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        if (platform::FrameWindow* frame = GetParentFrame())
-            frame->SetWindowText(SettingFrameCaption(InCurrentLanguage(idletext::kIdleAirFrameName),
-                                                     OperatingMode(), *doc));
-        doc->UpdateAllViews(nullptr, 0);
-    }
-    ScrollView::OnActivateView(activate, activated, deactivated);
-}
-
 void CIDLRView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
-    doc->m_bDataShown = 1;
     doc->m_nSaveKind = 1;
-    const int mode = OperatingMode();
-    if (platform::FrameWindow* frame = GetParentFrame())
-        frame->SetWindowText(
-            SettingFrameCaption(InCurrentLanguage(idletext::kIdleAirFrameName), mode, *doc));
+    const platform::Font previousFont = BeginDraw(dc, *doc);
 
-    m_ptScroll = ScrollPosition();
-    const platform::Font previousFont = dc.SelectFont(settingpage::DisplayFont(*doc));
-    const platform::Size cell = settingpage::CharCellSize(dc);
-    m_cxCell = cell.cx;
-    m_cyCell = cell.cy;
-    DrawSettingHeading(dc, *doc, mode, cell, m_ptScroll.x,
-                       {InCurrentLanguage(idletext::kIdleAirHeading), idleframe::kRuleCells,
-                        idleframe::kDataFileCell});
-
-    PageCanvas pc(dc, cell, {0, 0});
+    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
     idleframe::DrawPageFrame(pc, idleframe::SingleTab(idletext::kIdleAirTab));
     doc->m_aViewBufLoaded[kViewBufSlot] = 1;
     ClearUnusedRows();
@@ -136,35 +89,13 @@ void CIDLRView::OnIdleAirValuesRead() {
 // ---- Commands ------------------------------------------------------------------
 
 bool CIDLRView::OnCommand(int id) {
-    switch (id) {
-        case cmdid::kInput:
-            InputCell();
-            Invalidate();
-            return true;
-        case cmdid::kUndo:
-        case cmdid::kRedo:
-        case cmdid::kReset:
-            return true;  // the view keeps no history
-        default:
-            return false;
-    }
+    // The view keeps no history: undo, redo and reset do nothing.
+    if (id == cmdid::kUndo || id == cmdid::kRedo || id == cmdid::kReset)
+        return true;
+    return OnePageView::OnCommand(id);
 }
 
-bool CIDLRView::OnUpdateCommand(platform::CommandUi& ui) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return false;
-    switch (ui.Id()) {
-        case cmdid::kUndo:
-        case cmdid::kRedo:
-        case cmdid::kReset:
-            ui.Enable(false);
-            return true;
-        default:
-            return UpdateSharedSettingCommand(ui, TheAppState(), *doc);
-    }
-}
-
-bool CIDLRView::HasCommandHandler(int id) const {
-    return id == cmdid::kInput || id == cmdid::kUndo || id == cmdid::kRedo || id == cmdid::kReset;
+bool CIDLRView::PageHistoryOnShow(const PageHistory*& history) const {
+    history = nullptr;
+    return true;
 }

@@ -5,7 +5,7 @@
 
 #include "document/ViewEvents.h"
 #include "document/ViewOpenFlag.h"
-#include "platform/view.h"
+#include "settings/OnePageView.h"
 
 class CQVCOMDoc;
 class PageCanvas;
@@ -21,9 +21,9 @@ class PageCanvas;
 // alone and nothing can be changed.
 //
 // Files: IDLRView.cpp (object, drawing cycle, commands), IDLRPage.cpp (the
-// page painter and the cells), IDLRInput.cpp (mouse, keys, cursor),
+// page painter and the cells), IDLRInput.cpp (cells under the mouse, cursor),
 // IDLREdit.cpp (single entry and the learning dialog).
-class CIDLRView : public platform::ScrollView, public ViewEvents, private ViewOpenFlag {
+class CIDLRView : public OnePageView, public ViewEvents, private ViewOpenFlag {
 public:
     // Cells 0-5: the six values; 6: the learning start temperature.
     static constexpr int kValueCells = 6;
@@ -34,8 +34,6 @@ public:
     CIDLRView();
     ~CIDLRView() override;
 
-    CQVCOMDoc* GetDocument() const;
-    int OperatingMode() const;
     // The unit has the idle air values (X9 not -1).
     bool HasValues() const;
     // Whether a value row is in use by its label (rows not in use are "----------").
@@ -43,24 +41,17 @@ public:
     // Rows 3-6 are not in use: their values are set to 0xFFFF.
     void ClearUnusedRows();
 
-    // ---- Framework ---------------------------------------------------------
-    void OnUpdate(platform::View* sender, long hint) override;
-    void OnActivateView(bool activate, platform::View* activated,
-                        platform::View* deactivated) override;
     void OnDraw(platform::Canvas& dc) override;
     bool OnCommand(int id) override;
-    bool OnUpdateCommand(platform::CommandUi& ui) override;
-    bool HasCommandHandler(int id) const override;
+    void OnInput() override { InputCell(); }
     // The timers read the values again: a redraw when what is shown changed.
     void OnIdleAirValuesRead() override;
 
     // ---- Input (IDLRInput.cpp) -----------------------------------------------
-    void OnLButtonDown(unsigned flags, platform::Point point) override;
-    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
-    void OnKeyDown(int key, int repeat, unsigned flags) override;
-    void OnContextMenu(platform::Point screenPoint) override;
-    // forwards +1 or backwards -1; a move off cells 0-6 keeps the cell.
-    void MoveCursor(bool forwards);
+    // Right and down forwards, left and up backwards; a move off cells 0-6
+    // keeps the cell.
+    void MoveSelection(int direction) override;
+    void Step(bool up) override;
 
     // ---- Editing (IDLREdit.cpp) ----------------------------------------------
     // Entry of the cursor's cell; online the changed block is sent.
@@ -76,12 +67,16 @@ public:
     int HitTestCell(platform::Point point) const;
 
     // ---- Fields --------------------------------------------------------------
-    int m_cxCell = 0;
-    int m_cyCell = 0;
-    platform::Point m_ptScroll;
     int m_nCursor = 0;
     int m_nPage = 0;
     int m_nTabBand = 4;
+
+protected:
+    void OnTabKey() override;
+    bool Selectable() const override;
+    void PressAt(platform::Point at) override;
+    void DoubleClickAt(platform::Point at) override;
+    bool PageHistoryOnShow(const PageHistory*& history) const override;
 
 private:
     bool EditIdleAirValue(int row);

@@ -12,7 +12,6 @@
 #include "settings/IgniteView.h"
 #include "settings/IgnitionCellEdit.h"
 #include "settings/IgnitionCells.h"
-#include "settings/SettingMenu.h"
 #include "settings/SettingPage.h"
 #include "settings/TabStrip.h"
 
@@ -81,30 +80,14 @@ void CIgniteView::OnKeyDown(int key, int, unsigned) {
             doc->m_bSendInhibit = 0;
             StepAndSend(key == platform::key::kPrior);
             break;
-        case platform::key::kRight:
-            MoveCursor(0);
-            Invalidate();
-            break;
-        case platform::key::kLeft:
-            MoveCursor(1);
-            Invalidate();
-            break;
-        case platform::key::kUp:
-            MoveCursor(2);
-            Invalidate();
-            break;
-        case platform::key::kDown:
-            MoveCursor(3);
-            Invalidate();
-            break;
         default:
+            if (const int direction = ArrowDirection(key); direction >= 0) {
+                MoveCursor(direction);
+                Invalidate();
+            }
             break;
     }
     doc->SendMonitorRequest();
-}
-
-void CIgniteView::OnContextMenu(platform::Point screenPoint) {
-    TrackInputMenu(*this, screenPoint);
 }
 
 void CIgniteView::MoveCursor(int direction) {

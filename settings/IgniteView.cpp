@@ -15,15 +15,14 @@
 
 namespace {
 
-constexpr long kLiveHint = 1;    // the document's live updates, for the air-flow view
 constexpr int kViewBufSlot = 2;  // m_aViewBufLoaded slot of the ignition view
-constexpr int kScrollCells[] = {45, 30};
-constexpr int kRuleCells = 50;
-constexpr int kDataFileCell = 25;
+constexpr platform::Size kScrollCells{45, 30};
 
 }  // namespace
 
-CIgniteView::CIgniteView() : ViewOpenFlag(&AppState::m_bIgniteViewOpen, SetFrom::Drawing) {}
+CIgniteView::CIgniteView()
+    : SettingView({&ignitiontext::kFrameName, &ignitiontext::kHeading, kScrollCells}),
+      ViewOpenFlag(&AppState::m_bIgniteViewOpen, SetFrom::Drawing) {}
 
 CIgniteView::~CIgniteView() {
     if (CQVCOMDoc* doc = GetDocument()) {
@@ -32,64 +31,17 @@ CIgniteView::~CIgniteView() {
     }
 }
 
-CQVCOMDoc* CIgniteView::GetDocument() const {
-    return dynamic_cast<CQVCOMDoc*>(View::GetDocument());
-}
-
-int CIgniteView::OperatingMode() const {
-    const AppState* app = TheAppState();
-    return app ? app->m_nOperatingMode : ModeOnline;
-}
-
-void CIgniteView::OnUpdate(platform::View* sender, long hint) {
-    if (hint == kLiveHint)
-        return;
-    const CQVCOMDoc* doc = GetDocument();
-    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC(); dc && doc) {
-        const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-        const platform::Size cell = settingpage::CharCellSize(*dc);
-        m_cxCell = cell.cx;
-        m_cyCell = cell.cy;
-        dc->SelectFont(previous);
-    }
-    SetScrollSizes({kScrollCells[0] * m_cxCell, kScrollCells[1] * m_cyCell});
-    ScrollView::OnUpdate(sender, hint);
-    Invalidate();
-}
-
-void CIgniteView::OnActivateView(bool activate, platform::View* activated,
-                                 platform::View* deactivated) {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        if (platform::FrameWindow* frame = GetParentFrame())
-            frame->SetWindowText(SettingFrameCaption(InCurrentLanguage(ignitiontext::kFrameName),
-                                                     OperatingMode(), *doc));
-        doc->UpdateAllViews(nullptr, 0);
-    }
-    ScrollView::OnActivateView(activate, activated, deactivated);
-}
-
 void CIgniteView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
-    doc->m_bDataShown = 1;
     doc->m_nSaveKind = 1;
-    const int mode = OperatingMode();
-    if (platform::FrameWindow* frame = GetParentFrame())
-        frame->SetWindowText(
-            SettingFrameCaption(InCurrentLanguage(ignitiontext::kFrameName), mode, *doc));
-
-    const platform::Font previousFont = dc.SelectFont(settingpage::DisplayFont(*doc));
-    const platform::Size cell = settingpage::CharCellSize(dc);
-    m_cxCell = cell.cx;
-    m_cyCell = cell.cy;
-    DrawSettingHeading(dc, *doc, mode, cell, ScrollPosition().x,
-                       {InCurrentLanguage(ignitiontext::kHeading), kRuleCells, kDataFileCell});
+    const platform::Font previousFont = BeginDraw(dc, *doc);
 
     m_nTabBand = kFrontBand;
     m_nPageSet = IgnitionPageSetOf(doc->m_aVariant[kIgnitionLayout]);
-    PageCanvas pc(dc, cell, {0, 0});
+    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
     const TableFrame frame = Frame();
     const TabSet& tabs = CurrentTabSet();
     DrawTabCaptions(pc, tabs, CurrentTab(), m_nTabBand);
@@ -163,6 +115,12 @@ void CIgniteView::PageHistoryStep() {
     });
 }
 
+bool CIgniteView::PageHistoryOnShow(const PageHistory*& history) const {
+    if (CQVCOMDoc* doc = GetDocument())
+        history = IgnitionPageHistory(*doc, CurrentPage());
+    return true;
+}
+
 void CIgniteView::SendCursorPart() {
     CQVCOMDoc* doc = GetDocument();
     if (doc && OperatingMode() == ModeOnline)
@@ -177,37 +135,4 @@ void CIgniteView::LimitCursor() {
 int CIgniteView::CellRaw(int cell) const {
     CQVCOMDoc* doc = GetDocument();
     return doc ? IgnitionCellByte(*doc, CurrentPage(), cell) : 0;
-}
-
-// ---- Commands ------------------------------------------------------------------
-
-bool CIgniteView::OnCommand(int id) {
-    switch (id) {
-        case cmdid::kInput:
-            InputCell();
-            Invalidate();
-            return true;
-        case cmdid::kUndo:
-        case cmdid::kRedo:
-        case cmdid::kReset:
-            m_requests.Request(id);
-            if (CQVCOMDoc* doc = GetDocument())
-                doc->UpdateAllViews(nullptr, 0);
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CIgniteView::OnUpdateCommand(platform::CommandUi& ui) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return false;
-    if (UpdateHistoryCommand(ui, IgnitionPageHistory(*doc, CurrentPage())))
-        return true;
-    return UpdateSharedSettingCommand(ui, TheAppState(), *doc);
-}
-
-bool CIgniteView::HasCommandHandler(int id) const {
-    return id == cmdid::kInput || id == cmdid::kUndo || id == cmdid::kRedo || id == cmdid::kReset;
 }

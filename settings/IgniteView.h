@@ -5,11 +5,10 @@
 #include <optional>
 
 #include "document/ViewOpenFlag.h"
-#include "platform/view.h"
 #include "settings/CurvePanel.h"
 #include "settings/IgnitionPages.h"
 #include "settings/SetSelector.h"
-#include "settings/SettingCommands.h"
+#include "settings/SettingView.h"
 
 class CQVCOMDoc;
 class PageCanvas;
@@ -28,22 +27,13 @@ class PageCanvas;
 // moves), IgnitionCellEdit.cpp (the rules of a step and an entry),
 // IgnitionGraph.cpp (the graphs), IgnitionTimingPages.cpp and
 // IgnitionCoilPages.cpp (the page painters).
-class CIgniteView : public platform::ScrollView, private ViewOpenFlag {
+class CIgniteView : public SettingView, private ViewOpenFlag {
 public:
     CIgniteView();
     ~CIgniteView() override;
 
-    CQVCOMDoc* GetDocument() const;
-    int OperatingMode() const;
-
-    // ---- Framework -------------------------------------------------------------
-    void OnUpdate(platform::View* sender, long hint) override;
-    void OnActivateView(bool activate, platform::View* activated,
-                        platform::View* deactivated) override;
     void OnDraw(platform::Canvas& dc) override;
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(platform::CommandUi& ui) override;
-    bool HasCommandHandler(int id) const override;
+    void OnInput() override { InputCell(); }
 
     // ---- Pages -----------------------------------------------------------------
     // The page index on show (of the side on show).
@@ -68,7 +58,6 @@ public:
     void OnLButtonDown(unsigned flags, platform::Point point) override;
     void OnLButtonDblClk(unsigned flags, platform::Point point) override;
     void OnKeyDown(int key, int repeat, unsigned flags) override;
-    void OnContextMenu(platform::Point screenPoint) override;
     // direction 0 right, 1 left, 2 up, 3 down.
     void MoveCursor(int direction);
     // Page Up (up) or Page Down: the step, the page redrawn on a window
@@ -111,8 +100,6 @@ public:
     int CellRaw(int cell) const;
 
     // ---- Fields ----------------------------------------------------------------
-    int m_cxCell = 0;
-    int m_cyCell = 0;
     int m_nCursor = 0;
     int m_nPage = 0;
     int m_nExtPage = 0;
@@ -122,5 +109,7 @@ public:
     int m_nTabBand = kFrontBand;
     int m_nPageSet = 0;
     int m_bExtSet = 0;
-    HistoryRequests m_requests;
+
+protected:
+    bool PageHistoryOnShow(const PageHistory*& history) const override;
 };

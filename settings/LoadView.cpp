@@ -21,7 +21,7 @@ namespace {
 constexpr int kLayoutSlot = 33;    // m_aVariant index of the load layout
 constexpr int kLoadExtension = 0;  // m_aExtVariant index of the load blocks
 constexpr int kViewBufSlot = 7;    // m_aViewBufLoaded slot, shared with the rev view
-constexpr int kScrollCells = 45;
+constexpr platform::Size kScrollCells{45, 30};
 constexpr TableFrame kFrame{8, 20, 168, 112};
 
 constexpr TabEntry Tab(int column, int left, int right, const LocalText& caption) {
@@ -41,8 +41,7 @@ int CellTop(int item, int count) {
 }  // namespace
 
 CLoadView::CLoadView()
-    : EngineSettingView(
-          {&enginetext::kLoadFrameName, &enginetext::kLoadHeading, kScrollCells, true}),
+    : OnePageView({&enginetext::kLoadFrameName, &enginetext::kLoadHeading, kScrollCells}),
       ViewOpenFlag(&AppState::m_bLoadViewOpen, SetFrom::Drawing) {}
 
 CLoadView::~CLoadView() {
@@ -242,50 +241,16 @@ void CLoadView::MoveSelection(int direction) {
         m_nSelItem = next;
 }
 
-void CLoadView::OnKeyDown(int key, int, unsigned) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    switch (key) {
-        case platform::key::kTab:
-            // Only the pages the layout's tabs list.
-            m_nPage = m_nPage + 1 >= LoadPageCount(LayoutCode()) ? 0 : m_nPage + 1;
-            Invalidate();
-            break;
-        case platform::key::kSpace:
-            InputCell();
-            break;
-        case platform::key::kPrior:
-        case platform::key::kNext:
-            doc->m_bSendInhibit = 0;
-            Step(key == platform::key::kPrior);
-            Invalidate();
-            break;
-        case platform::key::kRight:
-        case platform::key::kLeft:
-        case platform::key::kUp:
-        case platform::key::kDown:
-            if (BlockPresent()) {
-                MoveSelection(key == platform::key::kRight  ? 0
-                              : key == platform::key::kLeft ? 1
-                              : key == platform::key::kUp   ? 2
-                                                            : 3);
-            }
-            Invalidate();
-            break;
-        default:
-            break;
-    }
-    doc->SendMonitorRequest();
+void CLoadView::OnTabKey() {
+    // Only the pages the layout's tabs list.
+    m_nPage = m_nPage + 1 >= LoadPageCount(LayoutCode()) ? 0 : m_nPage + 1;
 }
 
-void CLoadView::OnLButtonDown(unsigned, platform::Point point) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
-    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+bool CLoadView::Selectable() const {
+    return BlockPresent();
+}
+
+void CLoadView::PressAt(platform::Point at) {
     const int tab = HitTab(Tabs(), m_nPage, {m_cxCell, m_cyCell}, at);
     if (tab >= 0 && tab != m_nPage) {
         m_nPage = tab;
@@ -295,21 +260,13 @@ void CLoadView::OnLButtonDown(unsigned, platform::Point point) {
         if (const int item = ItemAt(at); item >= 0)
             m_nSelItem = item;
     }
-    Invalidate();
 }
 
-void CLoadView::OnLButtonDblClk(unsigned, platform::Point point) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    PollPause pause(*doc);
-    doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
+void CLoadView::DoubleClickAt(platform::Point at) {
     if (BlockPresent()) {
-        if (const int item = ItemAt({point.x + scroll.x, point.y + scroll.y}); item >= 0) {
+        if (const int item = ItemAt(at); item >= 0) {
             m_nSelItem = item;
             InputCell();
         }
     }
-    Invalidate();
 }

@@ -2,8 +2,8 @@
 
 #include "document/ViewOpenFlag.h"
 #include "platform/view.h"
-#include "settings/EngineSettingView.h"
 #include "settings/LoadItems.h"
+#include "settings/OnePageView.h"
 
 struct TabSet;
 class PageCanvas;
@@ -14,16 +14,14 @@ class PageCanvas;
 // with the mouse or the arrow keys, steps it with Page Up / Page Down,
 // types it, and undoes, redoes or resets the page; online every change is
 // sent at once.
-class CLoadView : public EngineSettingView, private ViewOpenFlag {
+class CLoadView : public OnePageView, private ViewOpenFlag {
 public:
     CLoadView();
     ~CLoadView() override;
 
     void OnDraw(platform::Canvas& dc) override;
-    void OnLButtonDown(unsigned flags, platform::Point point) override;
-    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
-    void OnKeyDown(int key, int repeat, unsigned flags) override;
-    void InputCell() override;
+    void OnInput() override { InputCell(); }
+    void InputCell();
 
     // m_aVariant[33]: -1, 0 or 1.
     int LayoutCode() const;
@@ -38,14 +36,18 @@ public:
     // The item whose value cell holds a document point, or -1.
     int ItemAt(platform::Point point) const;
     // Page Up (up) or Page Down on the selected item, then the send.
-    void Step(bool up);
+    void Step(bool up) override;
     // direction 0 right, 1 left, 2 up, 3 down.
-    void MoveSelection(int direction);
+    void MoveSelection(int direction) override;
 
     int m_nSelItem = 0;
     int m_nPage = kLoadPage;
 
 protected:
+    void OnTabKey() override;
+    bool Selectable() const override;
+    void PressAt(platform::Point at) override;
+    void DoubleClickAt(platform::Point at) override;
     bool PageHistoryOnShow(const PageHistory*& history) const override;
 
 private:

@@ -23,13 +23,12 @@ namespace {
 
 constexpr int kTimingVariantSlot = 12;  // m_aVariant index
 constexpr int kViewBufSlot = 4;         // m_aViewBufLoaded slot
-constexpr int kScrollCells = 45;
+constexpr platform::Size kScrollCells{45, 30};
 
 }  // namespace
 
 CPRTmView::CPRTmView()
-    : EngineSettingView(
-          {&enginetext::kPressureFrameName, &enginetext::kPressureHeading, kScrollCells, true}),
+    : OnePageView({&enginetext::kPressureFrameName, &enginetext::kPressureHeading, kScrollCells}),
       ViewOpenFlag(&AppState::m_bPRTmViewOpen, SetFrom::Drawing) {}
 
 CPRTmView::~CPRTmView() {
@@ -181,26 +180,7 @@ void CPRTmView::InputCell() {
 }
 
 void CPRTmView::MoveSelection(int direction) {
-    m_nSelCell = std::clamp(m_nSelCell, 0, kTimingCells - 1);
-    int next = m_nSelCell;
-    switch (direction) {
-        case 0:
-            next = m_nSelCell % 2 == 0 ? m_nSelCell + 1 : m_nSelCell;
-            break;
-        case 1:
-            next = m_nSelCell % 2 == 1 ? m_nSelCell - 1 : m_nSelCell;
-            break;
-        case 2:
-            next = m_nSelCell - 2;
-            break;
-        case 3:
-            next = m_nSelCell + 2;
-            break;
-        default:
-            break;
-    }
-    if (next >= 0 && next < kTimingCells)
-        m_nSelCell = next;
+    m_nSelCell = MoveInTwoColumns(m_nSelCell, kTimingCells, direction);
 }
 
 int CPRTmView::CellAt(platform::Point point, bool press) const {
@@ -226,71 +206,29 @@ int CPRTmView::CellAt(platform::Point point, bool press) const {
     return row >= 0 && row < kTimingPoints ? 2 * row + column : -1;
 }
 
-void CPRTmView::OnKeyDown(int key, int, unsigned) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    switch (key) {
-        case platform::key::kTab:
-            m_nPage = 0;
-            CaptureValues();
-            Invalidate();
-            break;
-        case platform::key::kSpace:
-            InputCell();
-            break;
-        case platform::key::kPrior:
-        case platform::key::kNext:
-            doc->m_bSendInhibit = 0;
-            Step(key == platform::key::kPrior);
-            Invalidate();
-            break;
-        case platform::key::kRight:
-        case platform::key::kLeft:
-        case platform::key::kUp:
-        case platform::key::kDown:
-            if (HasBlock() && m_nPage == 0) {
-                MoveSelection(key == platform::key::kRight  ? 0
-                              : key == platform::key::kLeft ? 1
-                              : key == platform::key::kUp   ? 2
-                                                            : 3);
-            }
-            Invalidate();
-            break;
-        default:
-            break;
-    }
-    doc->SendMonitorRequest();
+void CPRTmView::OnTabKey() {
+    m_nPage = 0;
+    CaptureValues();
 }
 
-void CPRTmView::OnLButtonDown(unsigned, platform::Point point) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
-    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+bool CPRTmView::Selectable() const {
+    return HasBlock() && m_nPage == 0;
+}
+
+void CPRTmView::PressAt(platform::Point at) {
     if (at.y >= 3 * m_cyCell && at.y <= 5 * m_cyCell)
         CaptureValues();
-    if (HasBlock() && m_nPage == 0) {
+    if (Selectable()) {
         if (const int cell = CellAt(at, true); cell >= 0)
             m_nSelCell = cell;
     }
-    Invalidate();
 }
 
-void CPRTmView::OnLButtonDblClk(unsigned, platform::Point point) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    PollPause pause(*doc);
-    doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
-    if (HasBlock() && m_nPage == 0) {
-        if (const int cell = CellAt({point.x + scroll.x, point.y + scroll.y}, false); cell >= 0) {
+void CPRTmView::DoubleClickAt(platform::Point at) {
+    if (Selectable()) {
+        if (const int cell = CellAt(at, false); cell >= 0) {
             m_nSelCell = cell;
             InputCell();
         }
     }
-    Invalidate();
 }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kRevVariantSlot = 17;  // m_aVariant index
 constexpr int kViewBufSlot = 7;      // m_aViewBufLoaded slot, shared with the load view
-constexpr int kScrollCells = 45;
+constexpr platform::Size kScrollCells{45, 30};
 constexpr int kFrameLeft = 8, kFrameTop = 20, kFrameRight = 168, kFrameBottom = 112;
 
 const TabSet kTabs{1,
@@ -40,7 +40,7 @@ int ItemTop(int item) {
 }  // namespace
 
 CRevView::CRevView()
-    : EngineSettingView({&enginetext::kRevFrameName, &enginetext::kRevHeading, kScrollCells, true}),
+    : OnePageView({&enginetext::kRevFrameName, &enginetext::kRevHeading, kScrollCells}),
       ViewOpenFlag(&AppState::m_bRevViewOpen, SetFrom::Drawing) {}
 
 CRevView::~CRevView() {
@@ -357,50 +357,16 @@ int CRevView::RowAt(platform::Point point, bool press) const {
     return row >= 0 && row < kWaterTempRows && !IsFixedWaterRow(row) ? row : -1;
 }
 
-void CRevView::OnKeyDown(int key, int, unsigned) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    switch (key) {
-        case platform::key::kTab:
-            m_nPage = m_nPage == kRevPage ? kWaterTempPage : kRevPage;
-            CaptureValues();
-            Invalidate();
-            break;
-        case platform::key::kSpace:
-            InputCell();
-            break;
-        case platform::key::kPrior:
-        case platform::key::kNext:
-            doc->m_bSendInhibit = 0;
-            Step(key == platform::key::kPrior);
-            Invalidate();
-            break;
-        case platform::key::kRight:
-        case platform::key::kLeft:
-        case platform::key::kUp:
-        case platform::key::kDown:
-            if (HasBlock()) {
-                MoveSelection(key == platform::key::kRight  ? 0
-                              : key == platform::key::kLeft ? 1
-                              : key == platform::key::kUp   ? 2
-                                                            : 3);
-            }
-            Invalidate();
-            break;
-        default:
-            break;
-    }
-    doc->SendMonitorRequest();
+void CRevView::OnTabKey() {
+    m_nPage = m_nPage == kRevPage ? kWaterTempPage : kRevPage;
+    CaptureValues();
 }
 
-void CRevView::OnLButtonDown(unsigned, platform::Point point) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
-    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+bool CRevView::Selectable() const {
+    return HasBlock();
+}
+
+void CRevView::PressAt(platform::Point at) {
     if (at.y >= 4 * m_cyCell && at.y <= 5 * m_cyCell) {
         if (HasBlock()) {
             if (at.x >= 2 * m_cxCell && at.x < 8 * m_cxCell)
@@ -414,21 +380,13 @@ void CRevView::OnLButtonDown(unsigned, platform::Point point) {
         if (const int row = RowAt(at, true); row >= 0)
             m_nSelItem = row;
     }
-    Invalidate();
 }
 
-void CRevView::OnLButtonDblClk(unsigned, platform::Point point) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    PollPause pause(*doc);
-    doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
+void CRevView::DoubleClickAt(platform::Point at) {
     if (HasBlock()) {
-        if (const int row = RowAt({point.x + scroll.x, point.y + scroll.y}, false); row >= 0) {
+        if (const int row = RowAt(at, false); row >= 0) {
             m_nSelItem = row;
             InputCell();
         }
     }
-    Invalidate();
 }

@@ -5,7 +5,7 @@
 
 #include "document/ViewOpenFlag.h"
 #include "platform/view.h"
-#include "settings/EngineSettingView.h"
+#include "settings/OnePageView.h"
 
 struct TabSet;
 class PageCanvas;
@@ -16,7 +16,7 @@ class PageCanvas;
 // with Page Up / Page Down, types it, and undoes, redoes or resets the page;
 // online every change is sent at once. Without a rev block (rev layout -1)
 // it shows its heading and frame and takes no edit.
-class CRevView : public EngineSettingView, private ViewOpenFlag {
+class CRevView : public OnePageView, private ViewOpenFlag {
 public:
     static constexpr int kRevPage = 0;
     static constexpr int kWaterTempPage = 1;
@@ -25,10 +25,8 @@ public:
     ~CRevView() override;
 
     void OnDraw(platform::Canvas& dc) override;
-    void OnLButtonDown(unsigned flags, platform::Point point) override;
-    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
-    void OnKeyDown(int key, int repeat, unsigned flags) override;
-    void InputCell() override;
+    void OnInput() override { InputCell(); }
+    void InputCell();
 
     // m_aVariant[17]; -1 without a rev block.
     int RevVariant() const;
@@ -38,9 +36,9 @@ public:
     // The graph's copy of the water values.
     void CaptureValues();
     // Page Up (up) or Page Down on the selected row, then the send.
-    void Step(bool up);
+    void Step(bool up) override;
     // direction 0 right, 1 left, 2 up, 3 down.
-    void MoveSelection(int direction);
+    void MoveSelection(int direction) override;
     // The row under a document point (press: the mouse rules of a click,
     // else those of a double click), or -1.
     int RowAt(platform::Point point, bool press) const;
@@ -53,6 +51,10 @@ public:
     std::array<std::uint16_t, 6> m_awGraphValue{};
 
 protected:
+    void OnTabKey() override;
+    bool Selectable() const override;
+    void PressAt(platform::Point at) override;
+    void DoubleClickAt(platform::Point at) override;
     bool PageHistoryOnShow(const PageHistory*& history) const override;
 
 private:

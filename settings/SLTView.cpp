@@ -23,12 +23,12 @@ namespace {
 
 constexpr int kSltVariantSlot = 32;  // m_aVariant index
 constexpr int kViewBufSlot = 5;      // m_aViewBufLoaded slot
-constexpr int kScrollCells = 45;
+constexpr platform::Size kScrollCells{45, 30};
 
 }  // namespace
 
 CSLTView::CSLTView()
-    : EngineSettingView({&enginetext::kSltFrameName, &enginetext::kSltHeading, kScrollCells, true}),
+    : OnePageView({&enginetext::kSltFrameName, &enginetext::kSltHeading, kScrollCells}),
       ViewOpenFlag(&AppState::m_bSLTViewOpen, SetFrom::Drawing) {}
 
 CSLTView::~CSLTView() {
@@ -186,26 +186,7 @@ void CSLTView::InputCell() {
 }
 
 void CSLTView::MoveSelection(int direction) {
-    m_nSelCell = std::clamp(m_nSelCell, 0, kSltCells - 1);
-    int next = m_nSelCell;
-    switch (direction) {
-        case 0:
-            next = m_nSelCell % 2 == 0 ? m_nSelCell + 1 : m_nSelCell;
-            break;
-        case 1:
-            next = m_nSelCell % 2 == 1 ? m_nSelCell - 1 : m_nSelCell;
-            break;
-        case 2:
-            next = m_nSelCell - 2;
-            break;
-        case 3:
-            next = m_nSelCell + 2;
-            break;
-        default:
-            break;
-    }
-    if (next >= 0 && next < kSltCells)
-        m_nSelCell = next;
+    m_nSelCell = MoveInTwoColumns(m_nSelCell, kSltCells, direction);
 }
 
 int CSLTView::CellAt(platform::Point point, bool press) const {
@@ -233,68 +214,27 @@ int CSLTView::CellAt(platform::Point point, bool press) const {
     return row >= 0 && cell < kSltCells ? cell : -1;
 }
 
-void CSLTView::OnKeyDown(int key, int, unsigned) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    switch (key) {
-        case platform::key::kTab:
-            m_nPage = 0;
-            CaptureValues();
-            Invalidate();
-            break;
-        case platform::key::kSpace:
-            InputCell();
-            break;
-        case platform::key::kPrior:
-        case platform::key::kNext:
-            doc->m_bSendInhibit = 0;
-            Step(key == platform::key::kPrior);
-            Invalidate();
-            break;
-        case platform::key::kRight:
-        case platform::key::kLeft:
-        case platform::key::kUp:
-        case platform::key::kDown:
-            if (HasBlock() && m_nPage == 0) {
-                MoveSelection(key == platform::key::kRight  ? 0
-                              : key == platform::key::kLeft ? 1
-                              : key == platform::key::kUp   ? 2
-                                                            : 3);
-            }
-            Invalidate();
-            break;
-        default:
-            break;
-    }
-    doc->SendMonitorRequest();
+void CSLTView::OnTabKey() {
+    m_nPage = 0;
+    CaptureValues();
 }
 
-void CSLTView::OnLButtonDown(unsigned, platform::Point point) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
-    if (HasBlock() && m_nPage == 0) {
-        if (const int cell = CellAt({point.x + scroll.x, point.y + scroll.y}, true); cell >= 0)
+bool CSLTView::Selectable() const {
+    return HasBlock() && m_nPage == 0;
+}
+
+void CSLTView::PressAt(platform::Point at) {
+    if (Selectable()) {
+        if (const int cell = CellAt(at, true); cell >= 0)
             m_nSelCell = cell;
     }
-    Invalidate();
 }
 
-void CSLTView::OnLButtonDblClk(unsigned, platform::Point point) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    PollPause pause(*doc);
-    doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
-    if (HasBlock() && m_nPage == 0) {
-        if (const int cell = CellAt({point.x + scroll.x, point.y + scroll.y}, false); cell >= 0) {
+void CSLTView::DoubleClickAt(platform::Point at) {
+    if (Selectable()) {
+        if (const int cell = CellAt(at, false); cell >= 0) {
             m_nSelCell = cell;
             InputCell();
         }
     }
-    Invalidate();
 }

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kViewBufSlot = 2;  // m_aViewBufLoaded slot
-constexpr int kScrollCells = 50;
+constexpr platform::Size kScrollCells{50, 30};
 constexpr platform::Color kGridLilacLine = platform::Rgb(200, 200, 250);
 constexpr platform::Color kSelectionMarker = platform::Rgb(0, 100, 250);
 
@@ -29,16 +29,15 @@ SequentialBlock& Block(CQVCOMDoc& doc) {
 }  // namespace
 
 Cseqset::Cseqset()
-    : EngineSettingView(
-          {&enginetext::kSequentialTitle, &enginetext::kSequentialTitle, kScrollCells, false}),
+    : SettingView({.frameName = &enginetext::kSequentialTitle,
+                   .heading = &enginetext::kSequentialTitle,
+                   .scrollCells = kScrollCells,
+                   .input = false,
+                   .history = false}),
       ViewOpenFlag(&AppState::m_bSeqsetOpen, SetFrom::Construction) {}
 
-std::string Cseqset::FrameTitle(const CQVCOMDoc&) const {
+std::string Cseqset::FrameTitle(const CQVCOMDoc&, const LocalText&) const {
     return InCurrentLanguage(enginetext::kSequentialTitle);
-}
-
-bool Cseqset::PageHistoryOnShow(const PageHistory*&) const {
-    return false;
 }
 
 void Cseqset::OnDraw(platform::Canvas& dc) {
@@ -227,16 +226,14 @@ void Cseqset::OnKeyDown(int key, int, unsigned) {
 }
 
 void Cseqset::OnLButtonDown(unsigned, platform::Point point) {
-    const platform::Point scroll = ScrollPosition();
-    if (const int cell = CellAt({point.x + scroll.x, point.y + scroll.y}); cell >= 0) {
+    if (const int cell = CellAt(DocumentPoint(point)); cell >= 0) {
         m_nSelCell = cell;
         Invalidate();
     }
 }
 
 void Cseqset::OnLButtonDblClk(unsigned, platform::Point point) {
-    const platform::Point scroll = ScrollPosition();
-    if (const int cell = CellAt({point.x + scroll.x, point.y + scroll.y}); cell >= 0) {
+    if (const int cell = CellAt(DocumentPoint(point)); cell >= 0) {
         m_nSelCell = cell;
         InputCell();
         Invalidate();

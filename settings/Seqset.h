@@ -2,7 +2,7 @@
 
 #include "document/ViewOpenFlag.h"
 #include "platform/view.h"
-#include "settings/EngineSettingView.h"
+#include "settings/SettingView.h"
 
 class PageCanvas;
 
@@ -12,7 +12,7 @@ class PageCanvas;
 // by one byte with Page Up / Page Down or types it; online the block is
 // sent after every step and after every entry dialog (OK or Cancel). It
 // keeps no history and asks for no monitor sample after keys.
-class Cseqset : public EngineSettingView, private ViewOpenFlag {
+class Cseqset : public SettingView, private ViewOpenFlag {
 public:
     Cseqset();
 
@@ -20,7 +20,7 @@ public:
     void OnLButtonDown(unsigned flags, platform::Point point) override;
     void OnLButtonDblClk(unsigned flags, platform::Point point) override;
     void OnKeyDown(int key, int repeat, unsigned flags) override;
-    void InputCell() override;
+    void InputCell();
 
     // The cell under a document point, or -1.
     int CellAt(platform::Point point) const;
@@ -29,8 +29,7 @@ public:
     int m_nSelCell = 0;
 
 protected:
-    std::string FrameTitle(const CQVCOMDoc& doc) const override;
-    bool PageHistoryOnShow(const PageHistory*& history) const override;
+    std::string FrameTitle(const CQVCOMDoc& doc, const LocalText& name) const override;
 
 private:
     void DrawFrame(PageCanvas& pc);

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/view.h"
+#include "resources/LocalText.h"
+#include "settings/SettingCommands.h"
+
+class CQVCOMDoc;
+class PageCanvas;
+class PageHistory;
+
+// The one tab (2 to 8 cells across, in cell row 4) of a one-page screen and
+// the frame's top edge beside it, in the canvas's pen.
+void DrawSingleTab(PageCanvas& pc);
+
+// The direction an arrow key moves a cursor: 0 right, 1 left, 2 up, 3 down;
+// -1 for any other key.
+int ArrowDirection(int key);
+
+// What every setting view shares: the document and the operating mode, the
+// frame title, the display font and character cell, the heading with its
+// rule, the scroll area, the document's updates (the live hint is passed to
+// OnLiveUpdate alone), the activation, and the Input, Undo, Redo and Reset
+// commands with their update rules and the context menu. A view keeps its
+// pages, its painting and its input.
+class SettingView : public platform::ScrollView {
+public:
+    struct Look {
+        const LocalText* frameName;
+        const LocalText* heading;
+        platform::Size scrollCells;  // the scroll area in cells
+        int ruleCells = 50;          // the heading's rule
+        bool input = true;           // the Input command and the context menu
+        bool history = true;         // Undo, Redo and Reset
+        // The frame's name while the view is activated (null: frameName).
+        const LocalText* activeFrameName = nullptr;
+    };
+    explicit SettingView(const Look& look) : m_look(look) {}
+
+    CQVCOMDoc* GetDocument() const;
+    int OperatingMode() const;
+    bool Online() const;
+
+    void OnUpdate(platform::View* sender, long hint) final;
+    void OnActivateView(bool activate, platform::View* activated,
+                        platform::View* deactivated) override;
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(platform::CommandUi& ui) override;
+    bool HasCommandHandler(int id) const override;
+    void OnContextMenu(platform::Point screenPoint) override;
+
+    // The value entry of the selection: the Input command (and Space).
+    virtual void OnInput() {}
+
+    int m_cxCell = 0;
+    int m_cyCell = 0;
+    HistoryRequests m_requests;
+
+protected:
+    // A live sample was stored (the document's live hint); views that show
+    // live values act on it, the others ignore it.
+    virtual void OnLiveUpdate() {}
+    // Any other update of the document, after the view was laid out again.
+    virtual void OnLaidOut() {}
+    // The document's views were updated on the view's activation.
+    virtual void OnActivated(CQVCOMDoc& /*doc*/) {}
+    // The title of the view's frame, of the view's name.
+    virtual std::string FrameTitle(const CQVCOMDoc& doc, const LocalText& name) const;
+    // The history of the page on show; none (false) leaves the history
+    // commands as they are, as while the unit has no such block. A null
+    // history on a present block disables them.
+    virtual bool PageHistoryOnShow(const PageHistory*& /*history*/) const { return false; }
+    // The update rule of a command other than undo, redo and reset.
+    virtual bool UpdateViewCommand(platform::CommandUi& ui, const CQVCOMDoc& doc);
+    // The start of every draw pass: the data-shown word, the frame title,
+    // the display font (the previous font is returned), the character cell
+    // and the heading with its rule.
+    platform::Font BeginDraw(platform::Canvas& dc, CQVCOMDoc& doc);
+    // The draw pass of a view with one page: the frame open at the top, the
+    // tab with its caption while the unit has the block, the values captured
+    // into the view on its first drawing (the view's m_aViewBufLoaded slot),
+    // then the page under its tab when it is shown.
+    struct OnePage {
+        const LocalText& tab;
+        int viewBufSlot;
+        bool hasBlock;
+        bool shown;
+    };
+    void DrawOnePageView(platform::Canvas& dc, const OnePage& page,
+                         const std::function<void()>& capture,
+                         const std::function<void(PageCanvas&)>& drawPage);
+    // Runs fn with a window canvas in the display font, for drawing outside
+    // the draw pass.
+    void WithWindowCanvas(const std::function<void(platform::Canvas&)>& fn);
+    // A point of the window in document pixels (the scroll position added).
+    platform::Point DocumentPoint(platform::Point point) const;
+
+private:
+    void SetFrameTitle(const LocalText& name);
+    // The character cell of the canvas's font into m_cxCell and m_cyCell.
+    void MeasureCell(platform::Canvas& dc);
+
+    Look m_look;
+};

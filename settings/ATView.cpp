@@ -31,10 +31,7 @@ CATView::CATView()
       ViewOpenFlag(&AppState::m_bATViewOpen, SetFrom::Drawing) {}
 
 CATView::~CATView() {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        doc->m_nSaveKind = 1;
-        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
-    }
+    LeaveDocument(kViewBufSlot);
 }
 
 void CATView::OnDraw(platform::Canvas& dc) {
@@ -48,10 +45,7 @@ void CATView::OnDraw(platform::Canvas& dc) {
     const platform::Font previousFont = BeginDraw(dc, *doc);
     PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
     DrawPageFrame(pc);
-    if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
-        CaptureValues();
-        doc->m_aViewBufLoaded[kViewBufSlot] = 1;
-    }
+    CaptureOnce(*doc, kViewBufSlot, [this] { CaptureValues(); });
     DrawCurrentTab(pc, ATTabSet(), m_nPage, kTableLeftQ, kTableRightQ);
     DrawPage(pc);
     dc.SelectFont(previousFont);

@@ -33,10 +33,7 @@ CAirView::CAirView()
       ViewOpenFlag(&AppState::m_bAirViewOpen, SetFrom::Construction) {}
 
 CAirView::~CAirView() {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        doc->m_nSaveKind = 1;
-        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
-    }
+    LeaveDocument(kViewBufSlot);
 }
 
 void CAirView::OnInitialUpdate() {
@@ -112,10 +109,7 @@ void CAirView::OnDraw(platform::Canvas& dc) {
         DrawTableFrame(pc);
     else
         DrawGraphFrame(pc);
-    if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
-        LoadPageBuffer();
-        doc->m_aViewBufLoaded[kViewBufSlot] = 1;
-    }
+    CaptureOnce(*doc, kViewBufSlot, [this] { LoadPageBuffer(); });
     if (mode == ModeOnline && m_bTable == 1)
         DrawLiveCaptions(pc);
     DrawSelectedSetMark(pc);

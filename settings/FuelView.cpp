@@ -25,8 +25,7 @@ CFuelView::CFuelView()
       ViewOpenFlag(&AppState::m_bFuelViewOpen, SetFrom::Drawing) {}
 
 CFuelView::~CFuelView() {
-    if (CQVCOMDoc* doc = GetDocument())
-        doc->m_nSaveKind = 1;
+    LeaveDocument();
 }
 
 int CFuelView::CurrentSet() const {
@@ -72,10 +71,7 @@ void CFuelView::OnDraw(platform::Canvas& dc) {
     if (doc->m_byExtSettings != 0)
         DrawSetSelector(pc, frame, m_bExtSet != 0);
 
-    if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
-        SnapshotPage();
-        doc->m_aViewBufLoaded[kViewBufSlot] = 1;
-    }
+    CaptureOnce(*doc, kViewBufSlot, [this] { SnapshotPage(); });
     DrawCurrentTab(pc, tabs, CurrentTab(), frame.left, frame.right);
     DrawCurrentPage(pc);
     dc.SelectFont(previousFont);

@@ -26,10 +26,7 @@ CIDLDView::CIDLDView()
       m_nLoadScale(GraphScale(kLoadLimit)) {}
 
 CIDLDView::~CIDLDView() {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        doc->m_nSaveKind = 1;
-        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
-    }
+    LeaveDocument(kViewBufSlot);
 }
 
 bool CIDLDView::HasBlock() const {
@@ -54,10 +51,7 @@ void CIDLDView::OnDraw(platform::Canvas& dc) {
 
     PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
     idleframe::DrawPageFrame(pc, idleframe::SingleTab(idletext::kIdleDTab));
-    if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
-        CaptureValues();
-        doc->m_aViewBufLoaded[kViewBufSlot] = 1;
-    }
+    CaptureOnce(*doc, kViewBufSlot, [this] { CaptureValues(); });
     if (HasBlock())
         DrawPage(pc);
     dc.SelectFont(previousFont);

@@ -28,10 +28,7 @@ CIDLRView::CIDLRView()
       ViewOpenFlag(&AppState::m_bIDLRViewOpen, SetFrom::Drawing) {}
 
 CIDLRView::~CIDLRView() {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        doc->m_nSaveKind = 1;
-        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
-    }
+    LeaveDocument(kViewBufSlot);
 }
 
 bool CIDLRView::HasValues() const {

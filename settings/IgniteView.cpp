@@ -25,10 +25,7 @@ CIgniteView::CIgniteView()
       ViewOpenFlag(&AppState::m_bIgniteViewOpen, SetFrom::Drawing) {}
 
 CIgniteView::~CIgniteView() {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        doc->m_nSaveKind = 1;
-        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
-    }
+    LeaveDocument(kViewBufSlot);
 }
 
 void CIgniteView::OnDraw(platform::Canvas& dc) {
@@ -53,10 +50,7 @@ void CIgniteView::OnDraw(platform::Canvas& dc) {
     if (doc->m_byExtSettings != 0)
         DrawSetSelector(pc, frame, m_bExtSet != 0);
 
-    if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
-        LoadPageBuffer();
-        doc->m_aViewBufLoaded[kViewBufSlot] = 1;
-    }
+    CaptureOnce(*doc, kViewBufSlot, [this] { LoadPageBuffer(); });
     DrawCurrentTab(pc, tabs, CurrentTab(), frame.left, frame.right);
     DrawCurrentPage(pc);
     dc.SelectFont(previousFont);

@@ -45,10 +45,7 @@ CLoadView::CLoadView()
       ViewOpenFlag(&AppState::m_bLoadViewOpen, SetFrom::Drawing) {}
 
 CLoadView::~CLoadView() {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        doc->m_nSaveKind = 1;
-        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
-    }
+    LeaveDocument(kViewBufSlot);
 }
 
 int CLoadView::LayoutCode() const {

@@ -32,15 +32,11 @@ CPRTmView::CPRTmView()
       ViewOpenFlag(&AppState::m_bPRTmViewOpen, SetFrom::Drawing) {}
 
 CPRTmView::~CPRTmView() {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        doc->m_nSaveKind = 1;
-        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
-    }
+    LeaveDocument(kViewBufSlot);
 }
 
 bool CPRTmView::HasBlock() const {
-    const CQVCOMDoc* doc = GetDocument();
-    return doc && doc->m_aVariant[kTimingVariantSlot] != -1;
+    return HasVariant(kTimingVariantSlot);
 }
 
 bool CPRTmView::PageHistoryOnShow(const PageHistory*& history) const {

@@ -44,10 +44,7 @@ CRevView::CRevView()
       ViewOpenFlag(&AppState::m_bRevViewOpen, SetFrom::Drawing) {}
 
 CRevView::~CRevView() {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        doc->m_nSaveKind = 1;
-        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
-    }
+    LeaveDocument(kViewBufSlot);
 }
 
 int CRevView::RevVariant() const {
@@ -92,10 +89,7 @@ void CRevView::OnDraw(platform::Canvas& dc) {
         DrawTabOutlines(pc, kTabs);
         DrawTabCaptions(pc, kTabs, m_nPage);
     }
-    if (doc->m_aViewBufLoaded[kViewBufSlot] == 0) {
-        CaptureValues();
-        doc->m_aViewBufLoaded[kViewBufSlot] = 1;
-    }
+    CaptureOnce(*doc, kViewBufSlot, [this] { CaptureValues(); });
     if (HasBlock()) {
         DrawCurrentTab(pc, kTabs, m_nPage, kFrameLeft, kFrameRight);
         if (m_nPage == kRevPage)

@@ -32,15 +32,11 @@ CSLTView::CSLTView()
       ViewOpenFlag(&AppState::m_bSLTViewOpen, SetFrom::Drawing) {}
 
 CSLTView::~CSLTView() {
-    if (CQVCOMDoc* doc = GetDocument()) {
-        doc->m_nSaveKind = 1;
-        doc->m_aViewBufLoaded[kViewBufSlot] = 0;
-    }
+    LeaveDocument(kViewBufSlot);
 }
 
 bool CSLTView::HasBlock() const {
-    const CQVCOMDoc* doc = GetDocument();
-    return doc && doc->m_aVariant[kSltVariantSlot] != -1;
+    return HasVariant(kSltVariantSlot);
 }
 
 bool CSLTView::PageHistoryOnShow(const PageHistory*& history) const {

@@ -60,10 +60,7 @@ void SettingView::DrawOnePageView(platform::Canvas& dc, const OnePage& page,
         DrawSingleTab(pc);
         dc.TextOut(pc.X(10), 4 * m_cyCell + 2, InCurrentLanguage(page.tab));
     }
-    if (doc->m_aViewBufLoaded[page.viewBufSlot] == 0) {
-        capture();
-        doc->m_aViewBufLoaded[page.viewBufSlot] = 1;
-    }
+    CaptureOnce(*doc, page.viewBufSlot, capture);
     if (page.hasBlock && page.shown) {
         DrawSingleTab(pc);
         drawPage(pc);
@@ -82,6 +79,29 @@ int SettingView::OperatingMode() const {
 
 bool SettingView::Online() const {
     return OperatingMode() == ModeOnline;
+}
+
+void SettingView::CaptureOnce(CQVCOMDoc& doc, int viewBufSlot,
+                              const std::function<void()>& capture) {
+    auto& loaded = doc.m_aViewBufLoaded[static_cast<std::size_t>(viewBufSlot)];
+    if (loaded == 0) {
+        capture();
+        loaded = 1;
+    }
+}
+
+void SettingView::LeaveDocument(int viewBufSlot) {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    doc->m_nSaveKind = 1;
+    if (viewBufSlot >= 0)
+        doc->m_aViewBufLoaded[static_cast<std::size_t>(viewBufSlot)] = 0;
+}
+
+bool SettingView::HasVariant(int slot) const {
+    const CQVCOMDoc* doc = GetDocument();
+    return doc && doc->m_aVariant[static_cast<std::size_t>(slot)] != -1;
 }
 
 platform::Point SettingView::DocumentPoint(platform::Point point) const {

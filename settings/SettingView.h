@@ -94,6 +94,14 @@ protected:
     // Runs fn with a window canvas in the display font, for drawing outside
     // the draw pass.
     void WithWindowCanvas(const std::function<void(platform::Canvas&)>& fn);
+    // The view's copy of the values taken on its first drawing since it
+    // opened (its m_aViewBufLoaded slot still 0).
+    void CaptureOnce(CQVCOMDoc& doc, int viewBufSlot, const std::function<void()>& capture);
+    // On the view's closing: the document's save kind 1 (settings), and the
+    // view's m_aViewBufLoaded slot cleared (none: -1).
+    void LeaveDocument(int viewBufSlot = -1);
+    // Whether the unit has the block of an m_aVariant slot (not -1).
+    bool HasVariant(int slot) const;
     // A point of the window in document pixels (the scroll position added).
     platform::Point DocumentPoint(platform::Point point) const;
 

@@ -2,6 +2,7 @@
 // cursor's pressure or load, the capture the graph is drawn from, and the
 // page's history step. Online every change goes to the unit at once.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -57,25 +58,18 @@ void CIDLDView::Step(bool up) {
     const bool shift = platform::CurrentToolkit().IsKeyHeld(platform::key::kShift);
     const int sign = up ? 1 : -1;
     const auto point = static_cast<std::size_t>(PointOfCell(m_nCursor));
-    bool changed = false;
     if (m_nCursor % 2 == 0) {
         float& pressure = doc->m_IdleD.afPressure[point];
         const float stepped =
             pressure + static_cast<float>(sign * (shift ? kPressureShiftStep : kPressureStep));
-        const float limited = std::fmin(std::fmax(stepped, kPressureLow), kPressureHigh);
-        changed = limited != pressure;
-        pressure = limited;
+        pressure = std::fmin(std::fmax(stepped, kPressureLow), kPressureHigh);
     } else {
         std::uint16_t& load = doc->m_IdleD.awValue[point];
         const int stepped = load + sign * (shift ? kLoadShiftStep : kLoadStep);
-        const int limited = stepped < kLoadLow    ? kLoadLow
-                            : stepped > kLoadHigh ? kLoadHigh
-                                                  : stepped;
-        changed = limited != load;
-        load = static_cast<std::uint16_t>(limited);
+        load = static_cast<std::uint16_t>(std::clamp(stepped, kLoadLow, kLoadHigh));
     }
-    // A step held at a limit changes nothing and sends nothing.
-    if (changed && OperatingMode() == ModeOnline)
+    // The block goes out after every step, also one held at a limit.
+    if (OperatingMode() == ModeOnline)
         doc->SendIdleD();
     CaptureValues();
 }

@@ -50,7 +50,8 @@ public:
     // ---- Editing (IDLDEdit.cpp) ----------------------------------------------
     // Entry of the cursor's value; online a changed value is sent.
     void InputCell();
-    // Page Up (up) or Page Down on the cursor's value; online a change is sent.
+    // Page Up (up) or Page Down on the cursor's value; online the block is
+    // sent after every step, also one held at a limit.
     void Step(bool up) override;
     // The view's copy of the five points, from which the graph is drawn.
     void CaptureValues();

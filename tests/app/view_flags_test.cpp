@@ -93,14 +93,19 @@ TEST(ViewFlagCases, CoverEveryFlagOfTheCatalogue) {
     }
 }
 
+// Without a running application (a test of a view alone) every view of the
+// catalogue is made, drawn and destroyed with no flag to keep; not yet given
+// its document, it draws nothing.
 TEST(ViewFlagWithoutApp, ViewsLiveWithoutTheApplication) {
+    ASSERT_EQ(TheAppState(), nullptr);
     platform::headless::RecordingSurface surface;
     platform::Canvas canvas(surface);
     for (const ViewInfo& row : ViewCatalogue()) {
         auto view = row.viewClass.make();
+        ASSERT_NE(view, nullptr) << "command " << row.command;
         view->OnDraw(canvas);
+        EXPECT_TRUE(surface.Calls().empty()) << "command " << row.command;
     }
-    SUCCEED();
 }
 
 TEST_F(ShellTest, MonitorFrameSplitsIntoMonitorAndChannelList) {

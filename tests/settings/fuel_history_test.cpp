@@ -2,6 +2,9 @@
 // document, the history step at every drawing and key, the commands'
 // availability, and what a restored page sends online.
 
+#include <filesystem>
+#include <string>
+
 #include "fuel_fixture.h"
 
 namespace fueltest {
@@ -85,18 +88,29 @@ TEST_F(FuelHistoryTest, EachPageKeepsItsOwnHistoryAcrossPagesAndViews) {
     EXPECT_EQ(Word(pos::kStart), 0);
 }
 
-TEST_F(FuelHistoryTest, AFileLoadIsRecordedAsAStepAndRetakesTheSnapshot) {
+// A settings file loaded while the view is open replaces what the histories
+// guard: they are forgotten, the graph takes the file's values, and the next
+// showing makes the file's values the Reset target.
+TEST_F(FuelHistoryTest, AFileLoadForgetsTheHistoriesAndThePageStartsFromTheFile) {
     UseUnit(kLayout10);
     Open();
     ShowTab(1);
-    // What a settings-file load does to the page and the view buffer flags.
-    SetWord(pos::kStart, 1500);
-    doc->m_aViewBufLoaded.fill(0);
+    Key(kPrior);  // start injection 0 → 25
+    const std::string path = ::testing::TempDir() + "fuel_history_load.hd1";
+    ASSERT_TRUE(doc->SaveSettingFile(path));
+    Key(kPrior);  // 25 → 50, a second step
+    EXPECT_TRUE(Enabled(cmdid::kUndo));
+
+    ASSERT_TRUE(doc->LoadAllBlocks());
     Draw();
-    EXPECT_EQ(view->m_awSnapA[0], 1500);
-    EXPECT_EQ(doc->m_fuelHistory[2].Position(), 2);
+    EXPECT_EQ(Word(pos::kStart), 25);
+    EXPECT_EQ(view->m_awSnapA[0], 25);
+    EXPECT_EQ(doc->m_fuelHistory[2].Position(), 1);
+    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
+    Key(kPrior);
     Command(cmdid::kReset);
-    EXPECT_EQ(Word(pos::kStart), 0);
+    EXPECT_EQ(Word(pos::kStart), 25);
+    std::filesystem::remove(path);
 }
 
 // Online a restored page goes to the unit whole: every frame it has.

@@ -35,13 +35,14 @@ struct StepCase {
     bool shift;
     float pressureAfter;
     int loadAfter;
-    bool sent;
     friend void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IdleDStepTest : public IdleDEditTest, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(IdleDStepTest, AStepIsHeldWithinItsLimitsAndOnlyAChangeIsSent) {
+// Like every other setting view, the view sends its block after each step,
+// also after one held at a limit.
+TEST_P(IdleDStepTest, AStepIsHeldWithinItsLimitsAndTheBlockIsSentAfterEveryStep) {
     const StepCase& c = GetParam();
     UseUnit(true, ModeOnline);
     Open();
@@ -52,7 +53,7 @@ TEST_P(IdleDStepTest, AStepIsHeldWithinItsLimitsAndOnlyAChangeIsSent) {
     Key(c.key, c.shift);
     EXPECT_EQ(doc->m_IdleD.afPressure[point], c.pressureAfter);
     EXPECT_EQ(doc->m_IdleD.awValue[point], c.loadAfter);
-    EXPECT_EQ(SentCommands(), c.sent ? std::vector<int>{0x32} : std::vector<int>{});
+    EXPECT_EQ(SentCommands(), std::vector<int>{0x32});
     // The graph follows the step.
     EXPECT_EQ(view->m_afSnap[point], c.pressureAfter);
     EXPECT_EQ(view->m_awSnap[point], c.loadAfter);
@@ -63,15 +64,15 @@ TEST_P(IdleDStepTest, AStepIsHeldWithinItsLimitsAndOnlyAChangeIsSent) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, IdleDStepTest,
     ::testing::Values(
-        StepCase{"PressureAtZeroStays", 0, 0.0f, 10, kPrior, false, 0.0f, 10, false},
-        StepCase{"PressureUpByOne", 2, -5.0f, 10, kPrior, false, -4.0f, 10, true},
-        StepCase{"PressureShiftDownToTheFloor", 4, -755.0f, 10, kNext, true, -760.0f, 10, true},
-        StepCase{"PressureAtTheFloorStays", 0, -760.0f, 10, kNext, false, -760.0f, 10, false},
-        StepCase{"PressureShiftUpToZero", 0, -4.0f, 10, kPrior, true, 0.0f, 10, true},
-        StepCase{"LoadShiftUpToTheCeiling", 1, -5.0f, 14950, kPrior, true, -5.0f, 15000, true},
-        StepCase{"LoadAtTheCeilingStays", 3, -5.0f, 15000, kPrior, false, -5.0f, 15000, false},
-        StepCase{"LoadShiftDownToZero", 5, -5.0f, 40, kNext, true, -5.0f, 0, true},
-        StepCase{"LoadAtZeroStays", 5, -5.0f, 0, kNext, false, -5.0f, 0, false}),
+        StepCase{"PressureAtZeroStays", 0, 0.0f, 10, kPrior, false, 0.0f, 10},
+        StepCase{"PressureUpByOne", 2, -5.0f, 10, kPrior, false, -4.0f, 10},
+        StepCase{"PressureShiftDownToTheFloor", 4, -755.0f, 10, kNext, true, -760.0f, 10},
+        StepCase{"PressureAtTheFloorStays", 0, -760.0f, 10, kNext, false, -760.0f, 10},
+        StepCase{"PressureShiftUpToZero", 0, -4.0f, 10, kPrior, true, 0.0f, 10},
+        StepCase{"LoadShiftUpToTheCeiling", 1, -5.0f, 14950, kPrior, true, -5.0f, 15000},
+        StepCase{"LoadAtTheCeilingStays", 3, -5.0f, 15000, kPrior, false, -5.0f, 15000},
+        StepCase{"LoadShiftDownToZero", 5, -5.0f, 40, kNext, true, -5.0f, 0},
+        StepCase{"LoadAtZeroStays", 5, -5.0f, 0, kNext, false, -5.0f, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TypedPressure {

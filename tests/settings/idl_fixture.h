@@ -1,185 +1,55 @@
 #pragma once
 
 // An IDLE-D or idle air view on a document in a frame, with the headless
-// backend: its window records what it draws on a 800 x 600 surface (a
-// 12-pixel display font makes the character cell 12 x 12, a quarter cell 3
-// pixels). Online the document talks to a simulated unit that keeps every
-// block of its model, the extension blocks included.
-
-#include <gtest/gtest.h>
+// backend (see setting_view_fixture.h), on a unit that has the extension
+// blocks unless a test says otherwise; online the simulated unit keeps every
+// block of its model, the extension blocks included. Keys, presses and
+// commands run what they post before the test looks.
 
 #include <algorithm>
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/QVCOMApp.h"
-#include "document/QVCOMDoc.h"
-#include "document/link/EngineRecords.h"
-#include "platform/frame.h"
-#include "platform/headless/fake_serial_port.h"
-#include "platform/headless/headless_toolkit.h"
-#include "platform/headless/recording_surface.h"
-#include "platform/keys.h"
-#include "platform/message_box.h"
-#include "platform/resources.h"
-#include "resources/CommandIds.h"
-#include "resources/ProgramResources.h"
-#include "tests/support/fake_port_unit.h"
-#include "tests/support/sim_catalogue.h"
-#include "tests/support/unit_simulator.h"
+#include "tests/settings/setting_view_fixture.h"
 
 namespace idltest {
 
-using platform::headless::DrawCall;
-using platform::headless::DrawKind;
-using platform::headless::RecordingSurface;
+using namespace settingtest;
 
-inline constexpr int kCell = 12;  // w and h
-inline constexpr int kValueDialog = 142;
-inline constexpr int kValueEdit = 1004;
 inline constexpr int kUnitModel = 0;  // a unit whose IDLE-D layout (m_aVariant[33]) is -1
-inline constexpr char kInvalidText[] = "不正な入力がされました。入力し直してください。";
-
-// Pixels of a quarter-cell coordinate.
-constexpr int Q(int q) {
-    return q * kCell / 4;
-}
-
-// Counts the monitor requests instead of writing them.
-class CountingDoc : public CQVCOMDoc {
-public:
-    int monitorRequests = 0;
-    int SendMonitorRequest() override {
-        ++monitorRequests;
-        return 1;
-    }
-};
 
 template <class View>
-class IdleViewTest : public ::testing::Test {
+class IdleViewTest : public SettingViewTest<View> {
 protected:
-    IdleViewTest() {
-        toolkit.onUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
-        platform::SetLanguage(platform::Language::Japanese);
-        platform::SetResources(&ProgramResources());
-        auto counting = std::make_unique<CountingDoc>();
-        log = counting.get();
-        doc = std::move(counting);
-        doc->m_nFontSize = 120;
-        doc->m_strFontFace = "ＭＳ Ｐゴシック";
-        UseUnit(true, ModeSettingFile);
-    }
-    ~IdleViewTest() override {
-        view.reset();
-        doc.reset();
-    }
+    using Base = SettingViewTest<View>;
 
-    // A unit with or without the extension blocks, in an operating mode;
-    // online the simulated unit answers on the port.
-    void UseUnit(bool extensions, int mode) {
-        app.m_nOperatingMode = mode;
-        doc->m_nUnitModel = kUnitModel;
-        doc->m_nModelVariant = 0;
-        doc->m_aVariant = *FindEngineRecord(kUnitModel, 0);
-        doc->m_byExtSettings = extensions ? 1 : 0;
-        doc->m_aExtVariant = ExtVariantTable[doc->m_byExtSettings];
-        if (mode == ModeOnline) {
-            blocks = std::make_unique<unitsim::CatalogueUnit>(doc->m_aVariant, doc->m_aExtVariant,
-                                                              kUnitModel);
-            blocks->Attach(unit);
-            auto fake = std::make_unique<platform::headless::FakeSerialPort>(toolkit.Clock());
-            unitsim::AttachUnit(*fake, unit);
-            doc->m_hPort = std::move(fake);
-        }
-    }
+    IdleViewTest() { UseUnit(true, ModeSettingFile); }
 
-    // Makes the view and draws it once.
-    View& Open() {
-        view = std::make_unique<View>();
-        EXPECT_TRUE(view->Create(doc.get(), frame));
-        view->OnInitialUpdate();
-        Draw();
-        return *view;
-    }
-
-    RecordingSurface& Surface() { return platform::headless::HeadlessToolkit::SurfaceOf(*view); }
-
-    // Whatever is pending, then a fresh draw pass.
-    void Draw() {
-        toolkit.RunUntilIdle();
-        Surface().Clear();
-        view->RunDrawPass();
-    }
+    // The unit with or without the extension blocks, in an operating mode.
+    void UseUnit(bool extensions, int mode) { Base::UseUnit(kUnitModel, 0, extensions, mode); }
 
     void Key(int key, bool shift = false) {
-        toolkit.SetKeyHeld(platform::key::kShift, shift);
-        view->OnKeyDown(key, 1, 0);
-        toolkit.SetKeyHeld(platform::key::kShift, false);
-        toolkit.RunUntilIdle();
+        Base::Key(key, shift);
+        this->toolkit.RunUntilIdle();
     }
     void Press(platform::Point at) {
-        view->OnLButtonDown(0, at);
-        toolkit.RunUntilIdle();
+        this->view->OnLButtonDown(0, at);
+        this->toolkit.RunUntilIdle();
     }
     void DoubleClick(platform::Point at) {
-        view->OnLButtonDblClk(0, at);
-        toolkit.RunUntilIdle();
+        this->view->OnLButtonDblClk(0, at);
+        this->toolkit.RunUntilIdle();
     }
     void Command(int id) {
-        ASSERT_TRUE(view->OnCommand(id));
-        toolkit.RunUntilIdle();
-    }
-
-    // The user finds the preset in the value dialog, types text and presses OK.
-    void TypeIn(const std::string& text) {
-        toolkit.ExpectDialog(kValueDialog, [this, text](platform::Dialog& dialog) {
-            presets.push_back(dialog.GetItemText(kValueEdit));
-            dialog.SetItemText(kValueEdit, text);
-            dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
-            return platform::kIdOk;
-        });
-    }
-    // The user confirms the preset as it stands.
-    void ConfirmPreset() {
-        toolkit.ExpectDialog(kValueDialog, [this](platform::Dialog& dialog) {
-            presets.push_back(dialog.GetItemText(kValueEdit));
-            dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
-            return platform::kIdOk;
-        });
-    }
-
-    // Command bytes of the frames with data the unit received, in order.
-    std::vector<int> SentCommands() const {
-        std::vector<int> commands;
-        for (const auto& received : unit.FramesReceived()) {
-            if (received.bytes.size() > 3)
-                commands.push_back(received.bytes[0]);
-        }
-        return commands;
-    }
-
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : toolkit.MessageBoxes())
-            texts.push_back(box.text);
-        return texts;
-    }
-
-    bool Enabled(int command) {
-        platform::CommandUi ui(command);
-        view->RouteUpdate(ui);
-        return ui.Enabled();
+        ASSERT_TRUE(this->view->OnCommand(id));
+        this->toolkit.RunUntilIdle();
     }
 
     // The texts whose top-left lies in a box of document pixels, top to bottom.
     std::vector<std::string> TextsIn(platform::Rect box) {
-        std::vector<const DrawCall*> found;
-        for (const DrawCall& call : Surface().Calls()) {
-            if (call.kind == DrawKind::Text && box.Contains(call.points.front()))
-                found.push_back(&call);
-        }
+        std::vector<const DrawCall*> found = this->CallsOf(DrawKind::Text);
+        std::erase_if(found,
+                      [box](const DrawCall* call) { return !box.Contains(call->points.front()); });
         std::stable_sort(found.begin(), found.end(), [](const DrawCall* a, const DrawCall* b) {
             return a->points.front().y < b->points.front().y;
         });
@@ -188,31 +58,6 @@ protected:
             texts.push_back(call->text);
         return texts;
     }
-    const DrawCall* FindText(const std::string& text) {
-        for (const DrawCall& call : Surface().Calls()) {
-            if (call.kind == DrawKind::Text && call.text == text)
-                return &call;
-        }
-        return nullptr;
-    }
-    std::vector<const DrawCall*> CallsOf(DrawKind kind) {
-        std::vector<const DrawCall*> calls;
-        for (const DrawCall& call : Surface().Calls()) {
-            if (call.kind == kind)
-                calls.push_back(&call);
-        }
-        return calls;
-    }
-
-    platform::headless::HeadlessToolkit toolkit;
-    CQVCOMApp app;
-    unitsim::UnitSimulator unit;
-    std::unique_ptr<unitsim::CatalogueUnit> blocks;
-    std::unique_ptr<CQVCOMDoc> doc;
-    CountingDoc* log = nullptr;
-    platform::FrameWindow frame;
-    std::unique_ptr<View> view;
-    std::vector<std::string> presets;
 };
 
 }  // namespace idltest

@@ -126,8 +126,10 @@ protected:
     void DragTo(int x, int y) { view->OnMouseMove(platform::mouse::kLeftButton, {x, y}); }
 
     // The user finds the preset in the value dialog, types text and presses OK.
-    void TypeIn(const std::string& text) {
-        toolkit.ExpectDialog(kValueDialog, [this, text](platform::Dialog& dialog) {
+    void TypeIn(const std::string& text) { TypeIn(kValueDialog, text); }
+    // The same in another dialog with the value edit.
+    void TypeIn(int dialogId, const std::string& text) {
+        toolkit.ExpectDialog(dialogId, [this, text](platform::Dialog& dialog) {
             presets.push_back(dialog.GetItemText(kValueEdit));
             dialog.SetItemText(kValueEdit, text);
             dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
@@ -143,13 +145,20 @@ protected:
         });
     }
 
-    // Command bytes of the frames with data the unit received, in order.
-    std::vector<int> SentCommands() const {
-        std::vector<int> commands;
+    // The frames with data the unit received, whole, in order.
+    std::vector<std::vector<std::uint8_t>> SentFrames() const {
+        std::vector<std::vector<std::uint8_t>> frames;
         for (const auto& frame : unit.FramesReceived()) {
             if (frame.bytes.size() > 3)
-                commands.push_back(frame.bytes[0]);
+                frames.push_back(frame.bytes);
         }
+        return frames;
+    }
+    // Their command bytes.
+    std::vector<int> SentCommands() const {
+        std::vector<int> commands;
+        for (const auto& frame : SentFrames())
+            commands.push_back(frame[0]);
         return commands;
     }
 

@@ -2,9 +2,9 @@
 
 #include "monitor/QVCOMView.h"
 
+#include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
 #include "document/ViewEvents.h"
-#include "monitor/MonitorFont.h"
 #include "platform/frame.h"
 #include "platform/number.h"
 #include "platform/text.h"
@@ -73,18 +73,13 @@ std::string CQVCOMView::FrameCaption() const {
 }
 
 platform::Font CQVCOMView::DisplayFont(int height) const {
-    return MonitorFont(GetDocument(), height);
-}
-
-platform::Size CQVCOMView::GetCharCellSize(platform::Canvas& canvas) {
-    return canvas.GetTextExtent("あ");
+    return DisplayFontAt(GetDocument(), height);
 }
 
 platform::Font CQVCOMView::SelectDisplayFont(platform::Canvas& canvas) {
-    const CQVCOMDoc* doc = GetDocument();
-    m_nFontHeight = doc ? doc->m_nFontSize / 10 : 0;
+    m_nFontHeight = DisplayFontHeight(GetDocument());
     const platform::Font previous = canvas.SelectFont(DisplayFont(m_nFontHeight));
-    m_sizeCell = GetCharCellSize(canvas);
+    m_sizeCell = CharCell(canvas);
     return previous;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
 #include "platform/frame.h"
 #include "resources/AirFlowTexts.h"
@@ -73,7 +74,7 @@ void CAirView::OnLiveUpdate() {
         return;
     WithWindowCanvas([this, doc](platform::Canvas& dc) {
         m_nRedraw = 1;
-        const platform::Size cell = settingpage::CharCellSize(dc);
+        const platform::Size cell = CharCell(dc);
         m_cxCell = cell.cx;
         m_cyCell = cell.cy;
         const std::array<int, 2> channels = LiveChannels();

@@ -3,23 +3,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "document/SessionState.h"
+#include "document/DisplayFont.h"
 
 namespace settingpage {
 
 platform::Font DisplayFont(const SessionState& doc, int extraHeight, bool bold) {
-    platform::Font font;
-    font.face = doc.m_strFontFace;
-    font.height = -(doc.m_nFontSize / 10) - extraHeight;
-    font.weight = bold ? 700 : doc.m_nFontWeight;
-    font.italic = doc.m_bFontItalic != 0;
-    font.underline = doc.m_bFontUnderline != 0;
-    font.strikeOut = doc.m_bFontStrikeOut != 0;
+    platform::Font font = DisplayFontAt(&doc, DisplayFontHeight(&doc) + extraHeight);
+    if (bold)
+        font.weight = 700;
     return font;
-}
-
-platform::Size CharCellSize(platform::Canvas& dc) {
-    return dc.GetTextExtent("あ");
 }
 
 void DrawTextCentred(platform::Canvas& dc, int x1, int x2, int y, std::string_view text) {

@@ -23,9 +23,6 @@ inline constexpr platform::Color kBlue = platform::Rgb(0, 0, 255);
 // heading height (extra 3); bold gives the page titles' weight 700.
 platform::Font DisplayFont(const SessionState& doc, int extraHeight = 0, bool bold = false);
 
-// The character cell: the extent of "あ" in the canvas's font.
-platform::Size CharCellSize(platform::Canvas& dc);
-
 // Text with its left edge at x1 + |x2 - x1| / 2 - width / 2.
 void DrawTextCentred(platform::Canvas& dc, int x1, int x2, int y, std::string_view text);
 // Text ending at x.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/AppState.h"
+#include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
 #include "document/ViewEvents.h"
 #include "platform/frame.h"
@@ -121,7 +122,7 @@ void SettingView::SetFrameTitle(const LocalText& name) {
 }
 
 void SettingView::MeasureCell(platform::Canvas& dc) {
-    const platform::Size cell = settingpage::CharCellSize(dc);
+    const platform::Size cell = CharCell(dc);
     m_cxCell = cell.cx;
     m_cyCell = cell.cy;
 }

@@ -64,40 +64,18 @@ void CATView::OnLButtonDblClk(unsigned, platform::Point point) {
     Invalidate();
 }
 
-void CATView::OnKeyDown(int key, int, unsigned) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    switch (key) {
-        case platform::key::kTab:
-            // The empty tab's page is never reached.
-            m_nPage = m_nPage >= kATAllPage ? 0 : m_nPage + 1;
-            m_nCursor = 0;
-            Invalidate();
-            CaptureValues();
-            break;
-        case platform::key::kSpace:
-            InputCell();
-            Invalidate();
-            break;
-        case platform::key::kPrior:
-        case platform::key::kNext:
-            doc->m_bSendInhibit = 0;
-            StepAndSend(key == platform::key::kPrior);
-            Invalidate();
-            break;
-        default:
-            if (const int direction = ArrowDirection(key); direction >= 0) {
-                MoveCursor(direction);
-                Invalidate();
-            }
-            break;
-    }
-    doc->SendMonitorRequest();
+void CATView::OnTabKey() {
+    // The empty tab's page is never reached.
+    m_nPage = m_nPage >= kATAllPage ? 0 : m_nPage + 1;
+    m_nCursor = 0;
+    CaptureValues();
+}
+
+void CATView::AfterKey() {
     HistoryStep();
 }
 
-void CATView::MoveCursor(int direction) {
+void CATView::MoveSelection(int direction) {
     m_nCursor = MovedATCursor(m_nPage, m_nCursor, direction);
 }
 

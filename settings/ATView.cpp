@@ -36,19 +36,15 @@ CATView::~CATView() {
 
 void CATView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    HistoryStep();
-    doc->m_nSaveKind = 1;
-    m_ptScroll = ScrollPosition();
-    const platform::Font previousFont = BeginDraw(dc, *doc);
-    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    DrawPageFrame(pc);
-    CaptureOnce(*doc, kViewBufSlot, [this] { CaptureValues(); });
-    DrawCurrentTab(pc, ATTabSet(), m_nPage, kTableLeftQ, kTableRightQ);
-    DrawPage(pc);
-    dc.SelectFont(previousFont);
+    DrawPass(dc, [this](CQVCOMDoc& doc, PageCanvas& pc) {
+        HistoryStep();
+        doc.m_nSaveKind = 1;
+        m_ptScroll = ScrollPosition();
+        DrawPageFrame(pc);
+        CaptureOnce(doc, kViewBufSlot, [this] { CaptureValues(); });
+        DrawCurrentTab(pc, ATTabSet(), m_nPage, kTableLeftQ, kTableRightQ);
+        DrawPage(pc);
+    });
 }
 
 void CATView::CaptureValues() {

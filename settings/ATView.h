@@ -49,12 +49,12 @@ public:
     void OnLButtonDown(unsigned flags, platform::Point point) override;
     void OnLButtonUp(unsigned flags, platform::Point point) override;
     void OnLButtonDblClk(unsigned flags, platform::Point point) override;
-    void OnKeyDown(int key, int repeat, unsigned flags) override;
     // direction 0 right, 1 left, 2 up, 3 down.
-    void MoveCursor(int direction);
+    void MoveSelection(int direction) override;
     // Page Up (up) or Page Down: the step, the page repainted on a window
     // canvas, online the block sent.
     void StepAndSend(bool up);
+    void Step(bool up) override { StepAndSend(up); }
     // Entry of the cursor's cell; online an accepted value sends the block.
     void InputCell();
     // 1 when a value was stored.
@@ -68,6 +68,9 @@ public:
     std::array<std::array<std::uint8_t, 8>, 10> m_abLines{};
 
 protected:
+    void OnTabKey() override;
+    // The page's history takes its step after every key.
+    void AfterKey() override;
     bool PageHistoryOnShow(const PageHistory*& history) const override;
 
 private:

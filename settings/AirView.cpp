@@ -92,33 +92,30 @@ void CAirView::OnLiveUpdate() {
 }
 
 void CAirView::OnDraw(platform::Canvas& dc) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    if (m_nPage == 1)
-        m_bTable = 1;
-    if (m_bFirstDraw == 1) {
-        m_bFirstDraw = 0;
-        doc->m_bAirFlowLiveHint = 0;
+    if (CQVCOMDoc* doc = GetDocument()) {
+        if (m_nPage == 1)
+            m_bTable = 1;
+        if (m_bFirstDraw == 1) {
+            m_bFirstDraw = 0;
+            doc->m_bAirFlowLiveHint = 0;
+        }
     }
-    const int mode = OperatingMode();
-    const platform::Font previousFont = BeginDraw(dc, *doc);
-
-    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    DrawTabs(pc);
-    if (m_bTable == 1)
-        DrawTableFrame(pc);
-    else
-        DrawGraphFrame(pc);
-    CaptureOnce(*doc, kViewBufSlot, [this] { LoadPageBuffer(); });
-    if (mode == ModeOnline && m_bTable == 1)
-        DrawLiveCaptions(pc);
-    DrawSelectedSetMark(pc);
-    DrawPage(pc);
-    if (mode == ModeOnline && m_bTable == 1)
-        DrawLiveValue(pc);
-    m_nRedraw = 0;
-    dc.SelectFont(previousFont);
+    DrawPass(dc, [this](CQVCOMDoc& doc, PageCanvas& pc) {
+        const bool liveTable = Online() && m_bTable == 1;
+        DrawTabs(pc);
+        if (m_bTable == 1)
+            DrawTableFrame(pc);
+        else
+            DrawGraphFrame(pc);
+        CaptureOnce(doc, kViewBufSlot, [this] { LoadPageBuffer(); });
+        if (liveTable)
+            DrawLiveCaptions(pc);
+        DrawSelectedSetMark(pc);
+        DrawPage(pc);
+        if (liveTable)
+            DrawLiveValue(pc);
+        m_nRedraw = 0;
+    });
 }
 
 bool CAirView::TwoSensors() const {

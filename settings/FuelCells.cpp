@@ -341,7 +341,7 @@ int MovedCell(P page, int c, int direction, const CQVCOMDoc& doc) {
 
 }  // namespace
 
-void CFuelView::MoveCursor(int direction) {
+void CFuelView::MoveSelection(int direction) {
     const CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;

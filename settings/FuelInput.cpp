@@ -79,41 +79,21 @@ void CFuelView::OnLButtonDblClk(unsigned, platform::Point point) {
     Invalidate();
 }
 
-void CFuelView::OnKeyDown(int key, int, unsigned flags) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    switch (key) {
-        case platform::key::kTab: {
-            int& tab = CurrentTab();
-            tab = tab + 1 >= CurrentTabSet().count ? 0 : tab + 1;
-            m_nCursor = m_nSelFirst = m_nSelLast = 0;
-            Invalidate();
-            SnapshotPage();
-            break;
-        }
-        case platform::key::kShift:
-            if ((flags & kKeyWasDown) == 0 && CurrentTab() == 0) {
-                MoveCursor(4);
-                Invalidate();
-            }
-            break;
-        case platform::key::kSpace:
-            EditCurrentValue();
-            Invalidate();
-            break;
-        case platform::key::kPrior:
-        case platform::key::kNext:
-            doc->m_bSendInhibit = 0;
-            StepAndSend(key == platform::key::kPrior);
-            break;
-        default:
-            if (const int direction = ArrowDirection(key); direction >= 0) {
-                MoveCursor(direction);
-                Invalidate();
-            }
-            break;
+void CFuelView::OnTabKey() {
+    int& tab = CurrentTab();
+    tab = tab + 1 >= CurrentTabSet().count ? 0 : tab + 1;
+    m_nCursor = m_nSelFirst = m_nSelLast = 0;
+    SnapshotPage();
+}
+
+// Shift's first press (not an auto-repeat) on the first page anchors the range.
+void CFuelView::OnOtherKey(int key, unsigned flags) {
+    if (key == platform::key::kShift && (flags & kKeyWasDown) == 0 && CurrentTab() == 0) {
+        MoveSelection(4);
+        Invalidate();
     }
-    doc->SendMonitorRequest();
+}
+
+void CFuelView::AfterKey() {
     FuelHistoryStep();
 }

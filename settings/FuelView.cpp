@@ -47,34 +47,23 @@ void CFuelView::OnInitialUpdate() {
 
 void CFuelView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    m_nPageSet = FuelPageSetOf(doc->m_aVariant[kFuelLayout]);
-    FuelHistoryStep();
-    doc->m_nSaveKind = 1;
-    m_ptScroll = ScrollPosition();
-    const platform::Font previousFont = BeginDraw(dc, *doc);
-    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    const TableFrame frame = Frame();
-    const TabSet& tabs = CurrentTabSet();
-    DrawTabCaptions(pc, tabs, CurrentTab(), m_nTabBand);
-    if (doc->m_byExtSettings == 0) {
-        pc.Line(frame.left, frame.top, frame.left, frame.bottom);
-        pc.Line(frame.left, frame.bottom, frame.right, frame.bottom);
-        pc.Line(frame.right, frame.bottom, frame.right, frame.top);
-    } else {
-        pc.Line(frame.left, frame.top, frame.left, frame.bottom);
-        pc.Line(frame.left, frame.bottom, frame.right, frame.bottom);
-    }
-    DrawTabOutlines(pc, tabs);
-    if (doc->m_byExtSettings != 0)
-        DrawSetSelector(pc, frame, m_bExtSet != 0);
-
-    CaptureOnce(*doc, kViewBufSlot, [this] { SnapshotPage(); });
-    DrawCurrentTab(pc, tabs, CurrentTab(), frame.left, frame.right);
-    DrawCurrentPage(pc);
-    dc.SelectFont(previousFont);
+    DrawPass(dc, [this](CQVCOMDoc& doc, PageCanvas& pc) {
+        m_nPageSet = FuelPageSetOf(doc.m_aVariant[kFuelLayout]);
+        FuelHistoryStep();
+        doc.m_nSaveKind = 1;
+        m_ptScroll = ScrollPosition();
+        const TableFrame frame = Frame();
+        const TabSet& tabs = CurrentTabSet();
+        DrawTabCaptions(pc, tabs, CurrentTab(), m_nTabBand);
+        // With the extension items the set selector draws the right side.
+        pc.OpenFrame(frame.left, frame.top, frame.right, frame.bottom, doc.m_byExtSettings == 0);
+        DrawTabOutlines(pc, tabs);
+        if (doc.m_byExtSettings != 0)
+            DrawSetSelector(pc, frame, m_bExtSet != 0);
+        CaptureOnce(doc, kViewBufSlot, [this] { SnapshotPage(); });
+        DrawCurrentTab(pc, tabs, CurrentTab(), frame.left, frame.right);
+        DrawCurrentPage(pc);
+    });
 }
 
 void CFuelView::DrawCurrentPage(PageCanvas& pc) {

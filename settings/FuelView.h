@@ -61,18 +61,18 @@ public:
     void OnLButtonUp(unsigned flags, platform::Point point) override;
     void OnLButtonDblClk(unsigned flags, platform::Point point) override;
     void OnMouseMove(unsigned flags, platform::Point point) override;
-    void OnKeyDown(int key, int repeat, unsigned flags) override;
     // A press (press true) or a drag move at a document point on the current page.
     void PressCell(platform::Point point, bool press);
     // The cell under a double-click, -1 none, -2: edit the cursor cell where it is.
     int DoubleClickCell(platform::Point point) const;
     // direction 0 right, 1 left, 2 up, 3 down; 4 anchors the range at the cursor.
-    void MoveCursor(int direction);
+    void MoveSelection(int direction) override;
 
     // ---- Editing (FuelEdit.cpp) ------------------------------------------------
     // Page Up (up) or Page Down on the cursor (or the range); repaints the page
     // on a window canvas and, online, sends it even when the step was refused.
     void StepAndSend(bool up);
+    void Step(bool up) override { StepAndSend(up); }
     // Entry of the cursor cell; online an accepted value is sent.
     void EditCurrentValue();
 
@@ -139,5 +139,9 @@ public:
     int m_nTabBand = kFrontBand;
 
 protected:
+    void OnTabKey() override;
+    void OnOtherKey(int key, unsigned flags) override;
+    // The page's history takes its step after every key.
+    void AfterKey() override;
     bool PageHistoryOnShow(const PageHistory*& history) const override;
 };

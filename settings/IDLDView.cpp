@@ -43,16 +43,11 @@ bool CIDLDView::PageHistoryOnShow(const PageHistory*& history) const {
 
 void CIDLDView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    doc->m_nSaveKind = 1;
-    const platform::Font previousFont = BeginDraw(dc, *doc);
-
-    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    idleframe::DrawPageFrame(pc, idleframe::SingleTab(idletext::kIdleDTab));
-    CaptureOnce(*doc, kViewBufSlot, [this] { CaptureValues(); });
-    if (HasBlock())
-        DrawPage(pc);
-    dc.SelectFont(previousFont);
+    DrawPass(dc, [this](CQVCOMDoc& doc, PageCanvas& pc) {
+        doc.m_nSaveKind = 1;
+        idleframe::DrawPageFrame(pc, idleframe::SingleTab(idletext::kIdleDTab));
+        CaptureOnce(doc, kViewBufSlot, [this] { CaptureValues(); });
+        if (HasBlock())
+            DrawPage(pc);
+    });
 }

@@ -22,9 +22,7 @@ TabSet SingleTab(const LocalText& caption) {
 
 void DrawPageFrame(PageCanvas& pc, const TabSet& tabs) {
     DrawTabCaptions(pc, tabs, 0, kTabRow);
-    pc.Line(kLeft, 20, kLeft, kBottom);
-    pc.Line(kLeft, kBottom, kRight, kBottom);
-    pc.Line(kRight, kBottom, kRight, 20);
+    pc.OpenFrame(kLeft, 20, kRight, kBottom);
     DrawTabOutlines(pc, tabs);
     DrawCurrentTab(pc, tabs, 0, kLeft, kRight);
 }

@@ -54,19 +54,15 @@ void CIDLRView::ClearUnusedRows() {
 
 void CIDLRView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    doc->m_nSaveKind = 1;
-    const platform::Font previousFont = BeginDraw(dc, *doc);
-
-    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    idleframe::DrawPageFrame(pc, idleframe::SingleTab(idletext::kIdleAirTab));
-    doc->m_aViewBufLoaded[kViewBufSlot] = 1;
-    ClearUnusedRows();
-    if (HasValues())
-        DrawPage(pc);
-    dc.SelectFont(previousFont);
+    DrawPass(dc, [this](CQVCOMDoc& doc, PageCanvas& pc) {
+        doc.m_nSaveKind = 1;
+        idleframe::DrawPageFrame(pc, idleframe::SingleTab(idletext::kIdleAirTab));
+        // The values are read again after every poll, not captured.
+        doc.m_aViewBufLoaded[kViewBufSlot] = 1;
+        ClearUnusedRows();
+        if (HasValues())
+            DrawPage(pc);
+    });
 }
 
 void CIDLRView::OnIdleAirValuesRead() {

@@ -60,37 +60,13 @@ void CIgniteView::OnLButtonDblClk(unsigned, platform::Point point) {
     Invalidate();
 }
 
-void CIgniteView::OnKeyDown(int key, int, unsigned) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    switch (key) {
-        case platform::key::kTab: {
-            int& tab = CurrentTab();
-            tab = tab + 1 >= CurrentTabSet().count ? 0 : tab + 1;
-            LoadPageBuffer();
-            Invalidate();
-            break;
-        }
-        case platform::key::kSpace:
-            InputCell();
-            break;
-        case platform::key::kPrior:
-        case platform::key::kNext:
-            doc->m_bSendInhibit = 0;
-            StepAndSend(key == platform::key::kPrior);
-            break;
-        default:
-            if (const int direction = ArrowDirection(key); direction >= 0) {
-                MoveCursor(direction);
-                Invalidate();
-            }
-            break;
-    }
-    doc->SendMonitorRequest();
+void CIgniteView::OnTabKey() {
+    int& tab = CurrentTab();
+    tab = tab + 1 >= CurrentTabSet().count ? 0 : tab + 1;
+    LoadPageBuffer();
 }
 
-void CIgniteView::MoveCursor(int direction) {
+void CIgniteView::MoveSelection(int direction) {
     if (const CQVCOMDoc* doc = GetDocument())
         m_nCursor = IgnitionMovedCursor(CurrentPage(), *doc, m_nCursor, direction);
 }

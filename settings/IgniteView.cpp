@@ -30,30 +30,22 @@ CIgniteView::~CIgniteView() {
 
 void CIgniteView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    doc->m_nSaveKind = 1;
-    const platform::Font previousFont = BeginDraw(dc, *doc);
-
-    m_nTabBand = kFrontBand;
-    m_nPageSet = IgnitionPageSetOf(doc->m_aVariant[kIgnitionLayout]);
-    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    const TableFrame frame = Frame();
-    const TabSet& tabs = CurrentTabSet();
-    DrawTabCaptions(pc, tabs, CurrentTab(), m_nTabBand);
-    pc.Line(frame.left, frame.top, frame.left, frame.bottom);
-    pc.Line(frame.left, frame.bottom, frame.right, frame.bottom);
-    if (doc->m_byExtSettings == 0)
-        pc.Line(frame.right, frame.bottom, frame.right, frame.top);
-    DrawTabOutlines(pc, tabs);
-    if (doc->m_byExtSettings != 0)
-        DrawSetSelector(pc, frame, m_bExtSet != 0);
-
-    CaptureOnce(*doc, kViewBufSlot, [this] { LoadPageBuffer(); });
-    DrawCurrentTab(pc, tabs, CurrentTab(), frame.left, frame.right);
-    DrawCurrentPage(pc);
-    dc.SelectFont(previousFont);
+    DrawPass(dc, [this](CQVCOMDoc& doc, PageCanvas& pc) {
+        doc.m_nSaveKind = 1;
+        m_nTabBand = kFrontBand;
+        m_nPageSet = IgnitionPageSetOf(doc.m_aVariant[kIgnitionLayout]);
+        const TableFrame frame = Frame();
+        const TabSet& tabs = CurrentTabSet();
+        DrawTabCaptions(pc, tabs, CurrentTab(), m_nTabBand);
+        // With the extension items the set selector draws the right side.
+        pc.OpenFrame(frame.left, frame.top, frame.right, frame.bottom, doc.m_byExtSettings == 0);
+        DrawTabOutlines(pc, tabs);
+        if (doc.m_byExtSettings != 0)
+            DrawSetSelector(pc, frame, m_bExtSet != 0);
+        CaptureOnce(doc, kViewBufSlot, [this] { LoadPageBuffer(); });
+        DrawCurrentTab(pc, tabs, CurrentTab(), frame.left, frame.right);
+        DrawCurrentPage(pc);
+    });
 }
 
 void CIgniteView::DrawCurrentPage(PageCanvas& pc) {

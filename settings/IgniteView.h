@@ -57,13 +57,13 @@ public:
     // ---- Input (IgniteInput.cpp) -----------------------------------------------
     void OnLButtonDown(unsigned flags, platform::Point point) override;
     void OnLButtonDblClk(unsigned flags, platform::Point point) override;
-    void OnKeyDown(int key, int repeat, unsigned flags) override;
     // direction 0 right, 1 left, 2 up, 3 down.
-    void MoveCursor(int direction);
+    void MoveSelection(int direction) override;
     // Page Up (up) or Page Down: the step, the page redrawn on a window
     // canvas (or the view repainted after a refusal), and online the send,
     // also after a refusal.
     void StepAndSend(bool up);
+    void Step(bool up) override { StepAndSend(up); }
     // Entry of the cursor cell; a stored value is sent online and reloaded.
     int InputCell();
 
@@ -111,5 +111,6 @@ public:
     int m_bExtSet = 0;
 
 protected:
+    void OnTabKey() override;
     bool PageHistoryOnShow(const PageHistory*& history) const override;
 };

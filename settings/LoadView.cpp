@@ -74,22 +74,16 @@ bool CLoadView::PageHistoryOnShow(const PageHistory*& history) const {
 
 void CLoadView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    const platform::Font previous = BeginDraw(dc, *doc);
-    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    const TabSet& tabs = Tabs();
-    DrawTabCaptions(pc, tabs, m_nPage);
-    pc.Line(kFrame.left, kFrame.top, kFrame.left, kFrame.bottom);
-    pc.Line(kFrame.left, kFrame.bottom, kFrame.right, kFrame.bottom);
-    pc.Line(kFrame.right, kFrame.bottom, kFrame.right, kFrame.top);
-    DrawTabOutlines(pc, tabs);
-    doc->m_aViewBufLoaded[kViewBufSlot] = 1;
-    DrawCurrentTab(pc, tabs, m_nPage, kFrame.left, kFrame.right);
-    if (BlockPresent())
-        DrawPage(pc);
-    dc.SelectFont(previous);
+    DrawPass(dc, [this](CQVCOMDoc& doc, PageCanvas& pc) {
+        const TabSet& tabs = Tabs();
+        DrawTabCaptions(pc, tabs, m_nPage);
+        pc.OpenFrame(kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+        DrawTabOutlines(pc, tabs);
+        doc.m_aViewBufLoaded[kViewBufSlot] = 1;
+        DrawCurrentTab(pc, tabs, m_nPage, kFrame.left, kFrame.right);
+        if (BlockPresent())
+            DrawPage(pc);
+    });
 }
 
 void CLoadView::HistoryStep() {

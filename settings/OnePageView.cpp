@@ -4,37 +4,6 @@
 
 #include "document/QVCOMDoc.h"
 #include "mapview/PollPause.h"
-#include "platform/keys.h"
-
-void OnePageView::OnKeyDown(int key, int, unsigned) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    switch (key) {
-        case platform::key::kTab:
-            OnTabKey();
-            Invalidate();
-            break;
-        case platform::key::kSpace:
-            OnInput();
-            Invalidate();
-            break;
-        case platform::key::kPrior:
-        case platform::key::kNext:
-            doc->m_bSendInhibit = 0;
-            Step(key == platform::key::kPrior);
-            Invalidate();
-            break;
-        default:
-            if (const int direction = ArrowDirection(key); direction >= 0) {
-                if (Selectable())
-                    MoveSelection(direction);
-                Invalidate();
-            }
-            break;
-    }
-    doc->SendMonitorRequest();
-}
 
 void OnePageView::OnLButtonDown(unsigned, platform::Point point) {
     CQVCOMDoc* doc = GetDocument();

@@ -77,27 +77,21 @@ int CRevView::GraphScaleOfCopy() const {
 
 void CRevView::OnDraw(platform::Canvas& dc) {
     MarkViewOpen();
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    const platform::Font previous = BeginDraw(dc, *doc);
-    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    pc.Line(kFrameLeft, kFrameTop, kFrameLeft, kFrameBottom);
-    pc.Line(kFrameLeft, kFrameBottom, kFrameRight, kFrameBottom);
-    pc.Line(kFrameRight, kFrameBottom, kFrameRight, kFrameTop);
-    if (HasBlock()) {
-        DrawTabOutlines(pc, kTabs);
-        DrawTabCaptions(pc, kTabs, m_nPage);
-    }
-    CaptureOnce(*doc, kViewBufSlot, [this] { CaptureValues(); });
-    if (HasBlock()) {
-        DrawCurrentTab(pc, kTabs, m_nPage, kFrameLeft, kFrameRight);
-        if (m_nPage == kRevPage)
-            DrawRevItemsPage(pc);
-        else if (m_nPage == kWaterTempPage)
-            DrawWaterTempPage(pc);
-    }
-    dc.SelectFont(previous);
+    DrawPass(dc, [this](CQVCOMDoc& doc, PageCanvas& pc) {
+        pc.OpenFrame(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom);
+        if (HasBlock()) {
+            DrawTabOutlines(pc, kTabs);
+            DrawTabCaptions(pc, kTabs, m_nPage);
+        }
+        CaptureOnce(doc, kViewBufSlot, [this] { CaptureValues(); });
+        if (HasBlock()) {
+            DrawCurrentTab(pc, kTabs, m_nPage, kFrameLeft, kFrameRight);
+            if (m_nPage == kRevPage)
+                DrawRevItemsPage(pc);
+            else if (m_nPage == kWaterTempPage)
+                DrawWaterTempPage(pc);
+        }
+    });
 }
 
 void CRevView::HistoryStep() {

@@ -41,17 +41,13 @@ std::string Cseqset::FrameTitle(const CQVCOMDoc&, const LocalText&) const {
 }
 
 void Cseqset::OnDraw(platform::Canvas& dc) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    doc->m_nSaveKind = 1;
-    const platform::Font previous = BeginDraw(dc, *doc);
-    doc->m_aViewBufLoaded[kViewBufSlot] = 1;
-    PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    DrawFrame(pc);
-    DrawCells(pc);
-    DrawCurves(pc);
-    dc.SelectFont(previous);
+    DrawPass(dc, [this](CQVCOMDoc& doc, PageCanvas& pc) {
+        doc.m_nSaveKind = 1;
+        doc.m_aViewBufLoaded[kViewBufSlot] = 1;
+        DrawFrame(pc);
+        DrawCells(pc);
+        DrawCurves(pc);
+    });
 }
 
 void Cseqset::DrawFrame(PageCanvas& pc) {

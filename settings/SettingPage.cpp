@@ -41,6 +41,13 @@ void PageCanvas::Line(int x1, int y1, int x2, int y2) {
     m_dc.LineTo(X(x2), Y(y2));
 }
 
+void PageCanvas::OpenFrame(int left, int top, int right, int bottom, bool rightSide) {
+    Line(left, top, left, bottom);
+    Line(left, bottom, right, bottom);
+    if (rightSide)
+        Line(right, bottom, right, top);
+}
+
 void PageCanvas::Outline(int left, int top, int right, int bottom) {
     const std::vector<platform::Point> points = {{X(left), Y(top)},
                                                  {X(left), Y(bottom)},

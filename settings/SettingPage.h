@@ -55,6 +55,9 @@ public:
     }
 
     void Line(int x1, int y1, int x2, int y2);
+    // A page's frame open at the top, where its tabs stand: the left, bottom
+    // and (rightSide) right sides, each drawn from its top or left end.
+    void OpenFrame(int left, int top, int right, int bottom, bool rightSide = true);
     // The closed outline of a box.
     void Outline(int left, int top, int right, int bottom);
     void HLines(std::initializer_list<int> ys, int x1, int x2);

@@ -49,23 +49,28 @@ int ArrowDirection(int key) {
 void SettingView::DrawOnePageView(platform::Canvas& dc, const OnePage& page,
                                   const std::function<void()>& capture,
                                   const std::function<void(PageCanvas&)>& drawPage) {
+    DrawPass(dc, [&](CQVCOMDoc& doc, PageCanvas& pc) {
+        pc.OpenFrame(8, 20, 168, 112);
+        if (page.hasBlock) {
+            DrawSingleTab(pc);
+            dc.TextOut(pc.X(10), 4 * m_cyCell + 2, InCurrentLanguage(page.tab));
+        }
+        CaptureOnce(doc, page.viewBufSlot, capture);
+        if (page.hasBlock && page.shown) {
+            DrawSingleTab(pc);
+            drawPage(pc);
+        }
+    });
+}
+
+void SettingView::DrawPass(platform::Canvas& dc,
+                           const std::function<void(CQVCOMDoc&, PageCanvas&)>& draw) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
     const platform::Font previous = BeginDraw(dc, *doc);
     PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
-    pc.Line(8, 20, 8, 112);
-    pc.Line(8, 112, 168, 112);
-    pc.Line(168, 112, 168, 20);
-    if (page.hasBlock) {
-        DrawSingleTab(pc);
-        dc.TextOut(pc.X(10), 4 * m_cyCell + 2, InCurrentLanguage(page.tab));
-    }
-    CaptureOnce(*doc, page.viewBufSlot, capture);
-    if (page.hasBlock && page.shown) {
-        DrawSingleTab(pc);
-        drawPage(pc);
-    }
+    draw(*doc, pc);
     dc.SelectFont(previous);
 }
 

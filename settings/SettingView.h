@@ -50,6 +50,12 @@ public:
     bool OnUpdateCommand(platform::CommandUi& ui) override;
     bool HasCommandHandler(int id) const override;
     void OnContextMenu(platform::Point screenPoint) override;
+    // The keys every setting view routes alike (SettingKeys.cpp): Tab turns
+    // the page, Space enters the selection, Page Up / Page Down lift the send
+    // inhibit and step it, the arrows move it while the page holds cells;
+    // each asks for a repaint. After every key the document is asked for the
+    // next live sample.
+    void OnKeyDown(int key, int repeat, unsigned flags) override;
 
     // The value entry of the selection: the Input command (and Space).
     virtual void OnInput() {}
@@ -59,6 +65,20 @@ public:
     HistoryRequests m_requests;
 
 protected:
+    // ---- The keys' work ----------------------------------------------------
+    // Tab: the next page (or the one page again).
+    virtual void OnTabKey() {}
+    // Page Up (up) or Page Down on the selection.
+    virtual void Step(bool /*up*/) {}
+    // Whether the arrows move the selection: the page on show holds cells.
+    virtual bool Selectable() const { return true; }
+    // direction 0 right, 1 left, 2 up, 3 down.
+    virtual void MoveSelection(int /*direction*/) {}
+    // A key the routing does not name.
+    virtual void OnOtherKey(int /*key*/, unsigned /*flags*/) {}
+    // The end of every key, after the monitor request.
+    virtual void AfterKey() {}
+
     // A live sample was stored (the document's live hint); views that show
     // live values act on it, the others ignore it.
     virtual void OnLiveUpdate() {}
@@ -74,10 +94,11 @@ protected:
     virtual bool PageHistoryOnShow(const PageHistory*& /*history*/) const { return false; }
     // The update rule of a command other than undo, redo and reset.
     virtual bool UpdateViewCommand(platform::CommandUi& ui, const CQVCOMDoc& doc);
-    // The start of every draw pass: the data-shown word, the frame title,
-    // the display font (the previous font is returned), the character cell
-    // and the heading with its rule.
-    platform::Font BeginDraw(platform::Canvas& dc, CQVCOMDoc& doc);
+    // A draw pass: nothing without a document; else the data-shown word, the
+    // frame title, the display font, the character cell and the heading with
+    // its rule, then the view's drawing on a page canvas at offsets 0, 0, and
+    // the previous font again.
+    void DrawPass(platform::Canvas& dc, const std::function<void(CQVCOMDoc&, PageCanvas&)>& draw);
     // The draw pass of a view with one page: the frame open at the top, the
     // tab with its caption while the unit has the block, the values captured
     // into the view on its first drawing (the view's m_aViewBufLoaded slot),
@@ -106,6 +127,7 @@ protected:
     platform::Point DocumentPoint(platform::Point point) const;
 
 private:
+    platform::Font BeginDraw(platform::Canvas& dc, CQVCOMDoc& doc);
     void SetFrameTitle(const LocalText& name);
     // The character cell of the canvas's font into m_cxCell and m_cyCell.
     void MeasureCell(platform::Canvas& dc);

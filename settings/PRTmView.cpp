@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "document/QVCOMDoc.h"
-#include "mapview/PollPause.h"
-#include "platform/keys.h"
 #include "platform/text.h"
-#include "platform/toolkit.h"
 #include "resources/EngineSettingTexts.h"
 #include "resources/SettingTexts.h"
 #include "settings/CurvePanel.h"
 #include "settings/PressureTimingRules.h"
-#include "settings/SettingHistory.h"
 #include "settings/SettingPage.h"
 #include "settings/ValueEntry.h"
 
@@ -28,23 +24,12 @@ constexpr platform::Size kScrollCells{45, 30};
 }  // namespace
 
 CPRTmView::CPRTmView()
-    : OnePageView({&enginetext::kPressureFrameName, &enginetext::kPressureHeading, kScrollCells}),
+    : CurveTableView({&enginetext::kPressureFrameName, &enginetext::kPressureHeading, kScrollCells},
+                     {kTimingVariantSlot, kTimingCells, 5}),
       ViewOpenFlag(&AppState::m_bPRTmViewOpen, SetFrom::Drawing) {}
 
 CPRTmView::~CPRTmView() {
     LeaveDocument(kViewBufSlot);
-}
-
-bool CPRTmView::HasBlock() const {
-    return HasVariant(kTimingVariantSlot);
-}
-
-bool CPRTmView::PageHistoryOnShow(const PageHistory*& history) const {
-    const CQVCOMDoc* doc = GetDocument();
-    if (!doc || !HasBlock())
-        return false;
-    history = m_nPage == 0 ? &doc->m_pressureReadTimingHistory : nullptr;
-    return true;
 }
 
 void CPRTmView::CaptureValues() {
@@ -65,23 +50,16 @@ void CPRTmView::OnDraw(platform::Canvas& dc) {
         [this] { CaptureValues(); }, [this](PageCanvas& pc) { DrawTimingPage(pc); });
 }
 
-void CPRTmView::HistoryStep() {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc || !HasBlock() || m_nPage != 0)
-        return;
-    std::span<std::uint8_t> image(doc->m_abPressureReadTiming);
-    RunHistoryStep(
-        doc->m_pressureReadTimingHistory,
-        {std::as_writable_bytes(image.first(5)), std::as_writable_bytes(image.subspan(5))},
-        m_requests, [this] {
-            CaptureValues();
-            SendPage();
-        });
+std::span<std::uint8_t> CPRTmView::Block(CQVCOMDoc& doc) const {
+    return doc.m_abPressureReadTiming;
 }
 
-void CPRTmView::SendPage() {
-    if (CQVCOMDoc* doc = GetDocument(); doc && Online())
-        doc->SendPressureReadTiming();
+PageHistory& CPRTmView::History(CQVCOMDoc& doc) const {
+    return doc.m_pressureReadTimingHistory;
+}
+
+void CPRTmView::SendBlock(CQVCOMDoc& doc) const {
+    doc.SendPressureReadTiming();
 }
 
 void CPRTmView::DrawTimingPage(PageCanvas& pc) {
@@ -140,43 +118,26 @@ void CPRTmView::DrawTimingPage(PageCanvas& pc) {
 
 // ---- Input ----------------------------------------------------------------------
 
-void CPRTmView::Step(bool up) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    PollPause pause(*doc);
-    if (!HasBlock() || m_nPage != 0)
-        return;
-    StepTimingCell(*doc, m_nSelCell, up,
-                   platform::CurrentToolkit().IsKeyHeld(platform::key::kShift));
-    CaptureValues();
-    HistoryStep();
-    // The block goes out after every step, also one that changed nothing.
-    SendPage();
+void CPRTmView::StepCell(CQVCOMDoc& doc, bool up, bool shift) {
+    StepTimingCell(doc, m_nSelCell, up, shift);
 }
 
 void CPRTmView::InputCell() {
     CQVCOMDoc* doc = GetDocument();
-    if (doc && HasBlock() && m_nPage == 0 && m_nSelCell >= 0 && m_nSelCell < kTimingCells) {
+    if (doc && CellSelected()) {
         const int point = m_nSelCell / 2;
         const int shown =
             m_nSelCell % 2 == 0 ? TimingRev(*doc, point) * 40 : TimingAngle(*doc, point);
         if (const std::optional<TypedValue> typed =
                 AskTypedValue(*this, platform::Format("%d", shown))) {
             if (typed->unchanged || EnterTimingCell(*doc, m_nSelCell, typed->x)) {
-                CaptureValues();
-                HistoryStep();
-                SendPage();
+                Changed();
             } else {
                 MessageBox(InCurrentLanguage(settingtext::kInvalidEntry));
             }
         }
     }
     Invalidate();
-}
-
-void CPRTmView::MoveSelection(int direction) {
-    m_nSelCell = MoveInTwoColumns(m_nSelCell, kTimingCells, direction);
 }
 
 int CPRTmView::CellAt(platform::Point point, bool press) const {
@@ -202,29 +163,8 @@ int CPRTmView::CellAt(platform::Point point, bool press) const {
     return row >= 0 && row < kTimingPoints ? 2 * row + column : -1;
 }
 
-void CPRTmView::OnTabKey() {
-    m_nPage = 0;
-    CaptureValues();
-}
-
-bool CPRTmView::Selectable() const {
-    return HasBlock() && m_nPage == 0;
-}
-
 void CPRTmView::PressAt(platform::Point at) {
     if (at.y >= 3 * m_cyCell && at.y <= 5 * m_cyCell)
         CaptureValues();
-    if (Selectable()) {
-        if (const int cell = CellAt(at, true); cell >= 0)
-            m_nSelCell = cell;
-    }
-}
-
-void CPRTmView::DoubleClickAt(platform::Point at) {
-    if (Selectable()) {
-        if (const int cell = CellAt(at, false); cell >= 0) {
-            m_nSelCell = cell;
-            InputCell();
-        }
-    }
+    CurveTableView::PressAt(at);
 }

@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "document/QVCOMDoc.h"
-#include "mapview/PollPause.h"
-#include "platform/keys.h"
 #include "platform/text.h"
-#include "platform/toolkit.h"
 #include "resources/EngineSettingTexts.h"
 #include "resources/SettingTexts.h"
 #include "settings/CurvePanel.h"
-#include "settings/SettingHistory.h"
 #include "settings/SettingPage.h"
 #include "settings/SltRules.h"
 #include "settings/ValueEntry.h"
@@ -28,23 +24,12 @@ constexpr platform::Size kScrollCells{45, 30};
 }  // namespace
 
 CSLTView::CSLTView()
-    : OnePageView({&enginetext::kSltFrameName, &enginetext::kSltHeading, kScrollCells}),
+    : CurveTableView({&enginetext::kSltFrameName, &enginetext::kSltHeading, kScrollCells},
+                     {kSltVariantSlot, kSltCells, 3}),
       ViewOpenFlag(&AppState::m_bSLTViewOpen, SetFrom::Drawing) {}
 
 CSLTView::~CSLTView() {
     LeaveDocument(kViewBufSlot);
-}
-
-bool CSLTView::HasBlock() const {
-    return HasVariant(kSltVariantSlot);
-}
-
-bool CSLTView::PageHistoryOnShow(const PageHistory*& history) const {
-    const CQVCOMDoc* doc = GetDocument();
-    if (!doc || !HasBlock())
-        return false;
-    history = m_nPage == 0 ? &doc->m_sltDutyHistory : nullptr;
-    return true;
 }
 
 void CSLTView::CaptureValues() {
@@ -67,23 +52,16 @@ void CSLTView::OnDraw(platform::Canvas& dc) {
         [this] { CaptureValues(); }, [this](PageCanvas& pc) { DrawSltPage(pc); });
 }
 
-void CSLTView::HistoryStep() {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc || !HasBlock() || m_nPage != 0)
-        return;
-    std::span<std::uint8_t> image(doc->m_abSltDuty);
-    RunHistoryStep(
-        doc->m_sltDutyHistory,
-        {std::as_writable_bytes(image.first(3)), std::as_writable_bytes(image.subspan(3))},
-        m_requests, [this] {
-            CaptureValues();
-            SendPage();
-        });
+std::span<std::uint8_t> CSLTView::Block(CQVCOMDoc& doc) const {
+    return doc.m_abSltDuty;
 }
 
-void CSLTView::SendPage() {
-    if (CQVCOMDoc* doc = GetDocument(); doc && Online())
-        doc->SendSltDuty();
+PageHistory& CSLTView::History(CQVCOMDoc& doc) const {
+    return doc.m_sltDutyHistory;
+}
+
+void CSLTView::SendBlock(CQVCOMDoc& doc) const {
+    doc.SendSltDuty();
 }
 
 void CSLTView::DrawSltPage(PageCanvas& pc) {
@@ -140,23 +118,13 @@ void CSLTView::DrawSltPage(PageCanvas& pc) {
 
 // ---- Input ----------------------------------------------------------------------
 
-void CSLTView::Step(bool up) {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    PollPause pause(*doc);
-    if (!HasBlock() || m_nPage != 0)
-        return;
-    StepSltCell(*doc, m_nSelCell, up, platform::CurrentToolkit().IsKeyHeld(platform::key::kShift));
-    CaptureValues();
-    HistoryStep();
-    // The block goes out after every step, also one that changed nothing.
-    SendPage();
+void CSLTView::StepCell(CQVCOMDoc& doc, bool up, bool shift) {
+    StepSltCell(doc, m_nSelCell, up, shift);
 }
 
 void CSLTView::InputCell() {
     CQVCOMDoc* doc = GetDocument();
-    if (doc && HasBlock() && m_nPage == 0 && m_nSelCell >= 0 && m_nSelCell < kSltCells) {
+    if (doc && CellSelected()) {
         const int row = m_nSelCell / 2;
         const bool duty = m_nSelCell % 2 == 1;
         bool accepted = false;
@@ -172,17 +140,10 @@ void CSLTView::InputCell() {
                     MessageBox(InCurrentLanguage(settingtext::kInvalidEntry));
             }
         }
-        if (accepted) {
-            CaptureValues();
-            HistoryStep();
-            SendPage();
-        }
+        if (accepted)
+            Changed();
     }
     Invalidate();
-}
-
-void CSLTView::MoveSelection(int direction) {
-    m_nSelCell = MoveInTwoColumns(m_nSelCell, kSltCells, direction);
 }
 
 int CSLTView::CellAt(platform::Point point, bool press) const {
@@ -208,29 +169,4 @@ int CSLTView::CellAt(platform::Point point, bool press) const {
     }
     const int cell = 2 * row + column;
     return row >= 0 && cell < kSltCells ? cell : -1;
-}
-
-void CSLTView::OnTabKey() {
-    m_nPage = 0;
-    CaptureValues();
-}
-
-bool CSLTView::Selectable() const {
-    return HasBlock() && m_nPage == 0;
-}
-
-void CSLTView::PressAt(platform::Point at) {
-    if (Selectable()) {
-        if (const int cell = CellAt(at, true); cell >= 0)
-            m_nSelCell = cell;
-    }
-}
-
-void CSLTView::DoubleClickAt(platform::Point at) {
-    if (Selectable()) {
-        if (const int cell = CellAt(at, false); cell >= 0) {
-            m_nSelCell = cell;
-            InputCell();
-        }
-    }
 }

@@ -29,8 +29,7 @@ void CATView::OnLButtonDown(unsigned, platform::Point point) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
-    const platform::Point scroll = ScrollPosition();
-    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+    const platform::Point at = DocumentPoint(point);
     const platform::Size cell{m_cxCell, m_cyCell};
     const int pageBefore = m_nPage;
     if (const int page = HitATTab(m_nPage, cell, at); page >= 0)
@@ -53,9 +52,7 @@ void CATView::OnLButtonDblClk(unsigned, platform::Point point) {
     if (!doc)
         return;
     PollPause pause(*doc);
-    const platform::Point scroll = ScrollPosition();
-    const int hit =
-        HitATCell(m_nPage, {m_cxCell, m_cyCell}, {point.x + scroll.x, point.y + scroll.y});
+    const int hit = HitATCell(m_nPage, {m_cxCell, m_cyCell}, DocumentPoint(point));
     if (hit < 0)
         return;
     m_nCursor = hit;
@@ -92,12 +89,7 @@ void CATView::StepAndSend(bool up) {
     CaptureValues();
     // The change shows at once; the draw pass the key asks for then draws
     // the page clean.
-    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC()) {
-        const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-        PageCanvas pc(*dc, {m_cxCell, m_cyCell}, ScrollPosition());
-        DrawPage(pc);
-        dc->SelectFont(previous);
-    }
+    WithWindowPage([this](PageCanvas& pc) { DrawPage(pc); });
     SendPage(m_nPage);
 }
 

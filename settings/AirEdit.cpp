@@ -96,9 +96,7 @@ void CAirView::Step(bool up) {
     const bool shift = platform::CurrentToolkit().IsKeyHeld(platform::key::kShift);
     std::uint16_t& value = PageWords()[static_cast<std::size_t>(m_nSel)];
     value = static_cast<std::uint16_t>(airflow::SteppedValue(m_nPage, value, up, shift));
-    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC()) {
-        const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-        PageCanvas pc(*dc, {m_cxCell, m_cyCell}, ScrollPosition());
+    const bool repainted = WithWindowPage([this](PageCanvas& pc) {
         if (m_bTable == 0) {
             const Curve old[] = {BuildCurve()};
             EraseCurves(pc, old);
@@ -106,8 +104,8 @@ void CAirView::Step(bool up) {
         }
         LoadPageBuffer();
         DrawPage(pc);
-        dc->SelectFont(previous);
-    } else {
+    });
+    if (!repainted) {
         LoadPageBuffer();
         PageHistoryStep();
     }

@@ -47,8 +47,7 @@ int CAirView::ValuePointAt(platform::Point at) const {
 }
 
 void CAirView::OnLButtonDown(unsigned, platform::Point point) {
-    const platform::Point scroll = ScrollPosition();
-    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+    const platform::Point at = DocumentPoint(point);
     const int w = m_cxCell;
     const int h = m_cyCell;
     if (at.y >= 4 * h && at.y <= 5 * h) {
@@ -89,8 +88,7 @@ void CAirView::OnLButtonUp(unsigned, platform::Point) {
 }
 
 void CAirView::OnLButtonDblClk(unsigned, platform::Point point) {
-    const platform::Point scroll = ScrollPosition();
-    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+    const platform::Point at = DocumentPoint(point);
     if (m_bTable == 1) {
         const int w = m_cxCell;
         const int h = m_cyCell;
@@ -214,13 +212,7 @@ void CAirView::MoveMarker() {
 }
 
 void CAirView::DrawButtonDown() {
-    const CQVCOMDoc* doc = GetDocument();
-    std::unique_ptr<platform::WindowCanvas> dc = GetDC();
     // The axis page has no button.
-    if (!doc || !dc || m_nPage < 2)
-        return;
-    const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-    PageCanvas pc(*dc, {m_cxCell, m_cyCell}, ScrollPosition());
-    DrawButton(pc, true);
-    dc->SelectFont(previous);
+    if (m_nPage >= 2)
+        WithWindowPage([this](PageCanvas& pc) { DrawButton(pc, true); });
 }

@@ -72,18 +72,14 @@ void CAirView::OnLiveUpdate() {
     }
     if (m_nRedraw == 1 || OperatingMode() != ModeOnline)
         return;
-    WithWindowCanvas([this, doc](platform::Canvas& dc) {
+    WithWindowPage([this, doc](PageCanvas& pc) {
         m_nRedraw = 1;
-        const platform::Size cell = CharCell(dc);
-        m_cxCell = cell.cx;
-        m_cyCell = cell.cy;
         const std::array<int, 2> channels = LiveChannels();
         const int live = TwoSensors() ? (channels[0] + channels[1]) / 2 : channels[0];
         m_wLivePoint = static_cast<std::uint16_t>(
             airflow::NearestAxisPoint(std::span(doc->m_awAirFlowAxis).first<airflow::kPoints>(),
                                       airflow::AxisFactor(doc->m_nUnitModel), live));
         if (m_bTable == 1) {
-            PageCanvas pc(dc, cell, ScrollPosition());
             DrawTableValues(pc);
             DrawLiveValue(pc);
         }

@@ -24,14 +24,11 @@ void CFuelView::StepAndSend(bool up) {
                   [doc, rule](int cell) { return FuelCellValue(*doc, *rule, cell); });
     }
     // The page is repainted and sent whether the step was taken or refused.
-    if (std::unique_ptr<platform::WindowCanvas> dc = GetDC()) {
-        const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-        PageCanvas pc(*dc, {m_cxCell, m_cyCell}, ScrollPosition());
+    WithWindowPage([this](PageCanvas& pc) {
         EraseCurve(pc);
         SnapshotPage();
         DrawCurrentPage(pc);
-        dc->SelectFont(previous);
-    }
+    });
     SendCursorPart();
     // The repaint above shows the change at once; the draw pass asked for
     // here draws the page clean again, since smoothed text drawn over itself

@@ -20,8 +20,7 @@ void CFuelView::OnLButtonDown(unsigned, platform::Point point) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
-    const platform::Point scroll = ScrollPosition();
-    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+    const platform::Point at = DocumentPoint(point);
     const platform::Size cell{m_cxCell, m_cyCell};
     const int tabBefore = CurrentTab();
     const int setBefore = m_bExtSet;
@@ -52,10 +51,9 @@ void CFuelView::OnLButtonDown(unsigned, platform::Point point) {
 void CFuelView::OnMouseMove(unsigned, platform::Point point) {
     if (m_bDragging != 1 || CurrentTab() != 0)
         return;
-    const platform::Point scroll = ScrollPosition();
     const int first = m_nSelFirst;
     const int last = m_nSelLast;
-    PressCell({point.x + scroll.x, point.y + scroll.y}, false);
+    PressCell(DocumentPoint(point), false);
     if (m_nSelFirst != first || m_nSelLast != last)
         Invalidate();
 }
@@ -70,8 +68,7 @@ void CFuelView::OnLButtonDblClk(unsigned, platform::Point point) {
     if (!doc)
         return;
     PollPause pause(*doc);
-    const platform::Point scroll = ScrollPosition();
-    const int cell = DoubleClickCell({point.x + scroll.x, point.y + scroll.y});
+    const int cell = DoubleClickCell(DocumentPoint(point));
     if (cell >= 0)
         m_nCursor = cell;
     if (cell >= 0 || cell == -2)

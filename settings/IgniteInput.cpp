@@ -20,8 +20,7 @@ void CIgniteView::OnLButtonDown(unsigned, platform::Point point) {
     if (!doc)
         return;
     doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
-    const platform::Point at{point.x + scroll.x, point.y + scroll.y};
+    const platform::Point at = DocumentPoint(point);
     const platform::Size cell{m_cxCell, m_cyCell};
     if (doc->m_byExtSettings != 0) {
         const SelectorHit hit = HitSetSelector(Frame(), cell, at);
@@ -50,9 +49,8 @@ void CIgniteView::OnLButtonDblClk(unsigned, platform::Point point) {
         return;
     PollPause pause(*doc);
     doc->m_bSendInhibit = 0;
-    const platform::Point scroll = ScrollPosition();
-    const int cell = IgnitionDoubleClickCell(
-        CurrentPage(), *doc, {point.x + scroll.x, point.y + scroll.y}, {m_cxCell, m_cyCell});
+    const int cell =
+        IgnitionDoubleClickCell(CurrentPage(), *doc, DocumentPoint(point), {m_cxCell, m_cyCell});
     if (cell >= 0) {
         m_nCursor = cell;
         InputCell();
@@ -80,14 +78,11 @@ void CIgniteView::StepAndSend(bool up) {
         StepIgnitionCell(*this, *doc, CurrentPage(), m_nCursor, up,
                          platform::CurrentToolkit().IsKeyHeld(platform::key::kShift));
     if (outcome != StepOutcome::Refused) {
-        if (std::unique_ptr<platform::WindowCanvas> dc = GetDC()) {
-            const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-            PageCanvas pc(*dc, {m_cxCell, m_cyCell}, ScrollPosition());
+        WithWindowPage([this](PageCanvas& pc) {
             EraseGraph(pc);
             LoadPageBuffer();
             DrawCurrentPage(pc);
-            dc->SelectFont(previous);
-        }
+        });
     }
     // The page is sent whether the step was taken or refused.
     SendCursorPart();

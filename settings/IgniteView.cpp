@@ -36,12 +36,8 @@ void CIgniteView::OnDraw(platform::Canvas& dc) {
         m_nPageSet = IgnitionPageSetOf(doc.m_aVariant[kIgnitionLayout]);
         const TableFrame frame = Frame();
         const TabSet& tabs = CurrentTabSet();
-        DrawTabCaptions(pc, tabs, CurrentTab(), m_nTabBand);
-        // With the extension items the set selector draws the right side.
-        pc.OpenFrame(frame.left, frame.top, frame.right, frame.bottom, doc.m_byExtSettings == 0);
-        DrawTabOutlines(pc, tabs);
-        if (doc.m_byExtSettings != 0)
-            DrawSetSelector(pc, frame, m_bExtSet != 0);
+        DrawSetFrame(
+            pc, {tabs, CurrentTab(), m_nTabBand, frame, doc.m_byExtSettings != 0, m_bExtSet != 0});
         CaptureOnce(doc, kViewBufSlot, [this] { LoadPageBuffer(); });
         DrawCurrentTab(pc, tabs, CurrentTab(), frame.left, frame.right);
         DrawCurrentPage(pc);

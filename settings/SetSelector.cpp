@@ -6,6 +6,7 @@
 
 #include "resources/SettingTexts.h"
 #include "settings/SettingPage.h"
+#include "settings/TabStrip.h"
 
 namespace {
 
@@ -85,4 +86,13 @@ SelectorHit HitSetSelector(const TableFrame& f, platform::Size cell, platform::P
     if (point.y >= qy(f.top + 26) && point.y <= qy(f.top + 48))
         return SelectorHit::Extended;
     return SelectorHit::Column;
+}
+
+void DrawSetFrame(PageCanvas& pc, const SetFrame& set) {
+    const TableFrame& frame = set.frame;
+    DrawTabCaptions(pc, set.tabs, set.current, set.band);
+    pc.OpenFrame(frame.left, frame.top, frame.right, frame.bottom, !set.extensionItems);
+    DrawTabOutlines(pc, set.tabs);
+    if (set.extensionItems)
+        DrawSetSelector(pc, frame, set.extended);
 }

@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 
 class PageCanvas;
+struct TabSet;
 
 // The vertical selector right of a page frame that switches between the
 // normal page set (標準設定, upper tab) and the extended set (拡張設定, lower
@@ -18,6 +19,20 @@ struct TableFrame {
 
 // The selector with the normal (extended false) or extended set in front.
 void DrawSetSelector(PageCanvas& pc, const TableFrame& frame, bool extended);
+
+// The frame of a page set behind its tabs: the captions (the current tab in
+// its band), the frame open at the top, the tab outlines, and, while the
+// settings carry the extension items, the selector, which draws the frame's
+// right side.
+struct SetFrame {
+    const TabSet& tabs;
+    int current;
+    int band;
+    TableFrame frame;
+    bool extensionItems;
+    bool extended;
+};
+void DrawSetFrame(PageCanvas& pc, const SetFrame& set);
 
 // What a press at a document point does to the selector.
 enum class SelectorHit {

@@ -169,14 +169,17 @@ platform::Font SettingView::BeginDraw(platform::Canvas& dc, CQVCOMDoc& doc) {
     return previous;
 }
 
-void SettingView::WithWindowCanvas(const std::function<void(platform::Canvas&)>& fn) {
+bool SettingView::WithWindowPage(const std::function<void(PageCanvas&)>& fn) {
     const CQVCOMDoc* doc = GetDocument();
     std::unique_ptr<platform::WindowCanvas> dc = GetDC();
     if (!doc || !dc)
-        return;
+        return false;
     const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
-    fn(*dc);
+    MeasureCell(*dc);
+    PageCanvas pc(*dc, {m_cxCell, m_cyCell}, ScrollPosition());
+    fn(pc);
     dc->SelectFont(previous);
+    return true;
 }
 
 bool SettingView::OnCommand(int id) {

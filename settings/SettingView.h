@@ -112,9 +112,10 @@ protected:
     void DrawOnePageView(platform::Canvas& dc, const OnePage& page,
                          const std::function<void()>& capture,
                          const std::function<void(PageCanvas&)>& drawPage);
-    // Runs fn with a window canvas in the display font, for drawing outside
-    // the draw pass.
-    void WithWindowCanvas(const std::function<void(platform::Canvas&)>& fn);
+    // Runs fn with a page canvas on the window, in the display font and its
+    // cell (measured again), offset by the scroll position: drawing outside
+    // the draw pass. False when the view has no window or document to draw.
+    bool WithWindowPage(const std::function<void(PageCanvas&)>& fn);
     // The view's copy of the values taken on its first drawing since it
     // opened (its m_aViewBufLoaded slot still 0).
     void CaptureOnce(CQVCOMDoc& doc, int viewBufSlot, const std::function<void()>& capture);

@@ -35,17 +35,19 @@ public:
     platform::Rect CellRect(int item) const;
     // The item whose value cell holds a document point, or -1.
     int ItemAt(platform::Point point) const;
-    // Page Up (up) or Page Down on the selected item, then the send.
-    void Step(bool up) override;
-    // direction 0 right, 1 left, 2 up, 3 down.
-    void MoveSelection(int direction) override;
 
     int m_nSelItem = 0;
     int m_nPage = kLoadPage;
 
 protected:
-    void OnTabKey() override;
+    // Page Up (up) or Page Down on the selected item, then the send.
+    void Step(bool up) override;
+    // The arrows move through the page's items while the block is present.
     bool Selectable() const override;
+    void MoveSelection(int direction) override;
+    // Tab: the next page the layout's tabs list.
+    void OnTabKey() override;
+    // A press on a tab turns to its page (its first item selected).
     void PressAt(platform::Point at) override;
     void DoubleClickAt(platform::Point at) override;
     bool PageHistoryOnShow(const PageHistory*& history) const override;

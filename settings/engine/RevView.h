@@ -35,10 +35,6 @@ public:
     void SendPage();
     // The graph's copy of the water values.
     void CaptureValues();
-    // Page Up (up) or Page Down on the selected row, then the send.
-    void Step(bool up) override;
-    // direction 0 right, 1 left, 2 up, 3 down.
-    void MoveSelection(int direction) override;
     // The row under a document point (press: the mouse rules of a click,
     // else those of a double click), or -1.
     int RowAt(platform::Point point, bool press) const;
@@ -51,11 +47,15 @@ public:
     std::array<std::uint16_t, 6> m_awGraphValue{};
 
 protected:
+    // Tab and a press on a tab turn between the two pages, the values taken again.
     void OnTabKey() override;
-    bool Selectable() const override;
     void PressAt(platform::Point at) override;
     void DoubleClickAt(platform::Point at) override;
     bool PageHistoryOnShow(const PageHistory*& history) const override;
+    // Page Up (up) or Page Down on the selected row, then the send.
+    void Step(bool up) override;
+    bool Selectable() const override;
+    void MoveSelection(int direction) override;
 
 private:
     void DrawRevItemsPage(PageCanvas& pc);

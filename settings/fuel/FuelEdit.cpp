@@ -12,7 +12,7 @@
 #include "settings/kit/CellRules.h"
 #include "settings/kit/SettingPage.h"
 
-void CFuelView::StepAndSend(bool up) {
+void CFuelView::Step(bool up) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc || CurrentPage() == FuelPage::None)
         return;

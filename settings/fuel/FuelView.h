@@ -71,8 +71,7 @@ public:
     // ---- Editing (FuelEdit.cpp) ------------------------------------------------
     // Page Up (up) or Page Down on the cursor (or the range); repaints the page
     // on a window canvas and, online, sends it even when the step was refused.
-    void StepAndSend(bool up);
-    void Step(bool up) override { StepAndSend(up); }
+    void Step(bool up) override;
     // Entry of the cursor cell; online an accepted value is sent.
     void EditCurrentValue();
 

@@ -47,6 +47,14 @@ public:
     // direction 0 right, 1 left, 2 up, 3 down; a move off the table keeps the cell.
     void MoveSelection(int direction) override;
 
+protected:
+    // Tab and a press on the tab take the points again.
+    void OnTabKey() override;
+    bool Selectable() const override;
+    void PressAt(platform::Point at) override;
+    void DoubleClickAt(platform::Point at) override;
+
+public:
     // ---- Editing (IDLDEdit.cpp) ----------------------------------------------
     // Entry of the cursor's value; online a changed value is sent.
     void InputCell();
@@ -72,10 +80,7 @@ public:
     int m_nTabBand = 4;
 
 protected:
-    void OnTabKey() override;
-    bool Selectable() const override;
-    void PressAt(platform::Point at) override;
-    void DoubleClickAt(platform::Point at) override;
+    // (IDLDView.cpp) The document's IDLE-D history, none without the block.
     bool PageHistoryOnShow(const PageHistory*& history) const override;
 
 private:

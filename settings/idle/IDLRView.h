@@ -53,6 +53,14 @@ public:
     void MoveSelection(int direction) override;
     void Step(bool up) override;
 
+protected:
+    bool Selectable() const override;
+    void OnTabKey() override;
+    void PressAt(platform::Point at) override;
+    // A double click on a cell opens the learning dialog.
+    void DoubleClickAt(platform::Point at) override;
+
+public:
     // ---- Editing (IDLREdit.cpp) ----------------------------------------------
     // Entry of the cursor's cell; online the changed block is sent.
     void InputCell();
@@ -72,10 +80,7 @@ public:
     int m_nTabBand = 4;
 
 protected:
-    void OnTabKey() override;
-    bool Selectable() const override;
-    void PressAt(platform::Point at) override;
-    void DoubleClickAt(platform::Point at) override;
+    // (IDLRView.cpp) No history: undo, redo and reset stay disabled.
     bool PageHistoryOnShow(const PageHistory*& history) const override;
 
 private:

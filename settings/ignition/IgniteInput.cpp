@@ -69,7 +69,7 @@ void CIgniteView::MoveSelection(int direction) {
         m_nCursor = IgnitionMovedCursor(CurrentPage(), *doc, m_nCursor, direction);
 }
 
-void CIgniteView::StepAndSend(bool up) {
+void CIgniteView::Step(bool up) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc || CurrentPage() == IgnitionPage::None)
         return;

@@ -62,8 +62,7 @@ public:
     // Page Up (up) or Page Down: the step, the page redrawn on a window
     // canvas (or the view repainted after a refusal), and online the send,
     // also after a refusal.
-    void StepAndSend(bool up);
-    void Step(bool up) override { StepAndSend(up); }
+    void Step(bool up) override;
     // Entry of the cursor cell; a stored value is sent online and reloaded.
     int InputCell();
 

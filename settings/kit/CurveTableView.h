@@ -57,11 +57,13 @@ protected:
     // After an accepted change: the capture, the history step and the send.
     void Changed();
 
-    void OnTabKey() override;
+    // The table's page takes the keys and the mouse while the block is present.
     bool Selectable() const override;
+    bool PageHistoryOnShow(const PageHistory*& history) const override;
+    // Tab: the one page again, its points taken again.
+    void OnTabKey() override;
     void PressAt(platform::Point at) override;
     void DoubleClickAt(platform::Point at) override;
-    bool PageHistoryOnShow(const PageHistory*& history) const override;
 
 private:
     Table m_table;

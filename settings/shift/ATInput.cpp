@@ -76,7 +76,7 @@ void CATView::MoveSelection(int direction) {
     m_nCursor = MovedATCursor(m_nPage, m_nCursor, direction);
 }
 
-void CATView::StepAndSend(bool up) {
+void CATView::Step(bool up) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;

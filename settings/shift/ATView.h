@@ -53,8 +53,7 @@ public:
     void MoveSelection(int direction) override;
     // Page Up (up) or Page Down: the step, the page repainted on a window
     // canvas, online the block sent.
-    void StepAndSend(bool up);
-    void Step(bool up) override { StepAndSend(up); }
+    void Step(bool up) override;
     // Entry of the cursor's cell; online an accepted value sends the block.
     void InputCell();
     // 1 when a value was stored.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "document/QVCOMDoc.h"
 #include "mapview/PollPause.h"

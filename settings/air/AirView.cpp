@@ -1,18 +1,14 @@
-// The air-flow view object, its drawing cycle, the live refresh and the
-// commands.
+// The air-flow view object, its draw pass, the live refresh, the history on
+// show and the data-set choice among the commands.
 
 #include "settings/air/AirView.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
-#include "platform/frame.h"
 #include "resources/AirFlowTexts.h"
 #include "resources/CommandIds.h"
 #include "settings/air/AirValues.h"
-#include "settings/kit/SettingHeading.h"
 #include "settings/kit/SettingPage.h"
 
 namespace {

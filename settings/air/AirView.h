@@ -20,10 +20,10 @@ class PageCanvas;
 // each data set has a 30-byte memo that is kept in settings files and never
 // sent. Undo, redo and reset work page by page on the document's histories.
 //
-// Files: AirView.cpp (object, drawing cycle, live refresh, commands),
-// AirPages.cpp (the painters), AirInput.cpp (mouse and keys), AirEdit.cpp
-// (steps, entries, memo, data-set choice, history), AirValues.cpp (the
-// value rules).
+// Files: AirView.cpp (object, draw pass, live refresh, history on show, the
+// data-set command), AirPages.cpp (the painters), AirInput.cpp (mouse and
+// keys), AirEdit.cpp (steps, entries, memo, data-set choice, history),
+// AirValues.cpp (the value rules).
 class CAirView : public SettingView, private ViewOpenFlag {
 public:
     CAirView();

@@ -1,4 +1,5 @@
-// The load view: its drawing cycle, page history, sends, keys and mouse.
+// The load view: its draw pass, page history, sends, and what its keys and
+// mouse do.
 
 #include "settings/engine/LoadView.h"
 

@@ -1,5 +1,5 @@
-// The pressure reading timing view: its drawing cycle, page painter,
-// history, sends, keys and mouse.
+// The pressure reading timing view: its draw pass and page painter, its
+// block, the rules of its cells and the press on its tab.
 
 #include "settings/engine/PRTmView.h"
 

@@ -1,5 +1,5 @@
-// The rev view: its drawing cycle, the two page painters, page histories,
-// sends, keys and mouse.
+// The rev view: its draw pass, the two page painters, page histories, sends,
+// and what its keys and mouse do.
 
 #include "settings/engine/RevView.h"
 

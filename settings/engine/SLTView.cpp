@@ -1,5 +1,5 @@
-// The SLT duty view: its drawing cycle, page painter, history, sends, keys
-// and mouse.
+// The SLT duty view: its draw pass and page painter, its block and the rules
+// of its cells.
 
 #include "settings/engine/SLTView.h"
 

@@ -1,7 +1,6 @@
 // Page Up / Page Down and typed values on the fuel pages, by the cell rules
 // of FuelPages.cpp, then the repaint and the send.
 
-#include <memory>
 #include <span>
 
 #include "document/QVCOMDoc.h"

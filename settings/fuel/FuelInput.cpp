@@ -6,7 +6,6 @@
 #include "document/QVCOMDoc.h"
 #include "mapview/PollPause.h"
 #include "platform/keys.h"
-#include "platform/toolkit.h"
 #include "settings/fuel/FuelView.h"
 
 namespace {

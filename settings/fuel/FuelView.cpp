@@ -1,14 +1,11 @@
-// The fuel view object and its drawing cycle: history step, caption, fonts,
-// heading, tabs, page frame, set selector, snapshot and the page painter;
-// the commands and the sends of a whole page.
+// The fuel view object and its draw pass: history step, tabs, page frame,
+// set selector, snapshot and the page painter; the history on show and the
+// sends of a whole page.
 
 #include "settings/fuel/FuelView.h"
 
 #include "document/QVCOMDoc.h"
-#include "platform/frame.h"
-#include "resources/CommandIds.h"
 #include "resources/FuelTexts.h"
-#include "settings/kit/SettingHeading.h"
 #include "settings/kit/SettingHistory.h"
 #include "settings/kit/SettingPage.h"
 #include "settings/kit/TabStrip.h"

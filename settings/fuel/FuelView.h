@@ -21,9 +21,9 @@ class PageCanvas;
 // page by page on the document's histories.
 //
 // Its work is spread over files by subject: FuelView.cpp (object, drawing
-// cycle, commands), FuelPages.cpp (the page tables), FuelInput.cpp and
-// FuelCells.cpp (mouse, keys, hit tests, cursor moves), FuelEdit.cpp
-// (stepping and entry), FuelCurves.cpp (graph curves and their erasing),
+// cycle, history on show), FuelPages.cpp (the page tables), FuelInput.cpp
+// and FuelCells.cpp (mouse, what the keys do, hit tests, cursor moves),
+// FuelEdit.cpp (stepping and entry), FuelCurves.cpp (graph curves and their erasing),
 // FuelInjectorPages.cpp, FuelCorrectionPages.cpp, FuelTimePages.cpp and
 // FuelExtraPages.cpp (the page painters).
 class CFuelView : public SettingView, private ViewOpenFlag {

@@ -1,14 +1,11 @@
-// The IDLE-D view object and its drawing cycle: caption, fonts, heading, tab,
-// page frame, the first capture of the points and the page; the commands.
+// The IDLE-D view object and its draw pass: tab, page frame, the first
+// capture of the points and the page; the history on show.
 
 #include "settings/idle/IDLDView.h"
 
 #include "document/QVCOMDoc.h"
-#include "platform/frame.h"
-#include "resources/CommandIds.h"
 #include "resources/IdleTexts.h"
 #include "settings/idle/IDLPageFrame.h"
-#include "settings/kit/SettingHeading.h"
 #include "settings/kit/SettingPage.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// The idle air view object and its drawing cycle: caption, fonts, heading,
-// tab, page frame and the page; the commands; the redraw after the timers'
+// The idle air view object and its draw pass: tab, page frame and the page;
+// undo, redo and reset, which it has none of; the redraw after the timers'
 // reads.
 
 #include "settings/idle/IDLRView.h"
@@ -7,12 +7,9 @@
 #include <string_view>
 
 #include "document/QVCOMDoc.h"
-#include "platform/frame.h"
 #include "resources/CommandIds.h"
 #include "resources/IdleTexts.h"
 #include "settings/idle/IDLPageFrame.h"
-#include "settings/kit/SettingCommands.h"
-#include "settings/kit/SettingHeading.h"
 #include "settings/kit/SettingPage.h"
 
 namespace {

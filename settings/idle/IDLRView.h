@@ -20,7 +20,7 @@ class PageCanvas;
 // shows has changed. A unit without the values (X9 = -1) shows the frame
 // alone and nothing can be changed.
 //
-// Files: IDLRView.cpp (object, drawing cycle, commands), IDLRPage.cpp (the
+// Files: IDLRView.cpp (object, draw pass, history commands), IDLRPage.cpp (the
 // page painter and the cells), IDLRInput.cpp (cells under the mouse, cursor),
 // IDLREdit.cpp (single entry and the learning dialog).
 class CIDLRView : public OnePageView, public ViewEvents, private ViewOpenFlag {

@@ -3,8 +3,6 @@
 // Down and typed values with their repaint and send. After every key the
 // document is asked for the next live sample.
 
-#include <memory>
-
 #include "document/QVCOMDoc.h"
 #include "mapview/PollPause.h"
 #include "platform/keys.h"

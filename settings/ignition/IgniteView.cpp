@@ -1,14 +1,11 @@
-// The ignition view object and its drawing cycle: caption, fonts, heading,
-// tabs, page frame, side tabs, the page's graph points and its painter; the
-// history step every painter runs first; the commands and the sends.
+// The ignition view object and its draw pass: tabs, page frame, side tabs,
+// the page's graph points and its painter; the history step every painter
+// runs first, the history on show and the sends.
 
 #include "settings/ignition/IgniteView.h"
 
 #include "document/QVCOMDoc.h"
-#include "platform/frame.h"
-#include "resources/CommandIds.h"
 #include "resources/IgnitionTexts.h"
-#include "settings/kit/SettingHeading.h"
 #include "settings/kit/SettingHistory.h"
 #include "settings/kit/SettingPage.h"
 #include "settings/kit/TabStrip.h"

@@ -22,9 +22,10 @@ class PageCanvas;
 // redo and reset work page by page on the document's histories.
 //
 // Its work is spread over files by subject: IgniteView.cpp (object, drawing
-// cycle, commands), IgnitionPages.cpp (the page tables), IgniteInput.cpp
-// (mouse, keys, stepping and entry), IgnitionCells.cpp (hit tests and cursor
-// moves), IgnitionCellEdit.cpp (the rules of a step and an entry),
+// cycle, history on show), IgnitionPages.cpp (the page tables),
+// IgniteInput.cpp (mouse, what the keys do, stepping and entry),
+// IgnitionCells.cpp (hit tests and cursor moves), IgnitionCellEdit.cpp (the
+// rules of a step and an entry),
 // IgnitionGraph.cpp (the graphs), IgnitionTimingPages.cpp and
 // IgnitionCoilPages.cpp (the page painters).
 class CIgniteView : public SettingView, private ViewOpenFlag {

@@ -3,7 +3,6 @@
 // context menu. After every key the document is asked for the next live
 // sample and the page's history takes its step.
 
-#include <memory>
 #include <span>
 
 #include "document/QVCOMDoc.h"

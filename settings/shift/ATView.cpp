@@ -1,17 +1,13 @@
-// The shift map view object and its drawing cycle: history step, caption,
-// fonts, heading, page frame, tabs and the page painter; the commands, the
-// graph's copy of the lines and the sends of a page's block.
+// The shift map view object and its draw pass: history step, page frame,
+// tabs and the page painter; the history on show, the graph's copy of the
+// lines and the sends of a page's block.
 
 #include "settings/shift/ATView.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "document/QVCOMDoc.h"
-#include "platform/frame.h"
-#include "resources/CommandIds.h"
 #include "resources/ShiftTexts.h"
-#include "settings/kit/SettingHeading.h"
 #include "settings/kit/SettingHistory.h"
 #include "settings/kit/SettingPage.h"
 #include "settings/kit/TabStrip.h"

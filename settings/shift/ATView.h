@@ -19,7 +19,7 @@ class PageCanvas;
 // histories.
 //
 // Its work is spread over files by subject: ATView.cpp (object, drawing
-// cycle, history, commands), ATInput.cpp (mouse, keys, stepping, entry),
+// cycle, history), ATInput.cpp (mouse, what the keys do, stepping, entry),
 // ATPainting.cpp (frame, tabs and page painter), ATPages.cpp (the pages as
 // data), ATCells.cpp (hit tests, cursor moves, cell rules) and ATGraph.cpp
 // (the lines).

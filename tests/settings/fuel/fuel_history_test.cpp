@@ -3,6 +3,7 @@
 // availability, and what a restored page sends online.
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "fuel_fixture.h"
@@ -96,7 +97,9 @@ TEST_F(FuelHistoryTest, AFileLoadForgetsTheHistoriesAndThePageStartsFromTheFile)
     Open();
     ShowTab(1);
     Key(kPrior);  // start injection 0 → 25
-    const std::string path = ::testing::TempDir() + "fuel_history_load.hd1";
+    // A name of its own: other runs of the suite may share the directory.
+    const std::string path = ::testing::TempDir() + "fuel_history_load_" +
+                             std::to_string(std::random_device{}()) + ".hd1";
     ASSERT_TRUE(doc->SaveSettingFile(path));
     Key(kPrior);  // 25 → 50, a second step
     EXPECT_TRUE(Enabled(cmdid::kUndo));

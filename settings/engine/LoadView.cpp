@@ -42,7 +42,7 @@ int CellTop(int item, int count) {
 }  // namespace
 
 CLoadView::CLoadView()
-    : OnePageView({&enginetext::kLoadFrameName, &enginetext::kLoadHeading, kScrollCells}),
+    : SettingView({&enginetext::kLoadFrameName, &enginetext::kLoadHeading, kScrollCells}),
       ViewOpenFlag(&AppState::m_bLoadViewOpen, SetFrom::Drawing) {}
 
 CLoadView::~CLoadView() {

@@ -3,7 +3,7 @@
 #include "document/ViewOpenFlag.h"
 #include "platform/view.h"
 #include "settings/engine/LoadItems.h"
-#include "settings/kit/OnePageView.h"
+#include "settings/kit/SettingView.h"
 
 struct TabSet;
 class PageCanvas;
@@ -14,7 +14,7 @@ class PageCanvas;
 // with the mouse or the arrow keys, steps it with Page Up / Page Down,
 // types it, and undoes, redoes or resets the page; online every change is
 // sent at once.
-class CLoadView : public OnePageView, private ViewOpenFlag {
+class CLoadView : public SettingView, private ViewOpenFlag {
 public:
     CLoadView();
     ~CLoadView() override;

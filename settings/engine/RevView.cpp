@@ -40,7 +40,7 @@ int ItemTop(int item) {
 }  // namespace
 
 CRevView::CRevView()
-    : OnePageView({&enginetext::kRevFrameName, &enginetext::kRevHeading, kScrollCells}),
+    : SettingView({&enginetext::kRevFrameName, &enginetext::kRevHeading, kScrollCells}),
       ViewOpenFlag(&AppState::m_bRevViewOpen, SetFrom::Drawing) {}
 
 CRevView::~CRevView() {

@@ -5,7 +5,7 @@
 
 #include "document/ViewOpenFlag.h"
 #include "platform/view.h"
-#include "settings/kit/OnePageView.h"
+#include "settings/kit/SettingView.h"
 
 struct TabSet;
 class PageCanvas;
@@ -16,7 +16,7 @@ class PageCanvas;
 // with Page Up / Page Down, types it, and undoes, redoes or resets the page;
 // online every change is sent at once. Without a rev block (rev layout -1)
 // it shows its heading and frame and takes no edit.
-class CRevView : public OnePageView, private ViewOpenFlag {
+class CRevView : public SettingView, private ViewOpenFlag {
 public:
     static constexpr int kRevPage = 0;
     static constexpr int kWaterTempPage = 1;

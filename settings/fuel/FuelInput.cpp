@@ -24,16 +24,9 @@ void CFuelView::OnLButtonDown(unsigned, platform::Point point) {
     const int tabBefore = CurrentTab();
     const int setBefore = m_bExtSet;
 
-    if (doc->m_byExtSettings != 0) {
-        const SelectorHit hit = HitSetSelector(Frame(), cell, at);
-        if (hit == SelectorHit::Normal)
-            m_bExtSet = 0;
-        else if (hit == SelectorHit::Extended)
-            m_bExtSet = 1;
-        if (hit != SelectorHit::Outside) {
-            SnapshotPage();
-            Invalidate();
-        }
+    if (PressSetSelector(Frame(), cell, at, doc->m_byExtSettings != 0, m_bExtSet)) {
+        SnapshotPage();
+        Invalidate();
     }
     const int tab = HitTab(CurrentTabSet(), CurrentTab(), cell, at, m_nTabBand);
     if (tab >= 0)

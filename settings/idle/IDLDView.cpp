@@ -17,7 +17,7 @@ constexpr int kLoadLimit = 15000;
 }  // namespace
 
 CIDLDView::CIDLDView()
-    : OnePageView({&idletext::kIdleDFrameName, &idletext::kIdleDHeading, idleframe::kScrollCells,
+    : SettingView({&idletext::kIdleDFrameName, &idletext::kIdleDHeading, idleframe::kScrollCells,
                    idleframe::kRuleCells}),
       ViewOpenFlag(&AppState::m_bIDLDViewOpen, SetFrom::Drawing),
       m_nLoadScale(GraphScale(kLoadLimit)) {}

@@ -5,7 +5,7 @@
 
 #include "document/ViewOpenFlag.h"
 #include "settings/kit/CurvePanel.h"
-#include "settings/kit/OnePageView.h"
+#include "settings/kit/SettingView.h"
 
 class CQVCOMDoc;
 class PageCanvas;
@@ -21,7 +21,7 @@ class PageCanvas;
 // Files: IDLDView.cpp (object, drawing cycle, history on show), IDLDInput.cpp
 // (the table under the mouse, the cursor), IDLDEdit.cpp (stepping, entry, history),
 // IDLDPage.cpp (the page painter and its graph).
-class CIDLDView : public OnePageView, private ViewOpenFlag {
+class CIDLDView : public SettingView, private ViewOpenFlag {
 public:
     // Cursor cells: row × 2 + column; rows 0-2 are points 2-4, column 0 the
     // pressure and column 1 the load.

@@ -20,7 +20,7 @@ constexpr int kIdleAirExt = 9;   // m_aExtVariant index of the idle air initial 
 }  // namespace
 
 CIDLRView::CIDLRView()
-    : OnePageView({&idletext::kIdleAirFrameName, &idletext::kIdleAirHeading,
+    : SettingView({&idletext::kIdleAirFrameName, &idletext::kIdleAirHeading,
                    idleframe::kScrollCells, idleframe::kRuleCells}),
       ViewOpenFlag(&AppState::m_bIDLRViewOpen, SetFrom::Drawing) {}
 
@@ -82,7 +82,7 @@ bool CIDLRView::OnCommand(int id) {
     // The view keeps no history: undo, redo and reset do nothing.
     if (id == cmdid::kUndo || id == cmdid::kRedo || id == cmdid::kReset)
         return true;
-    return OnePageView::OnCommand(id);
+    return SettingView::OnCommand(id);
 }
 
 bool CIDLRView::PageHistoryOnShow(const PageHistory*& history) const {

@@ -5,7 +5,7 @@
 
 #include "document/ViewEvents.h"
 #include "document/ViewOpenFlag.h"
-#include "settings/kit/OnePageView.h"
+#include "settings/kit/SettingView.h"
 
 class CQVCOMDoc;
 class PageCanvas;
@@ -23,7 +23,7 @@ class PageCanvas;
 // Files: IDLRView.cpp (object, draw pass, history commands), IDLRPage.cpp (the
 // page painter and the cells), IDLRInput.cpp (cells under the mouse, cursor),
 // IDLREdit.cpp (single entry and the learning dialog).
-class CIDLRView : public OnePageView, public ViewEvents, private ViewOpenFlag {
+class CIDLRView : public SettingView, public ViewEvents, private ViewOpenFlag {
 public:
     // Cells 0-5: the six values; 6: the learning start temperature.
     static constexpr int kValueCells = 6;

@@ -13,22 +13,13 @@
 #include "settings/kit/SettingPage.h"
 #include "settings/kit/TabStrip.h"
 
-void CIgniteView::OnLButtonDown(unsigned, platform::Point point) {
+void CIgniteView::PressAt(platform::Point at) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
-    doc->m_bSendInhibit = 0;
-    const platform::Point at = DocumentPoint(point);
     const platform::Size cell{m_cxCell, m_cyCell};
-    if (doc->m_byExtSettings != 0) {
-        const SelectorHit hit = HitSetSelector(Frame(), cell, at);
-        if (hit == SelectorHit::Normal)
-            m_bExtSet = 0;
-        else if (hit == SelectorHit::Extended)
-            m_bExtSet = 1;
-        if (hit != SelectorHit::Outside)
-            LoadPageBuffer();
-    }
+    if (PressSetSelector(Frame(), cell, at, doc->m_byExtSettings != 0, m_bExtSet))
+        LoadPageBuffer();
     // The cell index stays; the new page's painter limits it.
     const int tab = HitTab(CurrentTabSet(), CurrentTab(), cell, at, m_nTabBand);
     if (tab >= 0) {
@@ -38,22 +29,17 @@ void CIgniteView::OnLButtonDown(unsigned, platform::Point point) {
     const int hit = IgnitionClickCell(CurrentPage(), *doc, at, cell);
     if (hit >= 0)
         m_nCursor = hit;
-    Invalidate();
 }
 
-void CIgniteView::OnLButtonDblClk(unsigned, platform::Point point) {
+void CIgniteView::DoubleClickAt(platform::Point at) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
-    PollPause pause(*doc);
-    doc->m_bSendInhibit = 0;
-    const int cell =
-        IgnitionDoubleClickCell(CurrentPage(), *doc, DocumentPoint(point), {m_cxCell, m_cyCell});
+    const int cell = IgnitionDoubleClickCell(CurrentPage(), *doc, at, {m_cxCell, m_cyCell});
     if (cell >= 0) {
         m_nCursor = cell;
         InputCell();
     }
-    Invalidate();
 }
 
 void CIgniteView::OnTabKey() {

@@ -56,8 +56,6 @@ public:
     void SendCursorPart();
 
     // ---- Input (IgniteInput.cpp) -----------------------------------------------
-    void OnLButtonDown(unsigned flags, platform::Point point) override;
-    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
     // direction 0 right, 1 left, 2 up, 3 down.
     void MoveSelection(int direction) override;
     // Page Up (up) or Page Down: the step, the page redrawn on a window
@@ -111,6 +109,10 @@ public:
     int m_bExtSet = 0;
 
 protected:
+    // (IgniteInput.cpp) A press on the set selector, a tab or a cell; a double
+    // click enters the cell under it.
+    void PressAt(platform::Point at) override;
+    void DoubleClickAt(platform::Point at) override;
     void OnTabKey() override;
     bool PageHistoryOnShow(const PageHistory*& history) const override;
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "settings/kit/OnePageView.h"
+#include "settings/kit/SettingView.h"
 
 class PageHistory;
 
@@ -14,14 +14,14 @@ class PageHistory;
 // table, is stepped with Page Up / Page Down or typed; each change is
 // captured for the graph, takes its history step and, online, sends the
 // block at once, also after a step that changed nothing.
-class CurveTableView : public OnePageView {
+class CurveTableView : public SettingView {
 public:
     struct Table {
         int variantSlot;  // m_aVariant slot of the block (-1: none)
         int cells;
         std::size_t firstArray;  // bytes of the block's first array (its history keeps two)
     };
-    CurveTableView(const Look& look, const Table& table) : OnePageView(look), m_table(table) {}
+    CurveTableView(const Look& look, const Table& table) : SettingView(look), m_table(table) {}
 
     void OnInput() override { InputCell(); }
     // Entry of the selected cell; then a repaint.

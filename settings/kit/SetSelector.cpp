@@ -96,3 +96,15 @@ void DrawSetFrame(PageCanvas& pc, const SetFrame& set) {
     if (set.extensionItems)
         DrawSetSelector(pc, frame, set.extended);
 }
+
+bool PressSetSelector(const TableFrame& frame, platform::Size cell, platform::Point point,
+                      bool extensionItems, int& extended) {
+    if (!extensionItems)
+        return false;
+    const SelectorHit hit = HitSetSelector(frame, cell, point);
+    if (hit == SelectorHit::Normal)
+        extended = 0;
+    else if (hit == SelectorHit::Extended)
+        extended = 1;
+    return hit != SelectorHit::Outside;
+}

@@ -42,3 +42,8 @@ enum class SelectorHit {
     Extended,  // the lower tab
 };
 SelectorHit HitSetSelector(const TableFrame& frame, platform::Size cell, platform::Point point);
+// A press at a document point while the selector is shown (the settings
+// carry the extension items): a tab sets extended (0 normal, 1 extended);
+// true when the press lies in the selector's column.
+bool PressSetSelector(const TableFrame& frame, platform::Size cell, platform::Point point,
+                      bool extensionItems, int& extended);

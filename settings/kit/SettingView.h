@@ -19,6 +19,11 @@ void DrawSingleTab(PageCanvas& pc);
 // -1 for any other key.
 int ArrowDirection(int key);
 
+// The cell a cursor moves to in a table of two columns (cells row × 2 +
+// column) of `cells` cells: direction 0 right, 1 left, 2 up, 3 down; a move
+// off the table keeps the cell (held within the table first).
+int MoveInTwoColumns(int cell, int cells, int direction);
+
 // What every setting view shares: the document and the operating mode, the
 // frame title, the display font and character cell, the heading with its
 // rule, the scroll area, the document's updates (the live hint is passed to
@@ -27,7 +32,7 @@ int ArrowDirection(int key);
 // pages, its painting and its input.
 //
 // Files: SettingView.cpp (document, updates, activation, commands, the draw
-// pass), SettingKeys.cpp (the keys).
+// pass), SettingKeys.cpp (the keys), SettingMouse.cpp (the mouse).
 class SettingView : public platform::ScrollView {
 public:
     struct Look {
@@ -59,6 +64,11 @@ public:
     // each asks for a repaint. After every key the document is asked for the
     // next live sample.
     void OnKeyDown(int key, int repeat, unsigned flags) override;
+    // The mouse alike (SettingMouse.cpp): a press lifts the send inhibit and
+    // goes to PressAt, a double click (the polls paused) lifts it and goes to
+    // DoubleClickAt, each at its document point; each asks for a repaint.
+    void OnLButtonDown(unsigned flags, platform::Point point) override;
+    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
 
     // The value entry of the selection: the Input command (and Space).
     virtual void OnInput() {}
@@ -81,6 +91,10 @@ protected:
     virtual void OnOtherKey(int /*key*/, unsigned /*flags*/) {}
     // The end of every key, after the monitor request.
     virtual void AfterKey() {}
+    // A press at a document point: a tab, a cell.
+    virtual void PressAt(platform::Point /*at*/) {}
+    // A double click at a document point: the entry of the cell under it.
+    virtual void DoubleClickAt(platform::Point /*at*/) {}
 
     // A live sample was stored (the document's live hint); views that show
     // live values act on it, the others ignore it.

@@ -1,11 +1,14 @@
-#include "settings/kit/OnePageView.h"
+// The mouse every setting view with plain presses and double clicks routes
+// alike, and the cursor moves of a two-column table.
+
+#include "settings/kit/SettingView.h"
 
 #include <algorithm>
 
 #include "document/QVCOMDoc.h"
 #include "mapview/PollPause.h"
 
-void OnePageView::OnLButtonDown(unsigned, platform::Point point) {
+void SettingView::OnLButtonDown(unsigned, platform::Point point) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
@@ -14,7 +17,7 @@ void OnePageView::OnLButtonDown(unsigned, platform::Point point) {
     Invalidate();
 }
 
-void OnePageView::OnLButtonDblClk(unsigned, platform::Point point) {
+void SettingView::OnLButtonDblClk(unsigned, platform::Point point) {
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;

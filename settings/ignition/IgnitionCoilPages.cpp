@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "resources/IgnitionTexts.h"
 #include "settings/ignition/IgniteView.h"
 #include "settings/ignition/IgnitionPainting.h"
 

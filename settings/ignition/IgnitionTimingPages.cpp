@@ -1,6 +1,7 @@
 // The timing and temperature pages: start timing, low water temperature
 // (two forms), high water temperature with its load row, cold idle target.
 
+#include "resources/IgnitionTexts.h"
 #include "settings/ignition/IgniteView.h"
 #include "settings/ignition/IgnitionPainting.h"
 

@@ -6,6 +6,10 @@
 //
 // Events that one view shows for the whole document go to the views in
 // their order until one takes it (returns true); the others go to every view.
+// The hint of the document's update of its views after a live sample was
+// stored: only the views that show live values act on it.
+inline constexpr long kLiveHint = 1;
+
 class ViewEvents {
 public:
     // A live sample was stored: the map view draws its sensor overlay.

@@ -4,7 +4,9 @@
 
 #include "mapview/FmapView.h"
 
+#include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
+#include "document/ViewEvents.h"
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
 #include "mapview/TraceState.h"
@@ -18,7 +20,6 @@ namespace {
 
 constexpr int kViewTimer = 1;
 constexpr unsigned kViewTimerMs = 100;
-constexpr long kLiveHint = 1;  // a live update meant for the air-flow view only
 
 }  // namespace
 
@@ -95,27 +96,13 @@ std::string CFmapView::FrameCaption() const {
 }
 
 platform::Font CFmapView::DisplayFont(int height) const {
-    const CQVCOMDoc* doc = GetDocument();
-    platform::Font font;
-    font.height = -height;
-    if (doc) {
-        font.face = doc->m_strFontFace;
-        font.weight = doc->m_nFontWeight;
-        font.italic = doc->m_bFontItalic != 0;
-        font.underline = doc->m_bFontUnderline != 0;
-        font.strikeOut = doc->m_bFontStrikeOut != 0;
-    }
-    return font;
-}
-
-platform::Size CFmapView::GetCharCellSize(platform::Canvas& dc) {
-    return dc.GetTextExtent("あ");
+    return DisplayFontAt(GetDocument(), height);
 }
 
 platform::Font CFmapView::SelectDisplayFont(platform::Canvas& dc) {
-    m_nFontHeight = GetDocument()->m_nFontSize / 10;
+    m_nFontHeight = DisplayFontHeight(GetDocument());
     const platform::Font previous = dc.SelectFont(DisplayFont(m_nFontHeight));
-    const platform::Size cell = GetCharCellSize(dc);
+    const platform::Size cell = CharCell(dc);
     m_cxCell = cell.cx;
     m_cyRow = cell.cy + 3;
     return previous;

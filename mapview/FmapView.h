@@ -53,8 +53,6 @@ public:
     std::string FrameCaption() const;
     // The display font of the document at a character height in pixels.
     platform::Font DisplayFont(int height) const;
-    // The extent of "あ" in the canvas's font.
-    platform::Size GetCharCellSize(platform::Canvas& dc);
     // Selects the display font into the canvas and measures the character
     // cell in it (m_nFontHeight, m_cxCell, m_cyRow), as every drawing and
     // every handler that draws does first. Returns the font it replaced.

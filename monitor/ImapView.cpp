@@ -7,10 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
+#include "document/ViewEvents.h"
 #include "document/channels/AnalogSensorTypes.h"
 #include "monitor/ChannelListRows.h"
-#include "monitor/MonitorFont.h"
 #include "monitor/MonitorGraph.h"
 #include "monitor/PaneCommandRules.h"
 #include "platform/text.h"
@@ -21,7 +22,6 @@ using namespace channellist;
 
 namespace {
 
-constexpr long kLiveHint = 1;               // a live update meant for the air-flow view only
 constexpr char kFirstAnalogName[] = "AN1";  // the list of names ends before it
 const platform::Color kMarkGrey = platform::Rgb(128, 128, 128);
 
@@ -78,9 +78,8 @@ int CImapView::RowHeight() const {
 
 platform::Font CImapView::SelectDisplayFont(platform::Canvas& canvas) {
     const CQVCOMDoc* doc = GetDocument();
-    const platform::Font previous =
-        canvas.SelectFont(MonitorFont(doc, doc ? doc->m_nFontSize / 10 : 0));
-    m_sizeCell = canvas.GetTextExtent("あ");
+    const platform::Font previous = canvas.SelectFont(DisplayFontAt(doc, DisplayFontHeight(doc)));
+    m_sizeCell = CharCell(canvas);
     return previous;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
 #include "document/channels/ChannelKinds.h"
 #include "monitor/MonitorGraph.h"
@@ -106,7 +107,7 @@ void CQVCOMView::OnPrint(platform::Canvas& canvas, platform::PrintInfo& info) {
         m_nFontHeight = byHeight < byWidth ? byHeight - 2 : byWidth;
     }
     const platform::Font previousFont = canvas.SelectFont(DisplayFont(m_nFontHeight));
-    m_sizeCell = GetCharCellSize(canvas);
+    m_sizeCell = CharCell(canvas);
     const int cx = m_sizeCell.cx;
     const int cy = m_sizeCell.cy;
 

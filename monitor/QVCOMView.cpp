@@ -2,18 +2,13 @@
 
 #include "monitor/QVCOMView.h"
 
+#include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
-#include "monitor/MonitorFont.h"
+#include "document/ViewEvents.h"
 #include "platform/frame.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "resources/MonitorTexts.h"
-
-namespace {
-
-constexpr long kLiveHint = 1;  // a live update meant for the air-flow view only
-
-}  // namespace
 
 CQVCOMView::CQVCOMView()
     : ViewOpenFlag(&AppState::m_bQVCOMViewOpen, SetFrom::Construction), m_pApp(TheAppState()) {}
@@ -78,18 +73,13 @@ std::string CQVCOMView::FrameCaption() const {
 }
 
 platform::Font CQVCOMView::DisplayFont(int height) const {
-    return MonitorFont(GetDocument(), height);
-}
-
-platform::Size CQVCOMView::GetCharCellSize(platform::Canvas& canvas) {
-    return canvas.GetTextExtent("あ");
+    return DisplayFontAt(GetDocument(), height);
 }
 
 platform::Font CQVCOMView::SelectDisplayFont(platform::Canvas& canvas) {
-    const CQVCOMDoc* doc = GetDocument();
-    m_nFontHeight = doc ? doc->m_nFontSize / 10 : 0;
+    m_nFontHeight = DisplayFontHeight(GetDocument());
     const platform::Font previous = canvas.SelectFont(DisplayFont(m_nFontHeight));
-    m_sizeCell = GetCharCellSize(canvas);
+    m_sizeCell = CharCell(canvas);
     return previous;
 }
 

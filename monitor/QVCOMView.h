@@ -54,8 +54,6 @@ public:
     // ---- Fonts and the full draw -------------------------------------------
     // The document's display font at a character height in pixels.
     platform::Font DisplayFont(int height) const;
-    // The extent of "あ" in the canvas's font.
-    platform::Size GetCharCellSize(platform::Canvas& canvas);
     // Selects the display font and measures the cell in it; returns the font it replaced.
     platform::Font SelectDisplayFont(platform::Canvas& canvas);
     // A canvas on the window whose coordinates are those of a full draw (its

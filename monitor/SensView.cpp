@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "document/AppState.h"
+#include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
 #include "platform/command.h"
 #include "platform/frame.h"
@@ -134,10 +135,6 @@ std::string CSensView::SwitchNameOf(std::string_view code, int length) const {
                   doc->m_strEngineCode);
 }
 
-platform::Size CSensView::GetCharCellSize(platform::Canvas& canvas) {
-    return canvas.GetTextExtent("あ");
-}
-
 void CSensView::OnInitialUpdate() {
     ScrollView::OnInitialUpdate();
     SetScrollSizes({100, 100});
@@ -165,15 +162,7 @@ std::string CSensView::FrameCaption() const {
 }
 
 platform::Font CSensView::DisplayFont(int height) const {
-    const CQVCOMDoc* doc = GetDocument();
-    platform::Font font;
-    font.height = -height;
-    font.face = doc->m_strFontFace;
-    font.weight = doc->m_nFontWeight;
-    font.italic = doc->m_bFontItalic != 0;
-    font.underline = doc->m_bFontUnderline != 0;
-    font.strikeOut = doc->m_bFontStrikeOut != 0;
-    return font;
+    return DisplayFontAt(GetDocument(), height);
 }
 
 // The widths of the current labels, so that the values stand beside them
@@ -245,7 +234,7 @@ void CSensView::OnDraw(platform::Canvas& canvas) {
     const platform::Point scroll = ScrollPosition();
     const int size = doc->m_nFontSize / 10;
     const platform::Font previousFont = canvas.SelectFont(DisplayFont(size));
-    m_sizeCell = GetCharCellSize(canvas);
+    m_sizeCell = CharCell(canvas);
     const int cx = m_sizeCell.cx;
     const int cy = m_sizeCell.cy;
 

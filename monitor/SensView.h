@@ -27,7 +27,6 @@ public:
     // group; empty for a code no table holds.
     virtual std::string SensorNameOf(std::string_view code, int length) const;
     virtual std::string SwitchNameOf(std::string_view code, int length) const;
-    virtual platform::Size GetCharCellSize(platform::Canvas& canvas);
 
     void OnInitialUpdate() override;
     void OnActivateView(bool activate, platform::View* activated,

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
 #include "mapview/MapKinds.h"
 #include "platform/clock.h"
@@ -91,7 +92,7 @@ void CFmapPrintView::OnPrint(platform::Canvas& dc, platform::PrintInfo& info) {
     const int extent = job.byHeight != 0 ? info.drawRect.Height() : info.drawRect.Width();
     m_nFontHeight = job.lines > 0 ? (extent - job.margin) / job.lines : 0;
     const platform::Font previous = dc.SelectFont(DisplayFont(m_nFontHeight));
-    const platform::Size cell = GetCharCellSize(dc);
+    const platform::Size cell = CharCell(dc);
     m_cxCell = cell.cx;
     m_cyRow = cell.cy;
     dc.TextOut(m_cxCell, m_cyRow / 2, HeaderText(*doc, OperatingMode()));

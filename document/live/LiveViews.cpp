@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr long kLiveHint = 1;  // only the air-flow view acts on it
-
 // Hands the event to the views in their order until one takes it.
 template <class Event>
 void OfferToViews(const std::vector<platform::View*>& views, Event event) {

@@ -2,7 +2,7 @@
 
 #include "mapview/FmapView.h"
 #include "platform/doc_template.h"
-#include "settings/FuelView.h"
+#include "settings/fuel/FuelView.h"
 #include "shell_fixture.h"
 
 namespace {

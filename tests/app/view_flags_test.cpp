@@ -10,17 +10,17 @@
 #include "platform/doc_template.h"
 #include "platform/headless/recording_surface.h"
 #include "printing/FmapPrintView.h"
-#include "settings/ATView.h"
-#include "settings/AirView.h"
-#include "settings/FuelView.h"
-#include "settings/IDLDView.h"
-#include "settings/IDLRView.h"
-#include "settings/IgniteView.h"
-#include "settings/LoadView.h"
-#include "settings/PRTmView.h"
-#include "settings/RevView.h"
-#include "settings/SLTView.h"
-#include "settings/Seqset.h"
+#include "settings/air/AirView.h"
+#include "settings/engine/LoadView.h"
+#include "settings/engine/PRTmView.h"
+#include "settings/engine/RevView.h"
+#include "settings/engine/SLTView.h"
+#include "settings/engine/Seqset.h"
+#include "settings/fuel/FuelView.h"
+#include "settings/idle/IDLDView.h"
+#include "settings/idle/IDLRView.h"
+#include "settings/ignition/IgniteView.h"
+#include "settings/shift/ATView.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -93,14 +93,19 @@ TEST(ViewFlagCases, CoverEveryFlagOfTheCatalogue) {
     }
 }
 
+// Without a running application (a test of a view alone) every view of the
+// catalogue is made, drawn and destroyed with no flag to keep; not yet given
+// its document, it draws nothing.
 TEST(ViewFlagWithoutApp, ViewsLiveWithoutTheApplication) {
+    ASSERT_EQ(TheAppState(), nullptr);
     platform::headless::RecordingSurface surface;
     platform::Canvas canvas(surface);
     for (const ViewInfo& row : ViewCatalogue()) {
         auto view = row.viewClass.make();
+        ASSERT_NE(view, nullptr) << "command " << row.command;
         view->OnDraw(canvas);
+        EXPECT_TRUE(surface.Calls().empty()) << "command " << row.command;
     }
-    SUCCEED();
 }
 
 TEST_F(ShellTest, MonitorFrameSplitsIntoMonitorAndChannelList) {

@@ -1,8 +1,0 @@
-#include "settings/AirFlowSelectDlg.h"
-
-CAirFlowSelectDlg::CAirFlowSelectDlg(platform::Window* owner)
-    : platform::Dialog(kTemplateId, owner) {}
-
-void CAirFlowSelectDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Radio(ctlid::airflowselect::kFirstDataRadio, m_nDataSet);
-}

@@ -1,0 +1,214 @@
+// The fuel view object and its draw pass: history step, tabs, page frame,
+// set selector, snapshot and the page painter; the history on show and the
+// sends of a whole page.
+
+#include "settings/fuel/FuelView.h"
+
+#include "document/QVCOMDoc.h"
+#include "document/link/TransferRun.h"
+#include "platform/frame.h"
+#include "resources/CommandIds.h"
+#include "resources/FuelTexts.h"
+#include "settings/kit/SettingHistory.h"
+#include "settings/kit/SettingPage.h"
+#include "settings/kit/TabStrip.h"
+
+namespace {
+
+constexpr int kViewBufSlot = 1;  // m_aViewBufLoaded slot of the fuel view
+constexpr platform::Size kScrollCells{52, 30};
+
+}  // namespace
+
+CFuelView::CFuelView()
+    : SettingView({&fueltext::kFrameName, &fueltext::kHeading, kScrollCells}),
+      ViewOpenFlag(&AppState::m_bFuelViewOpen, SetFrom::Drawing) {}
+
+CFuelView::~CFuelView() {
+    LeaveDocument();
+}
+
+int CFuelView::CurrentSet() const {
+    return m_bExtSet ? kExtendedSet : m_nPageSet;
+}
+
+FuelPage CFuelView::CurrentPage() const {
+    return FuelPageAt(CurrentSet(), CurrentTab());
+}
+
+TableFrame CFuelView::Frame() const {
+    return {8, 20, m_nPageSet == 1 ? 200 : 168, 112};
+}
+
+void CFuelView::OnInitialUpdate() {
+    m_bDragging = 0;
+    ScrollView::OnInitialUpdate();
+}
+
+void CFuelView::OnDraw(platform::Canvas& dc) {
+    MarkViewOpen();
+    DrawPass(dc, [this](CQVCOMDoc& doc, PageCanvas& pc) {
+        m_nPageSet = FuelPageSetOf(doc.m_aVariant[kFuelLayout]);
+        FuelHistoryStep();
+        doc.m_nSaveKind = 1;
+        m_ptScroll = ScrollPosition();
+        const TableFrame frame = Frame();
+        const TabSet& tabs = CurrentTabSet();
+        DrawSetFrame(
+            pc, {tabs, CurrentTab(), m_nTabBand, frame, doc.m_byExtSettings != 0, m_bExtSet != 0});
+        CaptureOnce(doc, kViewBufSlot, [this] { SnapshotPage(); });
+        DrawCurrentTab(pc, tabs, CurrentTab(), frame.left, frame.right);
+        DrawCurrentPage(pc);
+    });
+}
+
+void CFuelView::DrawCurrentPage(PageCanvas& pc) {
+    switch (CurrentPage()) {
+        case FuelPage::Injector:
+            return DrawInjectorPage(pc);
+        case FuelPage::Injector30:
+            return DrawInjectorPage30(pc);
+        case FuelPage::StartInjection:
+            return DrawStartInjectionPage(pc);
+        case FuelPage::LowWaterTemp:
+            return DrawLowWaterTempPage(pc);
+        case FuelPage::HighWaterTemp:
+            return DrawHighWaterTempPage(pc);
+        case FuelPage::HighIntakeTemp:
+            return DrawHighIntakeTempPage(pc);
+        case FuelPage::IntakeTemp:
+            return DrawIntakeTempPage(pc);
+        case FuelPage::Throttle:
+            return DrawThrottlePage(pc);
+        case FuelPage::DeadTime:
+            return DrawDeadTimePage(pc);
+        case FuelPage::AccelEnrichment:
+            return DrawAccelEnrichmentPage(pc);
+        case FuelPage::AccelCorrection:
+            return DrawAccelCorrectionPage(pc);
+        case FuelPage::FuelTemp:
+            return DrawFuelTempCorrectionPage(pc);
+        case FuelPage::MopHighWaterTemp:
+            return DrawMopHighWaterTempPage(pc);
+        case FuelPage::DecelReduction:
+            return DrawDecelReductionPage(pc);
+        case FuelPage::FuelCutRecovery:
+            return DrawFuelCutRecoveryPage(pc);
+        case FuelPage::None:
+            return;
+    }
+}
+
+// The snapshot holds what the page's graph plots, by page.
+void CFuelView::SnapshotPage() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const auto& image = doc->m_abFuelSetting;
+    const auto byteAt = [&](int position) { return image[static_cast<std::size_t>(position)]; };
+    const auto wordAt = [&](int position) {
+        return static_cast<std::uint16_t>(byteAt(position) | (byteAt(position + 1) << 8));
+    };
+    const auto bytes = [&](std::array<std::uint8_t, 7>& to, int position, int count) {
+        for (int k = 0; k < count; ++k)
+            to[static_cast<std::size_t>(k)] = byteAt(position + k);
+    };
+    const auto words = [&](std::array<std::uint16_t, 7>& to, int position, int count) {
+        for (int k = 0; k < count; ++k)
+            to[static_cast<std::size_t>(k)] = wordAt(position + 2 * k);
+    };
+    switch (CurrentPage()) {
+        case FuelPage::StartInjection:
+            return words(m_awSnapA, 42, 6);
+        case FuelPage::LowWaterTemp:
+            bytes(m_abSnapA, 56, 6);
+            return bytes(m_abSnapB, 62, 6);
+        case FuelPage::HighWaterTemp:
+            bytes(m_abSnapA, 71, 2);
+            return bytes(m_abSnapB, 73, 2);
+        case FuelPage::HighIntakeTemp:
+            bytes(m_abSnapA, 77, 3);
+            return bytes(m_abSnapB, 81, 3);
+        case FuelPage::IntakeTemp:
+            return words(m_awSnapA, 88, 6);
+        case FuelPage::Throttle:
+            bytes(m_abSnapA, 102, 6);
+            return bytes(m_abSnapB, 109, 6);
+        case FuelPage::DeadTime:
+            words(m_awSnapA, 116, 6);
+            if (m_nPageSet == 1)
+                words(m_awSnapB, 130, 6);
+            return;
+        case FuelPage::AccelEnrichment:
+            bytes(m_abSnapA, 144, 5);
+            words(m_awSnapA, 150, 5);
+            return words(m_awSnapB, 162, 5);
+        case FuelPage::AccelCorrection:
+            bytes(m_abSnapA, 174, 3);
+            return words(m_awSnapA, 178, 3);
+        case FuelPage::FuelTemp:
+            bytes(m_abSnapA, 196, 3);
+            return words(m_awSnapA, 200, 3);
+        case FuelPage::MopHighWaterTemp:
+            bytes(m_abSnapA, 206, 3);
+            return bytes(m_abSnapB, 209, 3);
+        case FuelPage::DecelReduction: {
+            const auto& decel = doc->m_abDecelReduction;
+            for (std::size_t k = 0; k < 3; ++k) {
+                m_abSnapA[k] = decel[k];
+                m_awSnapA[k] =
+                    static_cast<std::uint16_t>(decel[3 + 2 * k] | (decel[4 + 2 * k] << 8));
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void CFuelView::FuelHistoryStep() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const FuelPage page = CurrentPage();
+    // The raised temperatures are part of every state the history keeps.
+    if (page == FuelPage::HighWaterTemp)
+        RaiseHighWaterTemps();
+    WithFuelPageData(*doc, page, [this](PageHistory& history, PageData data) {
+        RunHistoryStep(history, data, m_requests, [this] {
+            SnapshotPage();
+            SendWholePage();
+        });
+    });
+}
+
+bool CFuelView::PageHistoryOnShow(const PageHistory*& history) const {
+    if (CQVCOMDoc* doc = GetDocument())
+        history = FuelPageHistory(*doc, CurrentPage());
+    return true;
+}
+
+void CFuelView::SendWholePage() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc || OperatingMode() != ModeOnline)
+        return;
+    const FuelPage page = CurrentPage();
+    // The page's blocks are one run: the first that fails ends it with one message.
+    const TransferRun run(*doc);
+    for (int cell : FuelPageSendCells(page)) {
+        if (m_bExtSet)
+            doc->SendFuelExtension(CurrentTab(), cell);
+        else
+            doc->SendFuelSetting(CurrentTab(), cell);
+    }
+}
+
+void CFuelView::SendCursorPart() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc || OperatingMode() != ModeOnline)
+        return;
+    if (m_bExtSet)
+        doc->SendFuelExtension(CurrentTab(), m_nCursor);
+    else
+        doc->SendFuelSetting(CurrentTab(), m_nCursor);
+}

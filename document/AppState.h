@@ -15,8 +15,8 @@
 // flag per view class, the templates of the views the main frame opens, where
 // the option file and the start directory are, the document commands that
 // folders above the document serve, and the few things the application does
-// for a document. The application object inherits it; code
-// below app/ reaches it through TheAppState() or its document's App().
+// for a document. The application object inherits it; code below app/
+// reaches it through TheAppState() or its document's App().
 struct AppState {
     virtual ~AppState() = default;
 

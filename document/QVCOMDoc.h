@@ -77,6 +77,8 @@ public:
     bool SaveToChosenFile();
 
     // ---- Document commands -------------------------------------------------
+    // Its own, then the rows the application installed for the commands the
+    // monitor and the scales serve (graph, scale, card and analog settings).
     bool OnCommand(int id) override;
     bool OnUpdateCommand(platform::CommandUi& ui) override;
     bool HasCommandHandler(int id) const override;

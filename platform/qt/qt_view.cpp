@@ -56,11 +56,13 @@ void ViewWidget::UpdateScrollRanges() {
 
 void ViewWidget::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    if (m_surface) {
+    if (m_surface && !m_surface->Released()) {
         painter.drawImage(0, 0, m_surface->Image());
-    } else {
-        painter.fillRect(viewport()->rect(), Qt::white);
+        return;
     }
+    painter.fillRect(viewport()->rect(), Qt::white);
+    if (m_view)
+        m_view->Invalidate();
 }
 
 void ViewWidget::resizeEvent(QResizeEvent*) {
@@ -72,6 +74,12 @@ void ViewWidget::resizeEvent(QResizeEvent*) {
     m_view->OnSize(size.width(), size.height());
     if (m_view)
         m_view->Invalidate();
+}
+
+void ViewWidget::hideEvent(QHideEvent* event) {
+    QAbstractScrollArea::hideEvent(event);
+    if (m_surface)
+        m_surface->Release();
 }
 
 // The view draws again at the new origin instead of the pixels being moved.
@@ -180,6 +188,17 @@ QtViewPeer::~QtViewPeer() {
 void QtViewPeer::Show(bool show) {
     if (m_widget)
         m_widget->setVisible(show);
+}
+
+// A window never shown keeps its pixels, so that it can be drawn and read
+// offscreen; a hidden one gave them up when it was hidden.
+void QtViewPeer::FitSurfaceToShownArea() {
+    if (!m_widget || !m_widget->viewport()->isVisible())
+        return;
+    if (m_widget->viewport()->visibleRegion().isEmpty())
+        m_surface.Release();
+    else
+        m_surface.Restore();
 }
 
 Rect QtViewPeer::ClientRect() const {

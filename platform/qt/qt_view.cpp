@@ -54,7 +54,16 @@ void ViewWidget::UpdateScrollRanges() {
     SetRange(verticalScrollBar(), m_total.cy, visible.height(), m_page.cy, m_line.cy);
 }
 
+bool ViewWidget::Covered() const {
+    return viewport()->isVisible() && viewport()->visibleRegion().isEmpty();
+}
+
 void ViewWidget::paintEvent(QPaintEvent*) {
+    // A view that paints may have come to cover others (opened, raised, enlarged).
+    for (ViewWidget* other : window()->findChildren<ViewWidget*>()) {
+        if (other != this && other->m_surface && other->Covered())
+            other->m_surface->Release();
+    }
     QPainter painter(viewport());
     if (m_surface && !m_surface->Released()) {
         painter.drawImage(0, 0, m_surface->Image());
@@ -195,7 +204,7 @@ void QtViewPeer::Show(bool show) {
 void QtViewPeer::FitSurfaceToShownArea() {
     if (!m_widget || !m_widget->viewport()->isVisible())
         return;
-    if (m_widget->viewport()->visibleRegion().isEmpty())
+    if (m_widget->Covered())
         m_surface.Release();
     else
         m_surface.Restore();

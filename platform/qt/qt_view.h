@@ -13,8 +13,8 @@ namespace platform::qt {
 // The window of a view: shows the view's backing surface in its viewport and
 // hands mouse, key, focus and size events to the view. Painting only copies
 // the surface; the program draws in the view's draw passes. A hidden window
-// frees its surface's pixels; painting a window without them asks for a draw
-// pass.
+// frees its surface's pixels, and so does one that its siblings cover;
+// painting a window without them asks for a draw pass.
 class ViewWidget : public QAbstractScrollArea {
 public:
     ViewWidget(View& view, QWidget* parent);
@@ -23,6 +23,8 @@ public:
     void Detach();
     // The scroll ranges for the scroll sizes and the current viewport.
     void SetScrollSizes(Size total, Size page, Size line);
+    // Shown, with nothing of it showing.
+    bool Covered() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -84,6 +84,18 @@ TEST_F(QtViewSurfaceTest, ACoveredViewHoldsNoPixelsAndDrawsAgainWhenUncovered) {
     EXPECT_EQ(Surface(m_below).Image().pixel(10, 10), kRed);
 }
 
+TEST_F(QtViewSurfaceTest, AViewThatComesToCoverAnotherFreesItsPixels) {
+    Widget(m_above)->move(150, 0);
+    Settle();
+    ASSERT_FALSE(Surface(m_below).Released());
+
+    const int passes = m_below.Passes();
+    Widget(m_above)->move(0, 0);
+    Settle();
+    EXPECT_TRUE(Surface(m_below).Released()) << "without a draw pass of the covered view";
+    EXPECT_EQ(m_below.Passes(), passes);
+}
+
 TEST_F(QtViewSurfaceTest, AHiddenViewHoldsNoPixelsAndDrawsAgainWhenShown) {
     Widget(m_above)->hide();
     Settle();

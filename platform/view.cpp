@@ -79,6 +79,7 @@ void View::RunDrawPass() {
     m_drawPending = false;
     m_inDrawPass = true;
     const std::weak_ptr<int> alive = m_lifeToken;
+    peer->FitSurfaceToShownArea();
     Surface& surface = peer->BackingSurface();
     const Size size = surface.PixelSize();
     surface.FillRect({0, 0, size.cx, size.cy}, Rgb(255, 255, 255));

@@ -63,7 +63,10 @@ QString DrawnText(std::string_view utf8) {
 }  // namespace
 
 QtSurface::QtSurface(QSize size, QWidget* display)
-    : m_image(size, QImage::Format_RGB32), m_display(display) {
+    : m_size(size),
+      m_image(size, QImage::Format_RGB32),
+      m_metrics(1, 1, QImage::Format_RGB32),
+      m_display(display) {
     m_image.fill(Qt::white);
 }
 
@@ -77,7 +80,10 @@ const QImage& QtSurface::Image() {
 }
 
 void QtSurface::Resize(QSize size) {
-    if (size == m_image.size())
+    if (size == m_size)
+        return;
+    m_size = size;
+    if (Released())
         return;
     EndPainting();
     QImage resized(size, QImage::Format_RGB32);
@@ -87,6 +93,24 @@ void QtSurface::Resize(QSize size) {
         copy.drawImage(0, 0, m_image);
     }
     m_image = std::move(resized);
+}
+
+void QtSurface::Release() {
+    EndPainting();
+    m_image = QImage();
+    m_released = true;
+}
+
+void QtSurface::Restore() {
+    if (!m_released)
+        return;
+    m_image = QImage(m_size, QImage::Format_RGB32);
+    m_image.fill(Qt::white);
+    m_released = false;
+}
+
+QPaintDevice* QtSurface::MetricsDevice() {
+    return Released() ? &m_metrics : &m_image;
 }
 
 Size QtSurface::PixelSize() const {

@@ -53,6 +53,9 @@ private:
 
 // An image to draw on: a view's backing surface. Its painter is opened by
 // the first call and closed when the surface is shown, read or resized.
+// While nothing of its window shows, the surface may hold no pixels: the
+// drawing on it goes nowhere, as on a covered window, until a draw pass
+// gives it its pixels back.
 class QtSurface : public QtPainterSurface {
 public:
     // display: the widget that shows the image (repainted by Present).
@@ -65,18 +68,26 @@ public:
     const QImage& Image();
     // A new size keeps what fits of the old picture until the next draw.
     void Resize(QSize size);
+    // Frees the pixels; text is still measured as on the image.
+    void Release();
+    // Pixels again, white, if they were released.
+    void Restore();
+    bool Released() const { return m_released; }
 
     Size PixelSize() const override;
     void Present() override;
 
 protected:
     QPainter* Painter() override;
-    QPaintDevice* MetricsDevice() override { return &m_image; }
+    QPaintDevice* MetricsDevice() override;
 
 private:
     void EndPainting();
 
+    QSize m_size;
     QImage m_image;
+    QImage m_metrics;  // one pixel of the image's kind, measured on while released
+    bool m_released = false;
     QPainter m_painter;
     QPointer<QWidget> m_display;
 };

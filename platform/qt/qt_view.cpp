@@ -54,13 +54,24 @@ void ViewWidget::UpdateScrollRanges() {
     SetRange(verticalScrollBar(), m_total.cy, visible.height(), m_page.cy, m_line.cy);
 }
 
+bool ViewWidget::Covered() const {
+    return viewport()->isVisible() && viewport()->visibleRegion().isEmpty();
+}
+
 void ViewWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(viewport());
-    if (m_surface) {
-        painter.drawImage(0, 0, m_surface->Image());
-    } else {
-        painter.fillRect(viewport()->rect(), Qt::white);
+    // A view that paints may have come to cover others (opened, raised, enlarged).
+    for (ViewWidget* other : window()->findChildren<ViewWidget*>()) {
+        if (other != this && other->m_surface && other->Covered())
+            other->m_surface->Release();
     }
+    QPainter painter(viewport());
+    if (m_surface && !m_surface->Released()) {
+        painter.drawImage(0, 0, m_surface->Image());
+        return;
+    }
+    painter.fillRect(viewport()->rect(), Qt::white);
+    if (m_view)
+        m_view->Invalidate();
 }
 
 void ViewWidget::resizeEvent(QResizeEvent*) {
@@ -72,6 +83,12 @@ void ViewWidget::resizeEvent(QResizeEvent*) {
     m_view->OnSize(size.width(), size.height());
     if (m_view)
         m_view->Invalidate();
+}
+
+void ViewWidget::hideEvent(QHideEvent* event) {
+    QAbstractScrollArea::hideEvent(event);
+    if (m_surface)
+        m_surface->Release();
 }
 
 // The view draws again at the new origin instead of the pixels being moved.
@@ -180,6 +197,17 @@ QtViewPeer::~QtViewPeer() {
 void QtViewPeer::Show(bool show) {
     if (m_widget)
         m_widget->setVisible(show);
+}
+
+// A window never shown keeps its pixels, so that it can be drawn and read
+// offscreen; a hidden one gave them up when it was hidden.
+void QtViewPeer::FitSurfaceToShownArea() {
+    if (!m_widget || !m_widget->viewport()->isVisible())
+        return;
+    if (m_widget->Covered())
+        m_surface.Release();
+    else
+        m_surface.Restore();
 }
 
 Rect QtViewPeer::ClientRect() const {

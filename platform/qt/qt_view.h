@@ -12,7 +12,9 @@ namespace platform::qt {
 
 // The window of a view: shows the view's backing surface in its viewport and
 // hands mouse, key, focus and size events to the view. Painting only copies
-// the surface; the program draws in the view's draw passes.
+// the surface; the program draws in the view's draw passes. A hidden window
+// frees its surface's pixels, and so does one that its siblings cover;
+// painting a window without them asks for a draw pass.
 class ViewWidget : public QAbstractScrollArea {
 public:
     ViewWidget(View& view, QWidget* parent);
@@ -21,10 +23,13 @@ public:
     void Detach();
     // The scroll ranges for the scroll sizes and the current viewport.
     void SetScrollSizes(Size total, Size page, Size line);
+    // Shown, with nothing of it showing.
+    bool Covered() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -63,6 +68,8 @@ public:
     void SetFocus() override;
 
     Surface& BackingSurface() override { return m_surface; }
+    // Without pixels while the shown window is covered by its siblings.
+    void FitSurfaceToShownArea() override;
     void SetScrollSizes(Size total, Size page, Size line) override;
     Point ScrollPosition() const override;
     void ScrollTo(Point position) override;

@@ -9,10 +9,14 @@
 //       the share of one core the whole process takes while polling at
 //       100 ms, the monitor view, the channel list and the map view open,
 //       against a unit (qv-unitsim) on DEVICE;
-//   qv-monitor-bench memory bare|connected|views [DEVICE]
+//   qv-monitor-bench memory bare|connected|views|views-cascaded [DEVICE]
 //       resident memory of a bare Qt window; connected to the unit on
 //       DEVICE with the monitor frame's views; with every view model 0
-//       offers open as well.
+//       offers open as well. The views open as child windows of one main
+//       window, each at its top left: the last one opened covers the rest,
+//       as a maximised child window does; "views-cascaded" opens the same
+//       views each 30 pixels below and right of the one before, so that
+//       part of every view shows.
 
 #include <chrono>
 #include <cstdio>
@@ -272,14 +276,22 @@ void MemoryFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::path
     mainWindow.show();
     std::vector<std::unique_ptr<platform::FrameWindow>> frames;
     std::vector<std::unique_ptr<platform::View>> views;
+    const bool cascaded = state == "views-cascaded";
     const auto open = [&](std::unique_ptr<platform::View> view, int width, int height) {
         frames.push_back(std::make_unique<platform::FrameWindow>());
-        if (auto shown = Show(doc, *frames.back(), width, height, std::move(view), &mainWindow))
+        if (auto shown = Show(doc, *frames.back(), width, height, std::move(view), &mainWindow)) {
+            if (cascaded) {
+                const int offset = 30 * static_cast<int>(views.size());
+                dynamic_cast<platform::qt::QtViewPeer&>(*shown->GetViewPeer())
+                    .Widget()
+                    ->move(offset, offset);
+            }
             views.push_back(std::move(shown));
+        }
     };
     open(std::make_unique<CQVCOMView>(), 580, 560);
     open(std::make_unique<CImapView>(), 200, 560);
-    if (state == "views") {
+    if (state != "connected") {
         // The map view first (the setting views are offered while it is
         // open), then every view the unit offers, in the catalogue's order.
         for (const ViewInfo& row : ViewCatalogue()) {
@@ -291,24 +303,28 @@ void MemoryFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::path
         }
     }
     RunFor(toolkit, 2);
-    Print(state == "views" ? "rss_views_mib" : "rss_connected_mib", ResidentMiB());
-    // Each view draws on an image of its window's size (4 bytes a pixel).
+    const std::string name = cascaded ? "cascaded" : state;
+    Print(("rss_" + name + "_mib").c_str(), ResidentMiB());
+    // The views' drawing images that hold pixels (4 bytes a pixel): a view
+    // that its siblings cover holds none.
     double surfaceBytes = 0;
     for (const auto& view : views) {
-        const platform::Rect client = view->GetClientRect();
-        surfaceBytes += 4.0 * client.Width() * client.Height();
+        const platform::Size pixels = view->GetViewPeer()->BackingSurface().PixelSize();
+        surfaceBytes += 4.0 * pixels.cx * pixels.cy;
     }
-    Print(state == "views" ? "surfaces_views_mib" : "surfaces_connected_mib",
-          surfaceBytes / (1024 * 1024));
-    Print(state == "views" ? "views_open" : "views_open_connected",
-          static_cast<double>(views.size()));
+    Print(("surfaces_" + name + "_mib").c_str(), surfaceBytes / (1024 * 1024));
+    if (!cascaded) {
+        Print(state == "views" ? "views_open" : "views_open_connected",
+              static_cast<double>(views.size()));
+    }
 }
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: qv-monitor-bench log\n"
                  "       qv-monitor-bench poll DEVICE SECONDS\n"
-                 "       qv-monitor-bench memory bare|connected|views [DEVICE]\n");
+                 "       qv-monitor-bench memory bare|connected|views|views-cascaded "
+                 "[DEVICE]\n");
     return 2;
 }
 

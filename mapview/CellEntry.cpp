@@ -223,8 +223,7 @@ void CFmapView::EnterCellValue(CellEntryForm form) {
     const std::optional<float> x = ReadNumber(form, m_nEntryOp, *typed);
     if (!x) {
         MessageBox(InCurrentLanguage(mapviewtext::kInvalidEntry));
-        m_bBlock = 0;
-        m_bSelectActive = 0;
+        DropBlock();
         return;
     }
     const TypedEntry entry{m_nEntryOp, *x, *typed, block, RawMaximum(*info, doc->m_nUnitModel)};

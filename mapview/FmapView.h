@@ -98,6 +98,8 @@ public:
     // Whether a map cell is selected, as the selection painter shows it.
     bool IsSelectedCell(int col, int row) const;
     void OnGhostMapTrace(int id);
+    // Pauses or resumes the trail of the Ghost Map Trace.
+    void ToggleTracePause();
     void OnUpdateGhostMapTrace(platform::CommandUi& ui);
 
     // ---- Setup-item commands (SetupCommands.cpp) --------------------------------
@@ -168,6 +170,18 @@ public:
     void OnMouseMove(unsigned flags, platform::Point point) override;
     void OnLButtonUp(unsigned flags, platform::Point point) override;
     void OnLButtonDblClk(unsigned flags, platform::Point point) override;
+
+    // ---- Selection state (Selection.cpp) ----------------------------------------
+    // The anchor cell alone is selected: no heading, no block, no active mark.
+    void SelectAnchorCell();
+    // The block and the active mark are let go; a heading stays the selection.
+    void DropBlock();
+    // The heading of this kind (1 rpm, 2 load) at the anchor is the selection.
+    void SelectHeadingKind(int kind);
+    // A block of map cells from the anchor is the active selection.
+    void SelectBlock();
+    // The block's corner is back at the anchor.
+    void CornerToAnchor();
 
     // ---- Keys (SelectionKeys.cpp) -----------------------------------------------
     void OnKeyDown(int key, int repeat, unsigned flags) override;

@@ -46,7 +46,11 @@ public:
     virtual int Request(int count, int lengthByte);
     virtual int Transact(int count, int lengthByte);
     virtual int ReadBlock(const std::uint8_t* request);
+    // The first count bytes of m_abFrame, as SendFrame(frame, flag) sends them.
     virtual int SendFrame(int count, int flag);
+    // Writes the frame and waits for the unit's acknowledge; 1 when it came.
+    // A frame longer than m_abFrame is refused, as it is there.
+    int SendFrame(std::span<const std::uint8_t> frame, int flag);
     virtual void FlushInput();
     virtual int SendMonitorRequest();
     // 0xFB for units with the shift map block, 0xF0 otherwise.

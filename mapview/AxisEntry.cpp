@@ -22,39 +22,37 @@ constexpr short kRpmAxis = 0;
 constexpr short kLoadAxis = 1;
 constexpr int kLastIndex = kMapSide - 1;
 
-// A map without an axis set (GetAxisArrays says so) takes no axis entry:
-// nothing is asked, stored or sent.
-void EnterAxisValue(CFmapView& view, short selector, int index) {
-    CQVCOMDoc* doc = view.GetDocument();
+}  // namespace
+
+void CFmapView::EnterAxisValue(short selector, int index) {
+    CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
     const PollPause pause(*doc);
     std::uint16_t* axis = nullptr;
-    if (!view.GetAxisArrays(axis, selector) || index < 0 || index > kLastIndex)
+    if (!GetAxisArrays(axis, selector) || index < 0 || index > kLastIndex)
         return;
 
-    CValueEditDlg dialog(&view);
+    CValueEditDlg dialog(this);
     dialog.m_strValue = platform::Format("%d", axis[index]);
     if (dialog.DoModal() != platform::kIdOk)
         return;
     const std::optional<float> x = platform::ParseTypedNumber(dialog.m_strValue);
     if (!x) {
-        view.MessageBox(InCurrentLanguage(mapviewtext::kInvalidEntry));
-        view.m_bSelectActive = 0;
+        MessageBox(InCurrentLanguage(mapviewtext::kInvalidEntry));
+        m_bSelectActive = 0;
         return;
     }
     const std::optional<std::uint16_t> value = AxisValueInOrder(axis, index, TruncateTyped(*x));
     if (!value) {
-        view.MessageBox(InCurrentLanguage(mapviewtext::kAxisOutOfOrder));
-        view.m_bSelectActive = 0;
+        MessageBox(InCurrentLanguage(mapviewtext::kAxisOutOfOrder));
+        m_bSelectActive = 0;
         return;
     }
     axis[index] = *value;
-    view.SendAxisGrid();
-    view.Invalidate();
+    SendAxisGrid();
+    Invalidate();
 }
-
-}  // namespace
 
 std::optional<std::uint16_t> AxisValueInOrder(const std::uint16_t* axis, int index,
                                               std::int64_t value) {
@@ -74,9 +72,9 @@ std::optional<std::uint16_t> AxisValueInOrder(const std::uint16_t* axis, int ind
 }
 
 void CFmapView::EditRpmAxisValue() {
-    EnterAxisValue(*this, kRpmAxis, m_nCellCol);
+    EnterAxisValue(kRpmAxis, m_nCellCol);
 }
 
 void CFmapView::EditLoadAxisValue() {
-    EnterAxisValue(*this, kLoadAxis, m_nCellRow);
+    EnterAxisValue(kLoadAxis, m_nCellRow);
 }

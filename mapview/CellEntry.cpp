@@ -4,6 +4,7 @@
 // Input command starts here too.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -21,15 +22,15 @@
 #include "platform/number.h"
 #include "resources/MapViewTexts.h"
 
-namespace {
-
 // How the cells of a map read what was typed.
-enum class EntryForm {
+enum class CellEntryForm : std::uint8_t {
     FuelFactor,     // "*" multiplies; the correction factor as shown
     Ignition,       // "+" and "-" add the signed number; the angle as shown
     ValveTiming,    // "+" adds, "-" subtracts; degrees
     InjectionTime,  // "*" multiplies; milliseconds as shown
 };
+
+namespace {
 
 // When a block goes to the unit as the whole map rather than cell by cell.
 enum class BlockTransfer {
@@ -40,23 +41,25 @@ enum class BlockTransfer {
 
 struct CellEntryRule {
     int kind;
-    EntryForm form;
+    CellEntryForm form;
     BlockTransfer transfer;
     void (CFmapView::*entry)();
 };
 
 const CellEntryRule kCellEntryRules[] = {
-    {MapKindFuelTable, EntryForm::FuelFactor, BlockTransfer::WholeMap, &CFmapView::EditFuelCell},
-    {MapKindIgnitionTable, EntryForm::Ignition, BlockTransfer::WholeMap,
+    {MapKindFuelTable, CellEntryForm::FuelFactor, BlockTransfer::WholeMap,
+     &CFmapView::EditFuelCell},
+    {MapKindIgnitionTable, CellEntryForm::Ignition, BlockTransfer::WholeMap,
      &CFmapView::EditIgnitionCell},
-    {MapKindIgnition2Table, EntryForm::Ignition, BlockTransfer::WholeMap,
+    {MapKindIgnition2Table, CellEntryForm::Ignition, BlockTransfer::WholeMap,
      &CFmapView::EditIgnitionCell},
-    {MapKindVvtInTable, EntryForm::ValveTiming, BlockTransfer::SpanOf30, &CFmapView::EditVvtInCell},
-    {MapKindVvtExTable, EntryForm::ValveTiming, BlockTransfer::AnchorToCorner,
+    {MapKindVvtInTable, CellEntryForm::ValveTiming, BlockTransfer::SpanOf30,
+     &CFmapView::EditVvtInCell},
+    {MapKindVvtExTable, CellEntryForm::ValveTiming, BlockTransfer::AnchorToCorner,
      &CFmapView::EditVvtExCell},
-    {MapKindJetTimeTable, EntryForm::InjectionTime, BlockTransfer::AnchorToCorner,
+    {MapKindJetTimeTable, CellEntryForm::InjectionTime, BlockTransfer::AnchorToCorner,
      &CFmapView::EditInjectionCell},
-    {MapKindJetTimeHiTable, EntryForm::InjectionTime, BlockTransfer::AnchorToCorner,
+    {MapKindJetTimeHiTable, CellEntryForm::InjectionTime, BlockTransfer::AnchorToCorner,
      &CFmapView::EditInjectionCell},
 };
 
@@ -68,13 +71,13 @@ const CellEntryRule* FindCellEntryRule(int kind) {
     return nullptr;
 }
 
-bool Multiplies(EntryForm form) {
-    return form == EntryForm::FuelFactor || form == EntryForm::InjectionTime;
+bool Multiplies(CellEntryForm form) {
+    return form == CellEntryForm::FuelFactor || form == CellEntryForm::InjectionTime;
 }
 
 // The operator of an entry (m_nEntryOp): 1 for "*" (or "+"), 2 for "-",
 // 0 for a value to take as it stands.
-int OperatorOf(EntryForm form, const std::string& text) {
+int OperatorOf(CellEntryForm form, const std::string& text) {
     if (text.empty())
         return 0;
     if (Multiplies(form))
@@ -87,8 +90,8 @@ int OperatorOf(EntryForm form, const std::string& text) {
 // reads 1.1, "+-5" reads 0); the operator must have its number right behind
 // it, so that "*" alone or "* 1.1" is no entry rather than a factor of 0 on
 // its way to the unit.
-std::optional<float> ReadNumber(EntryForm form, int op, const std::string& text) {
-    if (op == 0 || form == EntryForm::Ignition)
+std::optional<float> ReadNumber(CellEntryForm form, int op, const std::string& text) {
+    if (op == 0 || form == CellEntryForm::Ignition)
         return platform::ParseTypedNumber(text);
     const std::string_view operand = std::string_view(text).substr(1);
     if (operand.empty() || operand[0] == ' ' || operand[0] == '\t' ||
@@ -133,26 +136,26 @@ std::uint16_t InjectionTime(const TypedEntry& e, int r) {
 }
 
 // The new raw value of a cell that held r.
-std::uint16_t NewRaw(CFmapView& view, EntryForm form, const TypedEntry& e, std::uint16_t r) {
+std::uint16_t NewRaw(CFmapView& view, CellEntryForm form, const TypedEntry& e, std::uint16_t r) {
     const bool direct = e.op == 0;
     // The direct values are the view's conversion, but for an injection
     // block, which takes the typed time without the single cell's rounding.
-    if (direct && !(form == EntryForm::InjectionTime && e.block)) {
+    if (direct && !(form == CellEntryForm::InjectionTime && e.block)) {
         std::uint16_t raw = r;
         std::string text = e.text;
         view.ConvertMapValue(raw, text, e.x, 1);
         return raw;
     }
     switch (form) {
-        case EntryForm::FuelFactor:
+        case CellEntryForm::FuelFactor:
             return MultipliedFuel(e, r);
-        case EntryForm::InjectionTime:
+        case CellEntryForm::InjectionTime:
             return InjectionTime(e, r);
-        case EntryForm::ValveTiming: {
+        case CellEntryForm::ValveTiming: {
             const std::int64_t change = TruncateTyped(e.x);
             return Limited(e.op == 2 ? r - change : r + change, e.maximum);
         }
-        case EntryForm::Ignition:
+        case CellEntryForm::Ignition:
             return Limited(r + TruncateTyped(e.x), e.maximum);
     }
     return r;
@@ -183,69 +186,67 @@ std::optional<std::string> AskValue(CFmapView& view, const std::string& preset) 
     return dialog.m_strValue;
 }
 
-void EnterCellValue(CFmapView& view, EntryForm form) {
-    CQVCOMDoc* doc = view.GetDocument();
-    const CellEntryRule* rule = FindCellEntryRule(view.m_nMapKind);
-    const MapInfo* info = KindMapInfo(view.m_nMapKind);
-    if (!doc || !rule || !info || rule->form != form ||
-        !IsMapCell(view.m_nCellCol, view.m_nCellRow))
+}  // namespace
+
+void CFmapView::EnterCellValue(CellEntryForm form) {
+    CQVCOMDoc* doc = GetDocument();
+    const CellEntryRule* rule = FindCellEntryRule(m_nMapKind);
+    const MapInfo* info = KindMapInfo(m_nMapKind);
+    if (!doc || !rule || !info || rule->form != form || !IsMapCell(m_nCellCol, m_nCellRow))
         return;
     const PollPause pause(*doc);
-    const bool block = view.m_bBlock != 0;
+    const bool block = m_bBlock != 0;
     // Every map's block stays on the map, whatever set its corner.
     if (block) {
-        view.m_nBlockCol = std::clamp(view.m_nBlockCol, 0, kMapSide - 1);
-        view.m_nBlockRow = std::clamp(view.m_nBlockRow, 0, kMapSide - 1);
+        m_nBlockCol = std::clamp(m_nBlockCol, 0, kMapSide - 1);
+        m_nBlockRow = std::clamp(m_nBlockRow, 0, kMapSide - 1);
     }
     MapTable& map = doc->*info->member;
 
-    const int shownCell = block ? MapCellIndex(view.m_nBlockCol, view.m_nBlockRow)
-                                : MapCellIndex(view.m_nCellCol, view.m_nCellRow);
+    const int shownCell =
+        block ? MapCellIndex(m_nBlockCol, m_nBlockRow) : MapCellIndex(m_nCellCol, m_nCellRow);
     std::uint16_t shownRaw = map[static_cast<std::size_t>(shownCell)];
     std::string preset;
-    view.ConvertMapValue(shownRaw, preset, 0.0f, 0);
+    ConvertMapValue(shownRaw, preset, 0.0f, 0);
     const std::optional<std::string> typed = Multiplies(form)
-                                                 ? AskValue<CValueMulDlg>(view, preset)
-                                                 : AskValue<CValueAddDlg>(view, preset);
+                                                 ? AskValue<CValueMulDlg>(*this, preset)
+                                                 : AskValue<CValueAddDlg>(*this, preset);
     // The fuel map's cell stays selected, as it does after its entry.
-    const bool keepsSelection = block || form == EntryForm::FuelFactor;
+    const bool keepsSelection = block || form == CellEntryForm::FuelFactor;
     if (!typed) {
         if (!keepsSelection)
-            view.m_bSelectActive = 0;
+            m_bSelectActive = 0;
         return;
     }
 
-    view.m_nEntryOp = OperatorOf(form, *typed);
-    const std::optional<float> x = ReadNumber(form, view.m_nEntryOp, *typed);
+    m_nEntryOp = OperatorOf(form, *typed);
+    const std::optional<float> x = ReadNumber(form, m_nEntryOp, *typed);
     if (!x) {
-        view.MessageBox(InCurrentLanguage(mapviewtext::kInvalidEntry));
-        view.m_bBlock = 0;
-        view.m_bSelectActive = 0;
+        MessageBox(InCurrentLanguage(mapviewtext::kInvalidEntry));
+        DropBlock();
         return;
     }
-    const TypedEntry entry{view.m_nEntryOp, *x, *typed, block,
-                           RawMaximum(*info, doc->m_nUnitModel)};
-    const bool online = view.OperatingMode() == ModeOnline;
+    const TypedEntry entry{m_nEntryOp, *x, *typed, block, RawMaximum(*info, doc->m_nUnitModel)};
+    const bool online = OperatingMode() == ModeOnline;
 
     if (!block) {
-        const int cell = MapCellIndex(view.m_nCellCol, view.m_nCellRow);
+        const int cell = MapCellIndex(m_nCellCol, m_nCellRow);
         map[static_cast<std::size_t>(cell)] =
-            NewRaw(view, form, entry, map[static_cast<std::size_t>(cell)]);
+            NewRaw(*this, form, entry, map[static_cast<std::size_t>(cell)]);
         if (online)
             (doc->*info->sendCell)(cell);
         if (!keepsSelection)
-            view.m_bSelectActive = 0;
+            m_bSelectActive = 0;
         return;
     }
 
-    const bool wholeMap = SendsWholeMap(rule->transfer, view);
-    for (int c = std::min(view.m_nCellCol, view.m_nBlockCol);
-         c <= std::max(view.m_nCellCol, view.m_nBlockCol); ++c) {
-        for (int r = std::min(view.m_nCellRow, view.m_nBlockRow);
-             r <= std::max(view.m_nCellRow, view.m_nBlockRow); ++r) {
+    const bool wholeMap = SendsWholeMap(rule->transfer, *this);
+    for (int c = std::min(m_nCellCol, m_nBlockCol); c <= std::max(m_nCellCol, m_nBlockCol); ++c) {
+        for (int r = std::min(m_nCellRow, m_nBlockRow); r <= std::max(m_nCellRow, m_nBlockRow);
+             ++r) {
             const int cell = MapCellIndex(c, r);
             map[static_cast<std::size_t>(cell)] =
-                NewRaw(view, form, entry, map[static_cast<std::size_t>(cell)]);
+                NewRaw(*this, form, entry, map[static_cast<std::size_t>(cell)]);
             if (online && !wholeMap)
                 (doc->*info->sendCell)(cell);
         }
@@ -253,8 +254,6 @@ void EnterCellValue(CFmapView& view, EntryForm form) {
     if (online && wholeMap)
         (doc->*info->send)();
 }
-
-}  // namespace
 
 void CFmapView::EditSelection() {
     if (m_nSelKind == 1)
@@ -271,21 +270,21 @@ void CFmapView::EditKindCell() {
 }
 
 void CFmapView::EditFuelCell() {
-    EnterCellValue(*this, EntryForm::FuelFactor);
+    EnterCellValue(CellEntryForm::FuelFactor);
 }
 
 void CFmapView::EditIgnitionCell() {
-    EnterCellValue(*this, EntryForm::Ignition);
+    EnterCellValue(CellEntryForm::Ignition);
 }
 
 void CFmapView::EditVvtInCell() {
-    EnterCellValue(*this, EntryForm::ValveTiming);
+    EnterCellValue(CellEntryForm::ValveTiming);
 }
 
 void CFmapView::EditVvtExCell() {
-    EnterCellValue(*this, EntryForm::ValveTiming);
+    EnterCellValue(CellEntryForm::ValveTiming);
 }
 
 void CFmapView::EditInjectionCell() {
-    EnterCellValue(*this, EntryForm::InjectionTime);
+    EnterCellValue(CellEntryForm::InjectionTime);
 }

@@ -13,6 +13,9 @@
 
 class CQVCOMDoc;
 
+// How the cells of a map read a typed entry (CellEntry.cpp).
+enum class CellEntryForm : std::uint8_t;
+
 // One position of the live value panel: the channel's short name and the
 // widths of its value and unit texts, in half cells.
 struct LivePanelEntry {
@@ -25,12 +28,11 @@ struct LivePanelEntry {
 // a 3-D wire-frame graph (the MapKind), in setting mode and online. Online,
 // its first drawing after a connection reads every block of the unit.
 //
-// The view's work is spread over files by subject: FmapView.cpp (object and
-// drawing cycle), MapDownload.cpp, MapKindCommands.cpp, AxisLabels.cpp,
-// TablePainter.cpp, SelectionPainter.cpp, LivePanel.cpp, GraphPainter.cpp,
-// GraphAngleDlg.cpp, LiveTrace.cpp, SetupCommands.cpp, SettingEnablers.cpp.
+// Each group of methods below names the file that defines it; the files are
+// named after what their methods do.
 class CFmapView : public platform::ScrollView, public ViewEvents, private ViewOpenFlag {
 public:
+    // ---- Object, drawing cycle, printing and live samples (FmapView.cpp) ----
     CFmapView();
     ~CFmapView() override;
 
@@ -38,17 +40,11 @@ public:
     int OperatingMode() const;
     bool TraceOn() const;
 
-    // ---- Framework -----------------------------------------------------------
     void OnInitialUpdate() override;
     void OnUpdate(platform::View* sender, long hint) override;
     void OnActivateView(bool activate, platform::View* activated,
                         platform::View* deactivated) override;
     void OnDraw(platform::Canvas& dc) override;
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(platform::CommandUi& ui) override;
-    bool HasCommandHandler(int id) const override;
-
-    // ---- Drawing cycle -------------------------------------------------------
     // The caption of the frame: the settings file, or the unit online.
     std::string FrameCaption() const;
     // The display font of the document at a character height in pixels.
@@ -58,15 +54,34 @@ public:
     // every handler that draws does first. Returns the font it replaced.
     // Needs the document.
     platform::Font SelectDisplayFont(platform::Canvas& dc);
+    // Whether the undo history's step is due: always in setting mode; online
+    // only once the unit has answered a live poll, when the maps are the unit's.
+    bool MapHistoryDue() const;
+    // A live sample was stored: the sensor overlay shows it.
+    bool OnLiveSampleStored() override;
+    // Printing needs a chosen page: false, after saying so, when none is.
+    bool CheckPrintPages();
+    // A print run covers pages 1 to m_nPrintPageCount; none is refused.
+    bool OnPreparePrinting(platform::PrintInfo& info) override;
+
+    // ---- First drawing online (MapDownload.cpp) ---------------------------------
     // The first drawing after a connection reads every block of the unit.
     void DownloadAllBlocks();
-    // The undo history of the current map takes its step here, after every
-    // drawing (and, with the keyboard work, after every key press).
-    void MapHistoryStep();
-    // Whether that step is due: always in setting mode; online only once the
-    // unit has answered a live poll, when the maps are the unit's.
-    bool MapHistoryDue() const;
-    // ---- Live cell trace (LiveTrace.cpp) -------------------------------------
+
+    // ---- Command routing and map kinds (MapKindCommands.cpp) --------------------
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(platform::CommandUi& ui) override;
+    bool HasCommandHandler(int id) const override;
+    void OnMapKindCommand(int id);
+    void OnUpdateMapKindCommand(platform::CommandUi& ui);
+    void DisableWhileTracing(platform::CommandUi& ui);
+    void OnUpdatePressureReadTiming(platform::CommandUi& ui);
+    void OnUpdateFileNew(platform::CommandUi& ui);
+
+    // ---- The 3-D angle dialog (GraphAngleDlg.cpp) -------------------------------
+    void OnGraphAngle(int id);
+
+    // ---- Live cell trace (LiveTrace.cpp) ----------------------------------------
     // Redraws the live cell marker or the trail of the Ghost Map Trace (tables).
     virtual void DrawMarkedCell(platform::Canvas& dc);
     // After a live sample: the live panel values (tables), the axis midpoints
@@ -83,41 +98,25 @@ public:
     // Whether a map cell is selected, as the selection painter shows it.
     bool IsSelectedCell(int col, int row) const;
     void OnGhostMapTrace(int id);
+    // Pauses or resumes the trail of the Ghost Map Trace.
+    void ToggleTracePause();
     void OnUpdateGhostMapTrace(platform::CommandUi& ui);
 
-    // ---- Setup-item commands (SetupCommands.cpp, SettingEnablers.cpp) --------
+    // ---- Setup-item commands (SetupCommands.cpp) --------------------------------
     static bool IsSetupCommand(int id);
     // The command's dialog by the unit's codes; polling and sampling wait
     // meanwhile (except for the fan command).
     void OnSetupCommand(int id);
     void OnUpdateSetupCommand(platform::CommandUi& ui);
-    // Commands carried out elsewhere whose enabling is the map view's.
+
+    // ---- Enabling of commands carried out elsewhere (SettingEnablers.cpp) -------
     static bool IsEnabledByView(int id);
     void OnUpdateSettingCommand(platform::CommandUi& ui);
-    // A live sample was stored: the sensor overlay shows it.
-    bool OnLiveSampleStored() override;
-    // Printing needs a chosen page: false, after saying so, when none is.
-    bool CheckPrintPages();
-    // A print run covers pages 1 to m_nPrintPageCount; none is refused.
-    bool OnPreparePrinting(platform::PrintInfo& info) override;
 
-    // ---- Map kinds and their commands (MapKindCommands.cpp) ------------------
-    void OnMapKindCommand(int id);
-    void OnUpdateMapKindCommand(platform::CommandUi& ui);
-    void DisableWhileTracing(platform::CommandUi& ui);
-    void OnUpdatePressureReadTiming(platform::CommandUi& ui);
-    void OnUpdateFileNew(platform::CommandUi& ui);
-    // The 3-D angle dialog (GraphAngleDlg.cpp).
-    void OnGraphAngle(int id);
-
-    // ---- Table (TablePainter.cpp, AxisLabels.cpp, LivePanel.cpp) -------------
+    // ---- Table grid and cells (TablePainter.cpp) --------------------------------
     void SetMapScrollSizes();
     void DrawScreenGrid(platform::Canvas& dc);
     void DrawPrintGrid(platform::Canvas& dc);
-    // The rpm and load values in the headings of the current table.
-    void DrawAxisCaptions(platform::Canvas& dc);
-    // Recomputes the midpoints between neighbouring axis values of the current map.
-    virtual void DrawAxisLabels();
     // Caption and the 400 cell values of the current table kind.
     void DrawKindTable(platform::Canvas& dc);
     // One cell of the current table with the canvas's pen and brush, and its text.
@@ -129,17 +128,27 @@ public:
     void DrawCellText(platform::Canvas& dc, int x, int y, const std::string& text,
                       platform::Color background, platform::Color textColor);
     void DrawLine(platform::Canvas& dc, int x1, int y1, int x2, int y2);
+
+    // ---- Axis headings (AxisLabels.cpp) -----------------------------------------
+    // The rpm and load values in the headings of the current table.
+    void DrawAxisCaptions(platform::Canvas& dc);
+    // Recomputes the midpoints between neighbouring axis values of the current map.
+    virtual void DrawAxisLabels();
+
+    // ---- Live value panel (LivePanel.cpp) ---------------------------------------
     void MeasureLivePanel(std::array<int, 8>& widths, std::array<LivePanelEntry, 12>& entries);
     void DrawLivePanelFrame(platform::Canvas& dc);
-    // The selection painter (SelectionPainter.cpp): the selected cell, heading
-    // or block of a table, or the selected point of a graph. Handlers that
-    // draw on a window canvas pass the scroll position as the offsets.
+
+    // ---- Selection painter (SelectionPainter.cpp) -------------------------------
+    // The selected cell, heading or block of a table, or the selected point of
+    // a graph. Handlers that draw on a window canvas pass the scroll position
+    // as the offsets.
     void DrawTable(platform::Canvas& dc, int xoff, int yoff);
     // The fill and text colours of a table cell, unselected or selected.
     void CellColours(int col, int row, bool selected, platform::Color& fill,
                      platform::Color& text) const;
 
-    // ---- Value ranges and conversions (MapValues.cpp) -------------------------
+    // ---- Value ranges and conversions (MapValues.cpp) ---------------------------
     // The map of the current table kind and its raw range; the outputs stay
     // as they were for the other kinds.
     virtual void GetMapRange(MapTable*& map, std::uint16_t& minimum, std::uint16_t& maximum);
@@ -156,14 +165,28 @@ public:
     // Online, the current map's axis set to the unit.
     virtual void SendAxisGrid();
 
-    // ---- Selection (Selection.cpp, SelectionKeys.cpp) ------------------------
+    // ---- Mouse selection (Selection.cpp) ----------------------------------------
     void OnLButtonDown(unsigned flags, platform::Point point) override;
     void OnMouseMove(unsigned flags, platform::Point point) override;
     void OnLButtonUp(unsigned flags, platform::Point point) override;
     void OnLButtonDblClk(unsigned flags, platform::Point point) override;
+
+    // ---- Selection state (Selection.cpp) ----------------------------------------
+    // The anchor cell alone is selected: no heading, no block, no active mark.
+    void SelectAnchorCell();
+    // The block and the active mark are let go; a heading stays the selection.
+    void DropBlock();
+    // The heading of this kind (1 rpm, 2 load) at the anchor is the selection.
+    void SelectHeadingKind(int kind);
+    // A block of map cells from the anchor is the active selection.
+    void SelectBlock();
+    // The block's corner is back at the anchor.
+    void CornerToAnchor();
+
+    // ---- Keys (SelectionKeys.cpp) -----------------------------------------------
     void OnKeyDown(int key, int repeat, unsigned flags) override;
 
-    // ---- Value entry and stepping (CellEntry.cpp, AxisEntry.cpp, Stepping.cpp)
+    // ---- Cell entry (CellEntry.cpp) ---------------------------------------------
     // By m_nSelKind: the rpm or load axis entry, or the cell entry of the kind.
     void EditSelection();
     // The cell entry of the current table kind; nothing for other kinds.
@@ -173,22 +196,31 @@ public:
     virtual void EditVvtInCell();
     virtual void EditVvtExCell();
     virtual void EditInjectionCell();
+
+    // ---- Axis entry (AxisEntry.cpp) ---------------------------------------------
     virtual void EditRpmAxisValue();
     virtual void EditLoadAxisValue();
+
+    // ---- Stepping (Stepping.cpp) ------------------------------------------------
     // Page Up / Page Down on the selection; values drawn at once on dc.
     virtual void StepSelectionUp(platform::Canvas& dc);
     virtual void StepSelectionDown(platform::Canvas& dc);
 
-    // ---- Edit commands (EditCommands.cpp) ------------------------------------
+    // ---- Edit commands (EditCommands.cpp) ---------------------------------------
     void OnContextMenu(platform::Point screenPoint) override;
     void OnEditInput(int id);
     void OnEditCopy(int id);
     void OnEditPaste(int id);
-    void OnEvenAllotment(int id);
-    void OnAxisAllotment(int id);
     void OnUpdateEditCommand(platform::CommandUi& ui);
 
-    // ---- Undo history (MapHistory.cpp) ---------------------------------------
+    // ---- Allotment commands (Allotment.cpp) -------------------------------------
+    void OnEvenAllotment(int id);
+    void OnAxisAllotment(int id);
+
+    // ---- Undo history (MapHistory.cpp) ------------------------------------------
+    // The undo history of the current map takes its step here, after every
+    // drawing (and, with the keyboard work, after every key press).
+    void MapHistoryStep();
     void OnMapUndo(int id);
     void OnMapRedo(int id);
     void OnMapReset(int id);
@@ -209,7 +241,7 @@ public:
     // Records the map as the newest state.
     void PushMapSnapshot();
 
-    // ---- 3-D graph (GraphPainter.cpp) ----------------------------------------
+    // ---- 3-D graph (GraphPainter.cpp) -------------------------------------------
     // Projection set-up, axes and axis captions.
     void Draw3DAxes(platform::Canvas& dc);
     // The wire-frame of the current graph kind.
@@ -268,10 +300,13 @@ public:
     int m_nPrintPageCount = 0;
 
 private:
+    // ---- Selection painter (SelectionPainter.cpp) -------------------------------
     // The heading values of the current table; false when it has no axis set.
     bool HeadingTexts(int col, int row, std::string& rpm, std::string& load) const;
     void DrawSingleSelection(platform::Canvas& dc, int xoff, int yoff);
     void DrawBlockSelection(platform::Canvas& dc, int xoff, int yoff);
+
+    // ---- 3-D graph (GraphPainter.cpp) -------------------------------------------
     // A column (rows 0-19) or row (columns 0-19) of the current graph, rising
     // from the floor; heights from the map or from the cross snapshot.
     void DrawGraphColumn(platform::Canvas& dc, int col, bool fromSnapshot, int xoff, int yoff);
@@ -282,4 +317,12 @@ private:
     // Keeps a value drawn in the cross in the snapshot.
     void SnapCrossValue(int col, int row);
     void FillCrossSnapshot();
+
+    // ---- Typed entries (CellEntry.cpp, AxisEntry.cpp) ---------------------------
+    // The entry dialog of the selected cell or block in the map's form; the
+    // entry's outcome is stored in the selection fields.
+    void EnterCellValue(CellEntryForm form);
+    // A map without an axis set (GetAxisArrays says so) takes no axis entry:
+    // nothing is asked, stored or sent.
+    void EnterAxisValue(short selector, int index);
 };

@@ -198,3 +198,7 @@ void CFmapView::OnGhostMapTrace(int) {
 void CFmapView::OnUpdateGhostMapTrace(platform::CommandUi& ui) {
     ui.Enable(OperatingMode() != ModeSettingFile && m_bTracePaused != 1);
 }
+
+void CFmapView::ToggleTracePause() {
+    m_bTracePaused = m_bTracePaused == 1 ? 0 : 1;
+}

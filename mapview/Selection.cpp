@@ -139,9 +139,7 @@ void CFmapView::OnLButtonDblClk(unsigned flags, platform::Point point) {
             if (hits.CellDoubleClick().Contains(p)) {
                 m_nCellCol = doc->m_nSelCol = hits.ColumnAt(p.x);
                 m_nCellRow = doc->m_nSelRow = hits.RowAt(p.y);
-                m_bSelectActive = 0;
-                m_nSelKind = 0;
-                m_bBlock = 0;
+                SelectAnchorCell();
                 EditKindCell();
                 Invalidate();
                 if (std::unique_ptr<platform::WindowCanvas> dc = GetDC()) {
@@ -171,4 +169,30 @@ void CFmapView::OnLButtonDblClk(unsigned flags, platform::Point point) {
         }
     }
     ScrollView::OnLButtonDblClk(flags, point);
+}
+
+void CFmapView::SelectAnchorCell() {
+    m_nSelKind = 0;
+    DropBlock();
+}
+
+void CFmapView::DropBlock() {
+    m_bBlock = 0;
+    m_bSelectActive = 0;
+}
+
+void CFmapView::SelectHeadingKind(int kind) {
+    m_nSelKind = kind;
+    DropBlock();
+}
+
+void CFmapView::SelectBlock() {
+    m_nSelKind = 0;
+    m_bBlock = 1;
+    m_bSelectActive = 1;
+}
+
+void CFmapView::CornerToAnchor() {
+    m_nBlockCol = m_nCellCol;
+    m_nBlockRow = m_nCellRow;
 }

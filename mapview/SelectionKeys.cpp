@@ -73,21 +73,14 @@ void Publish(CQVCOMDoc& doc, const AxisIndices& indices) {
     doc.ShowTargetAF(1);
 }
 
-void CornerToAnchor(CFmapView& view) {
-    view.m_nBlockCol = view.m_nCellCol;
-    view.m_nBlockRow = view.m_nCellRow;
-}
-
 // Shift: the block's corner moves; the anchor stays.
 void ExtendBlock(CFmapView& view, CQVCOMDoc& doc, const ArrowKey& arrow) {
     const AxisIndices indices = IndicesOf(view, doc, arrow.axis);
-    view.m_bBlock = 1;
     if (view.m_nSelKind == 1 || view.m_nSelKind == 2)
         view.Invalidate();
-    view.m_nSelKind = 0;
+    view.SelectBlock();
     if (IsTableKind(view.m_nMapKind))
         StepOnMap(indices.corner, arrow.step);
-    view.m_bSelectActive = 1;
 }
 
 // Ctrl: the heading of the anchor's column or row becomes the selection.
@@ -95,25 +88,21 @@ void SelectHeading(CFmapView& view, CQVCOMDoc& doc, const ArrowKey& arrow) {
     const AxisIndices indices = IndicesOf(view, doc, arrow.axis);
     if (view.m_bSelectActive == 1)
         view.Invalidate();
-    view.m_nSelKind = indices.headingKind;
-    view.m_bBlock = 0;
-    view.m_bSelectActive = 0;
+    view.SelectHeadingKind(indices.headingKind);
     if (IsTableKind(view.m_nMapKind))
         StepOnMap(indices.anchor, arrow.step);
     Publish(doc, indices);
-    CornerToAnchor(view);
+    view.CornerToAnchor();
 }
 
 void MoveCell(CFmapView& view, CQVCOMDoc& doc, const ArrowKey& arrow) {
     const AxisIndices indices = IndicesOf(view, doc, arrow.axis);
     if (view.m_bSelectActive == 1)
         view.Invalidate();
-    view.m_bBlock = 0;
-    view.m_bSelectActive = 0;
-    view.m_nSelKind = 0;
+    view.SelectAnchorCell();
     StepOnMap(indices.anchor, PlainStep(arrow, view.m_nMapKind));
     Publish(doc, indices);
-    CornerToAnchor(view);
+    view.CornerToAnchor();
 }
 
 void ArrowKeyDown(CFmapView& view, CQVCOMDoc& doc, const ArrowKey& arrow, platform::Canvas& dc) {
@@ -135,7 +124,7 @@ void TabKeyDown(CFmapView& view, platform::Canvas& dc) {
     if (view.OperatingMode() != ModeOnline)
         return;
     if (view.TraceOn())
-        view.m_bTracePaused = view.m_bTracePaused == 1 ? 0 : 1;
+        view.ToggleTracePause();
     dc.TextOut(28 * view.m_cxCell, view.m_cyRow / 2,
                TraceStateText(view.TraceOn(), view.m_bTracePaused == 1));
 }

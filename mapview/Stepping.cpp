@@ -66,9 +66,7 @@ void DrawSteppedHeading(CFmapView& view, platform::Canvas& dc, bool rpm, int ind
 void StepAxisValue(CFmapView& view, platform::Canvas& dc, int delta) {
     // After a range of headings was dragged there is no one value to step.
     if (view.m_bBlock != 0) {
-        view.m_nSelKind = 0;
-        view.m_bBlock = 0;
-        view.m_bSelectActive = 0;
+        view.SelectAnchorCell();
         view.Invalidate();
         return;
     }
@@ -81,8 +79,7 @@ void StepAxisValue(CFmapView& view, platform::Canvas& dc, int delta) {
     const std::optional<std::uint16_t> value = AxisValueInOrder(axis, index, axis[index] + delta);
     if (!value) {
         view.MessageBox(InCurrentLanguage(mapviewtext::kAxisOutOfOrder));
-        view.m_bBlock = 0;
-        view.m_bSelectActive = 0;
+        view.DropBlock();
         return;
     }
     DrawSteppedHeading(view, dc, rpm, index, *value);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "document/QVCOMDoc.h"
@@ -152,14 +153,34 @@ FuelSection LowWater(int y0) {
              {C(21, kHalf), 62, false, LowWaterCoefficient}}};
 }
 
-FuelPageDef FirstPage(bool layout2) {
-    return {
-        text::kTitle1,
-        28,
-        {Injector(3, C(22, kHalf), C(17, kHalf)),
-         {text::kStartInjection,
+// The page of the water and intake corrections and their limits: the first
+// page of layouts 1 and 2, under the injector table and with the limits as
+// pressures, and the second page of layout 3, with the limits as loads.
+struct WaterIntakeVariant {
+    LocalText title;
+    bool injector;  // the injector table heads the page, the rest below it
+    LocalText lowWaterLimit;
+    LocalText highWaterLimit;
+    LocalText highIntakeLimit;
+};
+
+constexpr WaterIntakeVariant kPressureLimits1{text::kTitle1, true, text::kLowWaterPressure1,
+                                              text::kHighWaterPressure, text::kHighIntakePressure};
+constexpr WaterIntakeVariant kPressureLimits2{text::kTitle1, true, text::kLowWaterPressure2,
+                                              text::kHighWaterPressure, text::kHighIntakePressure};
+constexpr WaterIntakeVariant kLoadLimits3{text::kTitle2, false, text::kLowWaterLoad,
+                                          text::kHighWaterLoad3, text::kHighIntakeLoad};
+
+FuelPageDef WaterIntakePage(const WaterIntakeVariant& variant) {
+    const int top = variant.injector ? 15 : 3;
+    std::vector<FuelSection> sections;
+    if (variant.injector)
+        sections.push_back(Injector(3, C(22, kHalf), C(17, kHalf)));
+    sections.insert(
+        sections.end(),
+        {{text::kStartInjection,
           3,
-          C(15),
+          C(top),
           C(15),
           C(21),
           {C(18)},
@@ -168,10 +189,10 @@ FuelPageDef FirstPage(bool layout2) {
           text::kWaterTemperatures,
           C(15, kThreeQuarters),
           {{C(18, kQuarter), 42, true, StartInjection}}},
-         LowWater(27),
-         {layout2 ? text::kLowWaterPressure2 : text::kLowWaterPressure1,
+         LowWater(top + 12),
+         {variant.lowWaterLimit,
           3,
-          C(39),
+          C(top + 24),
           C(15),
           C(21),
           {C(18)},
@@ -191,7 +212,7 @@ FuelPageDef FirstPage(bool layout2) {
           {},
           0,
           {{C(42, kQuarter), 71, false, Temperature}, {C(46), 73, false, Coefficient128}}},
-         {text::kHighWaterPressure,
+         {variant.highWaterLimit,
           30,
           C(9),
           C(41),
@@ -214,7 +235,7 @@ FuelPageDef FirstPage(bool layout2) {
           0,
           {{C(42, kQuarter), 77, false, Temperature},
            {C(45, kThreeQuarters), 81, false, Coefficient128}}},
-         {text::kHighIntakePressure,
+         {variant.highIntakeLimit,
           30,
           C(21),
           C(41),
@@ -235,7 +256,8 @@ FuelPageDef FirstPage(bool layout2) {
           {{C(42), text::kTemperature}, {C(46), text::kTime}},
           text::kIntakeTemperatures,
           C(42, kQuarter),
-          {{C(45, kThreeQuarters), 88, true, IntakeCorrection}}}}};
+          {{C(45, kThreeQuarters), 88, true, IntakeCorrection}}}});
+    return {variant.title, 28, std::move(sections)};
 }
 
 FuelPageDef SecondPage(bool layout2) {
@@ -407,91 +429,6 @@ FuelPageDef OnePage() {
 
 std::string Tenth(int raw) {
     return platform::Format("%2d.%1d", raw / 10, raw % 10);
-}
-
-FuelPageDef SecondPageV3() {
-    return {
-        text::kTitle2,
-        28,
-        {{text::kStartInjection,
-          3,
-          C(3),
-          C(15),
-          C(21),
-          {C(18)},
-          6,
-          {{C(15, kQuarter), text::kTemperature}, {C(18, kQuarter), text::kTime}},
-          text::kWaterTemperatures,
-          C(15, kThreeQuarters),
-          {{C(18, kQuarter), 42, true, StartInjection}}},
-         LowWater(15),
-         {text::kLowWaterLoad,
-          3,
-          C(27),
-          C(15),
-          C(21),
-          {C(18)},
-          kLimitBox,
-          {},
-          {},
-          0,
-          {{C(15, kQuarter), 68, false, Limit}, {C(18, kQuarter), 69, false, Limit}}},
-         {text::kHighWater,
-          30,
-          C(3),
-          C(41),
-          C(49),
-          {C(45)},
-          2,
-          {{C(42), text::kTemperature}, {C(46), text::kCoefficient}},
-          {},
-          0,
-          {{C(42, kQuarter), 71, false, Temperature}, {C(46), 73, false, Coefficient128}}},
-         {text::kHighWaterLoad3,
-          30,
-          C(9),
-          C(41),
-          C(49),
-          {C(45)},
-          kLimitBox,
-          {},
-          {},
-          0,
-          {{C(41, kThreeQuarters), 75, false, Limit}, {C(45, kThreeQuarters), 76, false, Limit}}},
-         {text::kHighIntake,
-          30,
-          C(13, kHalf),
-          C(41),
-          C(49),
-          {C(45)},
-          3,
-          {{C(42), text::kTemperature}, {C(46), text::kCoefficient}},
-          {},
-          0,
-          {{C(42, kQuarter), 77, false, Temperature},
-           {C(45, kThreeQuarters), 81, false, Coefficient128}}},
-         {text::kHighIntakeLoad,
-          30,
-          C(21),
-          C(41),
-          C(49),
-          {C(45)},
-          kLimitBox,
-          {},
-          {},
-          0,
-          {{C(41, kThreeQuarters), 85, false, Limit}, {C(45, kThreeQuarters), 86, false, Limit}}},
-         {text::kIntakeTemp,
-          30,
-          C(25, kHalf),
-          C(41),
-          C(49),
-          {C(45)},
-          6,
-          {{C(42), text::kTemperature}, {C(46), text::kTime}},
-          text::kIntakeTemperatures,
-          C(42, kQuarter),
-          {{C(45, kThreeQuarters), 88, true, IntakeCorrection}}}}};
 }
 
 FuelPageDef ThirdPageV3() {
@@ -728,7 +665,7 @@ void PrintFuelSettingsV0(const PrintPage& page) {
 }
 
 void PrintFuelSettings1(const PrintPage& page, int layout) {
-    DrawFuelPage(page, FirstPage(layout == 2));
+    DrawFuelPage(page, WaterIntakePage(layout == 2 ? kPressureLimits2 : kPressureLimits1));
 }
 
 void PrintFuelSettings2(const PrintPage& page, int layout) {
@@ -739,5 +676,6 @@ void PrintFuelSettingsV3(const PrintPage& page, int kind) {
     if (kind == PageFuelSettings1)
         DrawFirstPageV3(page);
     else
-        DrawFuelPage(page, kind == PageFuelSettings2 ? SecondPageV3() : ThirdPageV3());
+        DrawFuelPage(page,
+                     kind == PageFuelSettings2 ? WaterIntakePage(kLoadLimits3) : ThirdPageV3());
 }

@@ -1,10 +1,12 @@
 // The three axis sets to and from the unit: 20 load words then 20 rpm words.
 
+#include <array>
 #include <cstdio>
 
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapTransfer.h"
 #include "document/blocks/UnitTransfer.h"
+#include "document/link/FrameCodec.h"
 #include "document/link/TransferRun.h"
 #include "resources/MapTexts.h"
 
@@ -60,12 +62,14 @@ void SendAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
         return;
     }
     const MapAxes& axes = doc.*set.axes;
-    std::uint8_t* data = doc.m_abFrame + kFrameDataOffset;
+    // The load axis, then the rpm axis, a word each.
+    std::array<std::uint8_t, 4 * kMapSide> data{};
     for (int i = 0; i < kMapSide; ++i) {
-        PutWord(data + 2 * i, axes.awLoad[static_cast<std::size_t>(i)]);
-        PutWord(data + 2 * (kMapSide + i), axes.awRpm[static_cast<std::size_t>(i)]);
+        PutWord(data.data() + 2 * i, axes.awLoad[static_cast<std::size_t>(i)]);
+        PutWord(data.data() + 2 * (kMapSide + i), axes.awRpm[static_cast<std::size_t>(i)]);
     }
-    SendBuiltFrame(doc, SealFrame(doc, set.block), InCurrentLanguage(set.sendFailure));
+    SendBuiltFrame(doc, unitlink::FrameOf(CommandDef(set.block).command, data),
+                   InCurrentLanguage(set.sendFailure));
 }
 
 }  // namespace

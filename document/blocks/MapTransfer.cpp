@@ -3,10 +3,12 @@
 
 #include "document/blocks/MapTransfer.h"
 
+#include <array>
 #include <iterator>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
@@ -114,18 +116,19 @@ void SendMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     for (int k = 0; k < BlockCount(wire); ++k) {
         run.BeginStep(InCurrentLanguage(caller.name));
         const int first = k * cellsPerBlock;
-        std::uint8_t* data = doc.m_abFrame + kFrameDataOffset;
+        const UnitCommandDef& def = CommandDef(MapBlock(wire.firstBlock, k));
+        std::vector<std::uint8_t> data(static_cast<std::size_t>(def.dataBytes));
         for (int i = 0; i < cellsPerBlock; ++i) {
             const std::uint16_t cell = cells[static_cast<std::size_t>(first + i)];
             if (width == 2) {
-                PutWord(data + i * 2, cell);
+                PutWord(data.data() + i * 2, cell);
             } else {
-                data[i] = static_cast<std::uint8_t>(cell & 0xFF);
+                data[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(cell & 0xFF);
             }
         }
-        const int total = SealFrame(doc, MapBlock(wire.firstBlock, k));
+        const unitlink::Frame frame = unitlink::FrameOf(def.command, data);
         // Only the first block waits for the link's pacing.
-        SendBuiltFrame(doc, total, failureText, k);
+        SendBuiltFrame(doc, frame, failureText, k);
     }
 }
 
@@ -141,18 +144,17 @@ void SendCell(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route, int 
         return;
     const UnitCommandDef& def = CommandDef(MapInfoOf(*route.wire).wire.cell);
     const std::uint16_t value = MapOf(doc, route.map)[static_cast<std::size_t>(cell)];
-    std::uint8_t* frame = doc.m_abFrame;
-    frame[0] = def.command;
-    frame[1] = static_cast<std::uint8_t>(def.dataBytes + 4);
-    PutWord(frame + 2, static_cast<std::uint16_t>(cell));
+    std::array<std::uint8_t, 4> data{};
+    PutWord(data.data(), static_cast<std::uint16_t>(cell));
     if (def.dataBytes == 2) {
-        PutWord(frame + 4, value);
+        PutWord(data.data() + 2, value);
     } else {
-        frame[4] = static_cast<std::uint8_t>(value & 0xFF);
+        data[2] = static_cast<std::uint8_t>(value & 0xFF);
     }
-    const int total = 5 + def.dataBytes;
-    unitlink::Seal(std::span<std::uint8_t>(frame, static_cast<std::size_t>(total)));
-    SendBuiltFrame(doc, total, InCurrentLanguage(caller.texts.cellFailure));
+    const unitlink::Frame frame = unitlink::FrameOf(
+        def.command,
+        std::span<const std::uint8_t>(data).first(static_cast<std::size_t>(2 + def.dataBytes)));
+    SendBuiltFrame(doc, frame, InCurrentLanguage(caller.texts.cellFailure));
 }
 
 void SendCell(CQVCOMDoc& doc, MapHistoryIndex map, int cell) {

@@ -34,7 +34,14 @@ int SealFrame(CQVCOMDoc& doc, UnitBlock block) {
 bool SendBuiltFrame(CQVCOMDoc& doc, int total, const std::string& failureText, int flag) {
     if (total == 0)
         return false;
-    if (ExchangeBlock(doc, [&doc, total, flag] { return doc.SendFrame(total, flag); }) == 1)
+    return SendBuiltFrame(
+        doc, std::span<const std::uint8_t>(doc.m_abFrame, static_cast<std::size_t>(total)),
+        failureText, flag);
+}
+
+bool SendBuiltFrame(CQVCOMDoc& doc, std::span<const std::uint8_t> frame,
+                    const std::string& failureText, int flag) {
+    if (ExchangeBlock(doc, [&doc, frame, flag] { return doc.SendFrame(frame, flag); }) == 1)
         return true;
     ShowBlockFailure(doc, failureText);
     return false;

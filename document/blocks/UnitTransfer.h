@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "document/blocks/UnitCommands.h"
@@ -35,6 +36,9 @@ inline constexpr int kFrameDataOffset = 2;
 // of 0 (the builder built no frame) sends nothing and shows nothing. true when
 // the frame was acknowledged.
 bool SendBuiltFrame(CQVCOMDoc& doc, int total, const std::string& failureText, int flag = 0);
+// The same for a frame built as a value.
+bool SendBuiltFrame(CQVCOMDoc& doc, std::span<const std::uint8_t> frame,
+                    const std::string& failureText, int flag = 0);
 
 // Little-endian words in block data.
 inline std::uint16_t WordAt(const std::uint8_t* bytes) {

@@ -1,5 +1,6 @@
 #include "document/link/FrameCodec.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace unitlink {
@@ -30,6 +31,15 @@ Request RequestFor(std::uint8_t command) {
     Request request{command, kRequestLength, 0};
     Seal(request);
     return request;
+}
+
+Frame FrameOf(std::uint8_t command, std::span<const std::uint8_t> data) {
+    Frame frame(data.size() + 3);
+    frame[0] = command;
+    frame[1] = static_cast<std::uint8_t>(data.size() + 2);
+    std::copy(data.begin(), data.end(), frame.begin() + 2);
+    Seal(frame);
+    return frame;
 }
 
 bool ChecksumHolds(std::uint8_t command, std::uint8_t length,

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // The one place that knows how a frame to or from the unit is made:
 // [command][length L][L - 2 data bytes][checksum], L counting itself, the data
@@ -22,6 +23,12 @@ void Seal(std::span<std::uint8_t> frame);
 
 // [command][02][checksum]
 Request RequestFor(std::uint8_t command);
+
+// A whole frame to send, built as a value.
+using Frame = std::vector<std::uint8_t>;
+
+// [command][data size + 2][data][checksum]
+Frame FrameOf(std::uint8_t command, std::span<const std::uint8_t> data);
 
 // Whether the last byte of a received frame is the checksum of the frame's
 // command, length byte and the data before it.

@@ -142,8 +142,17 @@ int CQVCOMDoc::ReadBlock(const std::uint8_t* request) {
 }
 
 int CQVCOMDoc::SendFrame(int count, int flag) {
+    if (count < 1 || count > static_cast<int>(sizeof m_abFrame)) {
+        m_linkFault = LinkFault::PortFailed;
+        return 0;
+    }
+    return SendFrame(std::span<const std::uint8_t>(m_abFrame, static_cast<std::size_t>(count)),
+                     flag);
+}
+
+int CQVCOMDoc::SendFrame(std::span<const std::uint8_t> frame, int flag) {
     m_linkFault = LinkFault::PortFailed;
-    if (!m_hPort || count < 1 || count > static_cast<int>(sizeof m_abFrame))
+    if (!m_hPort || frame.empty() || frame.size() > sizeof m_abFrame)
         return 0;
     unitlink::LinkLock lock(m_bLinkBusy);
     if (!lock.Acquired())
@@ -162,7 +171,7 @@ int CQVCOMDoc::SendFrame(int count, int flag) {
         reference = clock.TickCount();
         // Drops a late acknowledge of an earlier attempt, so that it is not taken for this one's.
         port.Purge();
-        if (!unitlink::WriteAll(port, m_abFrame, static_cast<std::size_t>(count))) {
+        if (!unitlink::WriteAll(port, frame.data(), frame.size())) {
             m_linkFault = LinkFault::PortFailed;
             continue;
         }

@@ -27,6 +27,14 @@ TEST(FrameCodecTest, SealWritesTheChecksumAfterTheData) {
     EXPECT_EQ(word[4], 0xFF - ((0x8B + 0x04 + 0x34 + 0x12) & 0xFF));
 }
 
+TEST(FrameCodecTest, AFrameOfDataCountsItsLengthAndEndsInItsChecksum) {
+    // 0x8B + 0x04 + 0x34 + 0x12 = 0xD5; 0xFF - 0xD5 = 0x2A.
+    EXPECT_EQ(unitlink::FrameOf(0x8B, std::vector<std::uint8_t>{0x34, 0x12}),
+              (unitlink::Frame{0x8B, 0x04, 0x34, 0x12, 0x2A}));
+    EXPECT_EQ(unitlink::FrameOf(0xAD, {}), (unitlink::Frame{0xAD, 0x02, 0x50}))
+        << "without data, the request frame";
+}
+
 TEST(FrameCodecTest, AReplyHoldsOnlyWithItsOwnChecksum) {
     // The acknowledge F2 02 0B.
     EXPECT_TRUE(unitlink::ChecksumHolds(0xF2, 0x02, std::vector<std::uint8_t>{0x0B}));

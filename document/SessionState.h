@@ -41,6 +41,10 @@ struct SessionState {
     std::array<bool, kUnitBlockCount> m_abBlockNotLoaded{};  // by UnitBlock
     std::array<bool, kMapHistoryCount> m_abMapNotLoaded{};   // by MapHistoryIndex
 
+    // Blocks whose last read from the unit failed: their images hold no values
+    // of the unit, so they are not sent until a read or a loaded file fills them.
+    std::array<bool, kUnitBlockCount> m_abBlockUnread{};  // by UnitBlock
+
     bool BlockNotLoaded(UnitBlock block) const {
         return m_abBlockNotLoaded[static_cast<std::size_t>(block)];
     }
@@ -51,6 +55,7 @@ struct SessionState {
     }
     void ClearNotLoaded() {
         m_abBlockNotLoaded.fill(false);
+        m_abBlockUnread.fill(false);
         m_abMapNotLoaded.fill(false);
         m_loadedUnit.reset();
     }

@@ -5,6 +5,8 @@
 #include "document/AppState.h"
 #include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
+#include "monitor/NoAnswerNotice.h"
+#include "platform/clock.h"
 #include "platform/command.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
@@ -104,10 +106,13 @@ std::string_view LabelCode(const std::array<char, N>& label) {
 
 CSensView::CSensView() : ViewOpenFlag(&AppState::m_bSensViewOpen, SetFrom::Drawing) {}
 
-// The monitor poll takes over again once the display is gone.
+// The monitor poll takes over again once the display is gone, and says
+// itself whether the unit is silent.
 CSensView::~CSensView() {
-    if (CQVCOMDoc* doc = GetDocument())
+    if (CQVCOMDoc* doc = GetDocument()) {
         doc->m_bSensorPolling = 0;
+        ClearNoAnswerNotice(*doc);
+    }
 }
 
 CQVCOMDoc* CSensView::GetDocument() const {
@@ -260,6 +265,10 @@ void CSensView::OnDraw(platform::Canvas& canvas) {
         DrawValues(canvas, rows);
     DrawLabels(canvas, rows);
 
+    // The unit's silence is counted from the display's first poll, not from
+    // whatever poll answered last before it opened.
+    if (doc->m_bSensorPolling != 1)
+        doc->m_dwLastAnswerTick = platform::AppClock().TickCount();
     doc->m_bSensorPolling = 1;
     canvas.SelectFont(previousFont);
     StartTimer();

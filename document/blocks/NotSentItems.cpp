@@ -49,14 +49,6 @@ constexpr BlockGroup kGroups[] = {
     {B::PressureReadTiming, B::PressureReadTiming, t::kItemPressureTiming},
 };
 
-const LocalText* GroupOf(UnitBlock block) {
-    for (const BlockGroup& group : kGroups) {
-        if (block >= group.first && block <= group.last)
-            return &group.name;
-    }
-    return nullptr;  // a block of a map: named with its map
-}
-
 void AddOnce(std::vector<std::string>& names, const LocalText& name) {
     std::string text = InCurrentLanguage(name);
     if (std::find(names.begin(), names.end(), text) == names.end())
@@ -74,9 +66,17 @@ std::vector<std::string> NotSentItemNames(const CQVCOMDoc& doc) {
             AddOnce(names, info.name);
     }
     for (const UnitCommandDef& def : UnitCommandCatalogue()) {
-        const LocalText* group = GroupOf(def.block);
+        const LocalText* group = BlockGroupName(def.block);
         if (group != nullptr && doc.BlockNotLoaded(def.block) && def.writeWhen.Holds(unit))
             AddOnce(names, *group);
     }
     return names;
+}
+
+const LocalText* BlockGroupName(UnitBlock block) {
+    for (const BlockGroup& group : kGroups) {
+        if (block >= group.first && block <= group.last)
+            return &group.name;
+    }
+    return nullptr;  // a block of a map: named with its map
 }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "document/blocks/UnitCommands.h"
+#include "resources/LocalText.h"
+
 class CQVCOMDoc;
 
 // The names of what the unit has and the document will not send because the
@@ -10,3 +13,6 @@ class CQVCOMDoc;
 // blocks by the group the transmit selection sends them in, each name once,
 // in the order of the command catalogue.
 std::vector<std::string> NotSentItemNames(const CQVCOMDoc& doc);
+
+// The name of the group a setting block is sent in; nullptr for a map's block.
+const LocalText* BlockGroupName(UnitBlock block);

@@ -4,16 +4,20 @@
 #include <span>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapTransfer.h"
+#include "document/blocks/NotSentItems.h"
 #include "document/link/FrameCodec.h"
 #include "document/link/TransferRun.h"
 
 int RequestBlockData(CQVCOMDoc& doc, UnitBlock block) {
     const UnitCommandDef& def = CommandDef(block);
-    return ExchangeBlock(doc, [&doc, &def] {
+    const int result = ExchangeBlock(doc, [&doc, &def] {
         const unitlink::Request request = unitlink::RequestFor(def.command);
         std::copy(request.begin(), request.end(), doc.m_abRequest);
         return doc.Request(def.dataBytes + 1, def.dataBytes + 2);
     });
+    doc.m_abBlockUnread[static_cast<std::size_t>(block)] = result != 1;
+    return result;
 }
 
 int ReadMapBlock(CQVCOMDoc& doc, UnitBlock block) {
@@ -22,6 +26,13 @@ int ReadMapBlock(CQVCOMDoc& doc, UnitBlock block) {
 }
 
 int SealFrame(CQVCOMDoc& doc, UnitBlock block) {
+    // A setting block whose read failed would write values the unit never
+    // gave over its own: refused, and the user told.
+    if (doc.m_abBlockUnread[static_cast<std::size_t>(block)]) {
+        if (const LocalText* name = BlockGroupName(block))
+            ShowIncompleteRefusal(*name);
+        return 0;
+    }
     const UnitCommandDef& def = CommandDef(block);
     std::uint8_t* frame = doc.m_abFrame;
     frame[0] = def.command;

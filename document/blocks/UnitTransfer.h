@@ -25,7 +25,8 @@ int RequestBlockData(CQVCOMDoc& doc, UnitBlock block);
 int ReadMapBlock(CQVCOMDoc& doc, UnitBlock block);
 
 // Completes the write frame (not a cell write) whose data the caller placed at m_abFrame + 2:
-// command, length byte L + 2 and checksum. Returns the frame's total length.
+// command, length byte L + 2 and checksum. Returns the frame's total length, or
+// 0 after telling the user when the block is a setting block whose last read failed.
 int SealFrame(CQVCOMDoc& doc, UnitBlock block);
 
 // Where a frame's data begin in m_abFrame.

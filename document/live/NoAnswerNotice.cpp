@@ -27,7 +27,8 @@ void ClearNoAnswerNotice(CQVCOMDoc& doc) {
 
 void NotePollAnswer(CQVCOMDoc& doc, bool answered) {
     const std::uint32_t now = platform::AppClock().TickCount();
-    if (answered || doc.m_bSampling != 1) {
+    const bool watching = doc.m_bSampling == 1 || doc.m_bSensorPolling == 1;
+    if (answered || !watching) {
         doc.m_dwLastAnswerTick = now;
         ClearNoAnswerNotice(doc);
         return;

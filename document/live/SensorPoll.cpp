@@ -11,6 +11,7 @@
 #include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
 #include "document/link/QueuedReply.h"
+#include "monitor/NoAnswerNotice.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
 
     std::uint32_t queued = 0;
     if (!port.QueuedInput(queued) || queued <= form.lengthByte) {
+        NotePollAnswer(doc, false);
         // The first tick without the reply waits, the second asks again.
         if (doc.m_bPollResend == 0) {
             doc.m_bPollResend = 1;
@@ -86,6 +88,8 @@ void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
     std::array<std::uint8_t, kLongestRest> rest{};
     using Reply = unitlink::QueuedReply;
     const Reply outcome = unitlink::ReadQueuedReply(port, id, form.lengthByte, rest, kGatherReads);
+    NotePollAnswer(doc, outcome != Reply::Garbled && outcome != Reply::Incomplete &&
+                            outcome != Reply::ReadFailed);
     switch (outcome) {
         case Reply::Garbled:
         case Reply::Incomplete:

@@ -16,6 +16,7 @@
 #include "platform/headless/fake_serial_port.h"
 #include "platform/headless/headless_toolkit.h"
 #include "platform/headless/recording_surface.h"
+#include "platform/main_frame.h"
 #include "platform/resources.h"
 #include "resources/CommandIds.h"
 #include "resources/ProgramResources.h"
@@ -294,6 +295,80 @@ TEST_F(SensViewPollTest, TheWideLayoutPollsThirtyByteReplies) {
     EXPECT_EQ(TextAt({kCx + 7 * kCx / 2, RowY(11)}), "0.11v");
     EXPECT_EQ(TextAt({39 * kCx + 6 * kCx / 2, RowY(11)}), "●");
     EXPECT_EQ(TextAt({39 * kCx + 6 * kCx / 2, RowY(0)}), "○");
+}
+
+// The display's poll says in the status bar when the unit stops answering,
+// as the monitor's poll does, and shows no box.
+class SensViewNoAnswerTest : public SensViewPollTest {
+protected:
+    SensViewNoAnswerTest() {
+        auto mainFrame = std::make_unique<platform::MdiFrame>();
+        EXPECT_TRUE(mainFrame->LoadFrame(kMainFrameId));
+        EXPECT_TRUE(statusBar.Create(mainFrame.get()));
+        statusBar.SetIndicators({0});
+        statusBar.SetPaneText(0, "Ready");
+        app.SetMainWindow(std::move(mainFrame));
+    }
+    // The display goes while the status bar it may write to is still there.
+    ~SensViewNoAnswerTest() override { view.reset(); }
+    std::string Status() const { return statusBar.GetPaneText(0); }
+
+    static constexpr int kMainFrameId = 128;
+    static constexpr char kNoAnswer[] = "ユニットからの応答がありません";
+    SensorUnit sensors{unit, 8, {0x02, 0x00}};
+    platform::StatusBar statusBar;
+};
+
+TEST_F(SensViewNoAnswerTest, ASilentUnitIsShownUntilItsAnswersReturn) {
+    Open();
+    Draw();
+    toolkit.AdvanceTime(1000);
+    ASSERT_FALSE(TextsWith("v").empty());
+    EXPECT_EQ(Status(), "Ready");
+
+    unit.InjectAlways(unitsim::Fault::Silence());
+    toolkit.AdvanceTime(2500);
+    EXPECT_EQ(Status(), "Ready") << "not yet three seconds without an answer";
+    toolkit.AdvanceTime(1000);
+    EXPECT_EQ(Status(), kNoAnswer);
+    EXPECT_TRUE(toolkit.MessageBoxes().empty()) << "no box: the polls go on";
+
+    unit.ClearFaults();
+    toolkit.AdvanceTime(500);
+    EXPECT_EQ(Status(), "Ready");
+}
+
+TEST_F(SensViewNoAnswerTest, ALostPortIsShownInEnglishToo) {
+    platform::SetLanguage(platform::Language::English);
+    Open();
+    Draw();
+    toolkit.AdvanceTime(500);
+    port->FailReads(true);
+    port->FailWrites(true);
+    toolkit.AdvanceTime(4000);
+    EXPECT_EQ(Status(), "No answer from the unit");
+    EXPECT_TRUE(toolkit.MessageBoxes().empty());
+}
+
+TEST_F(SensViewNoAnswerTest, SilenceCountsFromTheDisplaysOpening) {
+    toolkit.AdvanceTime(10000);  // connected long before the display opens
+    unit.InjectAlways(unitsim::Fault::Silence());
+    Open();
+    Draw();
+    toolkit.AdvanceTime(2500);
+    EXPECT_EQ(Status(), "Ready");
+    toolkit.AdvanceTime(1000);
+    EXPECT_EQ(Status(), kNoAnswer);
+}
+
+TEST_F(SensViewNoAnswerTest, ClosingTheDisplayTakesTheNoticeDown) {
+    unit.InjectAlways(unitsim::Fault::Silence());
+    Open();
+    Draw();
+    toolkit.AdvanceTime(4000);
+    ASSERT_EQ(Status(), kNoAnswer);
+    view.reset();
+    EXPECT_EQ(Status(), "Ready");
 }
 
 }  // namespace

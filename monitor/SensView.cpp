@@ -5,7 +5,7 @@
 #include "document/AppState.h"
 #include "document/DisplayFont.h"
 #include "document/QVCOMDoc.h"
-#include "monitor/NoAnswerNotice.h"
+#include "document/live/NoAnswerNotice.h"
 #include "platform/clock.h"
 #include "platform/command.h"
 #include "platform/frame.h"

@@ -11,7 +11,7 @@
 #include "document/link/FrameCodec.h"
 #include "document/link/LinkIo.h"
 #include "document/link/QueuedReply.h"
-#include "monitor/NoAnswerNotice.h"
+#include "document/live/NoAnswerNotice.h"
 
 namespace {
 

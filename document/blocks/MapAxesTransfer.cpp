@@ -58,7 +58,7 @@ void SendAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
     if (doc.m_bSendInhibit != 0 || doc.BlockNotLoaded(set.block))
         return;
     if (doc.m_abAxesIncomplete[set.flag]) {
-        ShowIncompleteRefusal(set.name);
+        ShowIncompleteRefusal(doc, set.name);
         return;
     }
     const MapAxes& axes = doc.*set.axes;

@@ -103,7 +103,7 @@ void SendMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     if (doc.m_bSendInhibit != 0 || doc.m_abMapNotLoaded[route.map])
         return;
     if (doc.m_abMapIncomplete[route.map]) {
-        ShowIncompleteRefusal(MapInfoOf(route.map).name);
+        ShowIncompleteRefusal(doc, MapInfoOf(route.map).name);
         return;
     }
     const MapTable& cells = MapOf(doc, route.map);
@@ -163,9 +163,9 @@ void SendCell(CQVCOMDoc& doc, MapHistoryIndex map, int cell) {
 
 }  // namespace
 
-void ShowIncompleteRefusal(const LocalText& name) {
-    ShowAppMessage(std::string(InCurrentLanguage(name)) +
-                   InCurrentLanguage(maptext::kNotReadRefusal));
+void ShowIncompleteRefusal(LinkState& link, const LocalText& name) {
+    RefuseBlock(link,
+                std::string(InCurrentLanguage(name)) + InCurrentLanguage(maptext::kNotReadRefusal));
 }
 
 void CQVCOMDoc::ReadFuelMap() {

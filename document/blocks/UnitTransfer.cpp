@@ -30,7 +30,7 @@ int SealFrame(CQVCOMDoc& doc, UnitBlock block) {
     // gave over its own: refused, and the user told.
     if (doc.m_abBlockUnread[static_cast<std::size_t>(block)]) {
         if (const LocalText* name = BlockGroupName(block))
-            ShowIncompleteRefusal(*name);
+            ShowIncompleteRefusal(doc, *name);
         return 0;
     }
     const UnitCommandDef& def = CommandDef(block);

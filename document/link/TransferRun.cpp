@@ -46,6 +46,10 @@ TransferRun::~TransferRun() {
     m_progress.reset();
     if (!run.ended || run.cancelled)
         return;
+    if (!run.refusal.empty()) {
+        ShowAppMessage(run.refusal);
+        return;
+    }
     std::string text = run.failedBlock;
     if (!text.empty())
         text += "\n";
@@ -80,6 +84,17 @@ void PumpRun(LinkState& link) {
         run.ended = true;
         run.cancelled = true;
     }
+}
+
+void RefuseBlock(LinkState& link, const std::string& text) {
+    if (link.m_nTransferRuns == 0) {
+        ShowAppMessage(text);
+        return;
+    }
+    if (link.m_run.ended)
+        return;
+    link.m_run.ended = true;
+    link.m_run.refusal = text;
 }
 
 void ShowBlockFailure(LinkState& link, const std::string& text) {

@@ -61,6 +61,11 @@ int ExchangeBlock(LinkState& link, Exchange exchange) {
     return result;
 }
 
+// A block refused before it reaches the line (its data are not fit to send)
+// ends the run like a failed one, with text as the run's one message; outside
+// a run the text is shown at once.
+void RefuseBlock(LinkState& link, const std::string& text);
+
 // Shows a block's failure message. Within a run the first text after the
 // failure names the block in the run's one message instead.
 void ShowBlockFailure(LinkState& link, const std::string& text);

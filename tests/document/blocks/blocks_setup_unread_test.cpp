@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "document/link/TransferRun.h"
 #include "tests/document/blocks/blocks_fixture.h"
 
 namespace {
@@ -68,6 +69,26 @@ TEST_F(BlocksTest, TheUnreadRefusalHasAnEnglishText) {
     platform::SetLanguage(platform::Language::English);
     doc.SendKerrolSetting();
     EXPECT_EQ(Messages().back(), "KERROL was not read completely from the unit; it is not sent.");
+}
+
+// A refused block is a failed block of the run it belongs to: the run ends at
+// it with the refusal as its one message, and no later block reaches the unit.
+TEST_F(BlocksTest, WithinARunAnUnreadBlockEndsTheRunWithItsOneMessage) {
+    UseUnit(0, 0);
+    deaf.insert(0xAC);
+    doc.ReadKerrolSetting();
+    deaf.clear();
+    doc.ReadRevSetting();
+    const std::size_t messages = Messages().size();
+    {
+        const TransferRun run(doc);
+        doc.SendKerrolSetting();
+        doc.SendRevSetting();
+        doc.SendKerrolSetting();
+    }
+    EXPECT_EQ(unit.CountReceived(0x8B), 1) << "the read only: the run ended before the write";
+    ASSERT_EQ(Messages().size(), messages + 1);
+    EXPECT_EQ(Messages().back(), "ケロルの読込が完了していないため送信できません。");
 }
 
 TEST_F(BlocksTest, ABlockNeverAskedForIsSentAsBefore) {

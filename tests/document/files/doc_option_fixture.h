@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -56,7 +57,9 @@ class OptionFileTest : public ::testing::Test {
 protected:
     OptionFileTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "qvdoc-" + std::string(info->test_suite_name()) + "-" + info->name();
+        // The process id keeps runs of the same test in other build trees apart.
+        std::string name = "qvdoc-" + std::to_string(::getpid()) + "-" +
+                           std::string(info->test_suite_name()) + "-" + info->name();
         std::replace(name.begin(), name.end(), '/', '_');
         dir = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(dir);

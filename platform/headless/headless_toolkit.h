@@ -119,6 +119,13 @@ public:
     void ExpectMessageBox(int answer, std::string text = {});
     void ExpectMessageBox(MessageBoxScript script);
     const std::vector<MessageBoxShown>& MessageBoxes() const { return m_messageBoxes; }
+    // The texts of the message boxes shown, in order.
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const MessageBoxShown& box : m_messageBoxes)
+            texts.push_back(box.text);
+        return texts;
+    }
     int PendingMessageBoxes() const { return static_cast<int>(m_boxScripts.size()); }
 
     // File dialogs, answered in the order queued. A script sees the request

@@ -84,12 +84,7 @@ protected:
 
     void Run(int command) { EXPECT_TRUE(view->RouteCommand(command)); }
 
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& box : toolkit.MessageBoxes())
-            texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> MessageTexts() const { return toolkit.MessageTexts(); }
 
     static std::size_t Cell(int col, int row) { return static_cast<std::size_t>(col * 20 + row); }
 

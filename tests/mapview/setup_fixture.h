@@ -111,12 +111,7 @@ protected:
         return writes;
     }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : toolkit.MessageBoxes())
-            texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return toolkit.MessageTexts(); }
 
     std::uint16_t RevWord(int w) const {
         return static_cast<std::uint16_t>(doc.m_abRevSetting[2 * w] |

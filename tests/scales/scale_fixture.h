@@ -62,12 +62,7 @@ protected:
         };
     }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : toolkit.MessageBoxes())
-            texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return toolkit.MessageTexts(); }
 
     platform::headless::HeadlessToolkit toolkit;
     CQVCOMApp app;

@@ -55,12 +55,7 @@ protected:
         doc.m_aExtVariant = ext;
     }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : toolkit.MessageBoxes())
-            texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return toolkit.MessageTexts(); }
 
     // Frames the program wrote with data (requests left out).
     std::vector<std::vector<std::uint8_t>> WrittenFrames() const {

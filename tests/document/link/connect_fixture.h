@@ -107,12 +107,7 @@ public:
             commands.push_back(frame.bytes[0]);
         return commands;
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : toolkit.MessageBoxes())
-            texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return toolkit.MessageTexts(); }
 
     // The user types the entry into the password dialog and presses OK.
     void ExpectPasswordEntry(const std::string& entry) {

@@ -162,12 +162,7 @@ protected:
         return commands;
     }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : toolkit.MessageBoxes())
-            texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return toolkit.MessageTexts(); }
 
     bool Enabled(int command) {
         platform::CommandUi ui(command);

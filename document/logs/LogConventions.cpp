@@ -25,15 +25,6 @@ constexpr std::size_t kDisplayRangeCodeByte = 9;
 
 }  // namespace
 
-std::uint16_t GetWord(std::span<const std::uint8_t> bytes, std::size_t position) {
-    return static_cast<std::uint16_t>(bytes[position] | bytes[position + 1] << 8);
-}
-
-void PutWord(std::span<std::uint8_t> bytes, std::size_t position, std::uint16_t value) {
-    bytes[position] = static_cast<std::uint8_t>(value & 0xFF);
-    bytes[position + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
 float GetFloat(std::span<const std::uint8_t> bytes, std::size_t position) {
     const std::uint32_t bits =
         GetWord(bytes, position) | std::uint32_t{GetWord(bytes, position + 2)} << 16;

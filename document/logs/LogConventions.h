@@ -19,8 +19,14 @@ inline constexpr std::size_t kAnalogRangesSize = 32;  // max, min float of AN1-A
 using EngineCodeField = std::array<std::uint8_t, kEngineCodeSize>;
 using TraceSetupBytes = std::array<std::uint8_t, kTraceSetupSize>;
 
-std::uint16_t GetWord(std::span<const std::uint8_t> bytes, std::size_t position);
-void PutWord(std::span<std::uint8_t> bytes, std::size_t position, std::uint16_t value);
+// Inline: the log readers decode every word of every record through these.
+inline std::uint16_t GetWord(std::span<const std::uint8_t> bytes, std::size_t position) {
+    return static_cast<std::uint16_t>(bytes[position] | bytes[position + 1] << 8);
+}
+inline void PutWord(std::span<std::uint8_t> bytes, std::size_t position, std::uint16_t value) {
+    bytes[position] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes[position + 1] = static_cast<std::uint8_t>(value >> 8);
+}
 float GetFloat(std::span<const std::uint8_t> bytes, std::size_t position);
 void PutFloat(std::span<std::uint8_t> bytes, std::size_t position, float value);
 

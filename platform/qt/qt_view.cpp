@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -58,7 +59,7 @@ bool ViewWidget::Covered() const {
     return viewport()->isVisible() && viewport()->visibleRegion().isEmpty();
 }
 
-void ViewWidget::paintEvent(QPaintEvent*) {
+void ViewWidget::paintEvent(QPaintEvent* event) {
     // A view that paints may have come to cover others (opened, raised, enlarged).
     for (ViewWidget* other : window()->findChildren<ViewWidget*>()) {
         if (other != this && other->m_surface && other->Covered())
@@ -66,7 +67,7 @@ void ViewWidget::paintEvent(QPaintEvent*) {
     }
     QPainter painter(viewport());
     if (m_surface && !m_surface->Released()) {
-        painter.drawImage(0, 0, m_surface->Image());
+        m_surface->Paint(painter, event->rect());
         return;
     }
     painter.fillRect(viewport()->rect(), Qt::white);

@@ -38,6 +38,7 @@
 #include "monitor/ImapView.h"
 #include "monitor/QVCOMView.h"
 #include "platform/frame.h"
+#include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/qt_view.h"
 #include "platform/resources.h"
@@ -142,6 +143,11 @@ void LogFigures(const std::filesystem::path& dir) {
     Prepare(doc);
     doc.m_strProgramDir = dir.string();
     platform::FrameWindow frame;
+    // The program's main window is up before any log opens.
+    QWidget mainWindow;
+    mainWindow.resize(kMainWindowWidth, kMainWindowHeight);
+    mainWindow.show();
+    platform::CurrentToolkit().ProcessEventsExceptInput();
 
     const Clock::time_point start = Clock::now();
     doc.SetFilePath(path);
@@ -151,8 +157,17 @@ void LogFigures(const std::filesystem::path& dir) {
     }
     doc.m_nTraceNameState = 1;
     const double loadMs = MillisecondsSince(start);
-    std::unique_ptr<CQVCOMView> view = Show<CQVCOMView>(doc, frame, 580, 560);
-    view->RunDrawPass();
+    std::unique_ptr<CQVCOMView> view =
+        Show<CQVCOMView>(doc, frame, 580, 560, std::make_unique<CQVCOMView>(), &mainWindow);
+    // A draw pass, and the paint that shows it.
+    QWidget* viewport = dynamic_cast<QAbstractScrollArea&>(
+                            *dynamic_cast<platform::qt::QtViewPeer&>(*view->GetViewPeer()).Widget())
+                            .viewport();
+    const auto draw = [&view, viewport] {
+        view->RunDrawPass();
+        viewport->repaint();
+    };
+    draw();
     Print("log_open_ms", MillisecondsSince(start));
     Print("log_read_ms", loadMs);
 
@@ -161,13 +176,13 @@ void LogFigures(const std::filesystem::path& dir) {
     view->m_ptPendingScroll = {0, 0};
     view->m_nZoomState = 1;
     doc.UpdateAllViews(nullptr, 0);
-    view->RunDrawPass();
-    view->RunDrawPass();
+    draw();
+    draw();
     constexpr int kRedraws = 100;
     const Clock::time_point scrolling = Clock::now();
     for (int i = 1; i <= kRedraws; ++i) {
         view->ScrollToPosition({100 * i, 0});
-        view->RunDrawPass();
+        draw();
     }
     Print("redraw_ms", MillisecondsSince(scrolling) / kRedraws);
 }
@@ -305,12 +320,13 @@ void MemoryFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::path
     RunFor(toolkit, 2);
     const std::string name = cascaded ? "cascaded" : state;
     Print(("rss_" + name + "_mib").c_str(), ResidentMiB());
-    // The views' drawing images that hold pixels (4 bytes a pixel): a view
-    // that its siblings cover holds none.
+    // What the views' pictures hold: a view that its siblings cover holds
+    // nothing.
     double surfaceBytes = 0;
     for (const auto& view : views) {
-        const platform::Size pixels = view->GetViewPeer()->BackingSurface().PixelSize();
-        surfaceBytes += 4.0 * pixels.cx * pixels.cy;
+        surfaceBytes += static_cast<double>(
+            dynamic_cast<platform::qt::QtSurface&>(view->GetViewPeer()->BackingSurface())
+                .HeldBytes());
     }
     Print(("surfaces_" + name + "_mib").c_str(), surfaceBytes / (1024 * 1024));
     if (!cascaded) {

@@ -64,7 +64,7 @@ protected:
         view.OnInitialUpdate();
     }
 
-    const QImage& Image() {
+    QImage Image() {
         return dynamic_cast<platform::qt::QtSurface&>(view.GetViewPeer()->BackingSurface()).Image();
     }
 

@@ -11,10 +11,10 @@
 namespace platform::qt {
 
 // The window of a view: shows the view's backing surface in its viewport and
-// hands mouse, key, focus and size events to the view. Painting only copies
-// the surface; the program draws in the view's draw passes. A hidden window
-// frees its surface's pixels, and so does one that its siblings cover;
-// painting a window without them asks for a draw pass.
+// hands mouse, key, focus and size events to the view. Painting only shows
+// what the surface holds; the program draws in the view's draw passes. A
+// hidden window empties its surface, and so does one that its siblings
+// cover; painting a window whose surface was emptied asks for a draw pass.
 class ViewWidget : public QAbstractScrollArea {
 public:
     ViewWidget(View& view, QWidget* parent);

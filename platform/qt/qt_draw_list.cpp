@@ -65,16 +65,16 @@ std::size_t DrawList::BytesOf(const Op& op) {
 }
 
 QRect DrawList::Text(const DrawState& state, Point topLeft, std::string_view utf8, Size cell) {
-    const QRect box = Clipped(QRect(topLeft.x, topLeft.y, cell.cx, cell.cy), state);
+    const QRect box(topLeft.x, topLeft.y, cell.cx, cell.cy);
     // A glyph may hang a little outside its cell, as italics and some
     // letters do.
     const int overhang = std::max(1, cell.cy / 4);
     Op op{.kind = Kind::Text,
           .reach = Clipped(box.adjusted(-overhang, -1, overhang, 1), state),
-          .body = box,
+          .body = Clipped(box, state),
           .state = state};
     if (state.backgroundMode == BackgroundMode::Opaque)
-        op.cover = box;
+        op.cover = op.body;
     op.points = {topLeft};
     op.text = utf8;
     return Add(std::move(op));

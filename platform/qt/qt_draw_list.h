@@ -36,8 +36,9 @@ public:
 
     // Draws on target, in order, every call that may change pixels of area.
     void Replay(Surface& target, const QRect& area) const;
+    // Forgets every call, and the room they took.
     void Clear() {
-        m_ops.clear();
+        m_ops = {};
         m_bytes = 0;
     }
     void Compact();

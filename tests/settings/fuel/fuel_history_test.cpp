@@ -15,14 +15,6 @@ using platform::key::kPrior;
 
 class FuelHistoryTest : public FuelViewTest {
 protected:
-    // A command, then the repaint it asks for.
-    void Command(int id) {
-        ASSERT_TRUE(view->OnCommand(id));
-        Draw();
-    }
-    std::vector<bool> Buttons() {
-        return {Enabled(cmdid::kUndo), Enabled(cmdid::kRedo), Enabled(cmdid::kReset)};
-    }
     const PageHistory& DeadTimeHistory() const { return doc->m_fuelHistory[6]; }
 };
 
@@ -30,18 +22,18 @@ TEST_F(FuelHistoryTest, UndoAndRedoWalkTheRecordedSteps) {
     UseUnit(kLayout10);
     Open();
     ShowTab(7);
-    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{false, false, false}));
     Key(kPrior);
     Key(kPrior);
     EXPECT_EQ(DeadTimeHistory().Position(), 3);
     EXPECT_EQ(DeadTimeHistory().Count(), 3);
-    EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{true, false, true}));
 
     Command(cmdid::kUndo);
     Command(cmdid::kUndo);
     EXPECT_EQ(Word(pos::kDeadTime), 0);
     EXPECT_EQ(DeadTimeHistory().Position(), 1);
-    EXPECT_EQ(Buttons(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{false, true, false}));
     Command(cmdid::kRedo);
     Command(cmdid::kRedo);
     EXPECT_EQ(Word(pos::kDeadTime), 2);
@@ -109,7 +101,7 @@ TEST_F(FuelHistoryTest, AFileLoadForgetsTheHistoriesAndThePageStartsFromTheFile)
     EXPECT_EQ(Word(pos::kStart), 25);
     EXPECT_EQ(view->m_awSnapA[0], 25);
     EXPECT_EQ(doc->m_fuelHistory[2].Position(), 1);
-    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{false, false, false}));
     Key(kPrior);
     Command(cmdid::kReset);
     EXPECT_EQ(Word(pos::kStart), 25);

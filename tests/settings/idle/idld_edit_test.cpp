@@ -21,9 +21,6 @@ protected:
             words.push_back(data[k] | data[k + 1] << 8);
         return words;
     }
-    std::vector<bool> Buttons() {
-        return {Enabled(cmdid::kUndo), Enabled(cmdid::kRedo), Enabled(cmdid::kReset)};
-    }
 };
 
 struct StepCase {
@@ -186,20 +183,20 @@ TEST_F(IdleDEditTest, AnUneditedBlockGoesBackToTheUnitAsItCame) {
 TEST_F(IdleDEditTest, AFullHistoryKeepsThreeUndoStepsAndResetRestoresTheFirstShowing) {
     doc->m_IdleD.awValue = {0, 100, 200, 300, 0};
     Open();
-    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{false, false, false}));
     view->m_nCursor = 1;  // point 2's load
     for (int change = 1; change <= 5; ++change) {
         Key(kPrior);
         Draw();  // each drawing records the change
     }
     EXPECT_EQ(doc->m_idleDHistory.Position(), 4);
-    EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{true, false, true}));
     for (int undo = 0; undo < 4; ++undo)
         Command(cmdid::kUndo);
     // Three steps back from 105: the state after the second change.
     EXPECT_EQ(doc->m_IdleD.awValue[1], 102);
     EXPECT_EQ(view->m_awSnap[1], 102);
-    EXPECT_EQ(Buttons(), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{false, true, true}));
     Command(cmdid::kReset);
     EXPECT_EQ(doc->m_IdleD.awValue[1], 100);
     EXPECT_FALSE(Enabled(cmdid::kReset));

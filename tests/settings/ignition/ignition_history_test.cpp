@@ -9,16 +9,7 @@ namespace {
 
 using platform::key::kPrior;
 
-class IgnitionHistoryTest : public IgnitionViewTest {
-protected:
-    void Command(int id) {
-        ASSERT_TRUE(view->OnCommand(id));
-        Draw();
-    }
-    std::vector<bool> Buttons() {
-        return {Enabled(cmdid::kUndo), Enabled(cmdid::kRedo), Enabled(cmdid::kReset)};
-    }
-};
+using IgnitionHistoryTest = IgnitionViewTest;
 
 // The start timing record, A = bytes 0-1 and B = bytes 2-3: each row is an
 // action, then the record and the speed byte as they must stand.
@@ -81,7 +72,7 @@ TEST_F(IgnitionHistoryTest, TheLoadRowBelongsToNoHistory) {
     Draw();
     EXPECT_EQ(Byte(15), 21);
     EXPECT_EQ(doc->m_ignitionHistory[2].Position(), 1);
-    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{false, false, false}));
     // An undo of a point change leaves the load row as it is.
     view->m_nCursor = 2;
     Key(kPrior);

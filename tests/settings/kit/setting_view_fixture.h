@@ -169,6 +169,15 @@ protected:
         view->RouteUpdate(ui);
         return ui.Enabled();
     }
+    // Undo, Redo and Reset: which of them are enabled.
+    std::vector<bool> HistoryButtons() {
+        return {Enabled(cmdid::kUndo), Enabled(cmdid::kRedo), Enabled(cmdid::kReset)};
+    }
+    // A command the view handles itself, then the repaint it asks for.
+    void Command(int id) {
+        ASSERT_TRUE(view->OnCommand(id));
+        Draw();
+    }
 
     // The texts drawn with their top-left at the point.
     std::vector<std::string> TextsAt(platform::Point at) const {

@@ -10,28 +10,18 @@ namespace {
 using platform::key::kNext;
 using platform::key::kPrior;
 
-class ShiftHistoryTest : public ShiftViewTest {
-protected:
-    // A command, then the repaint it asks for.
-    void Command(int id) {
-        ASSERT_TRUE(view->OnCommand(id));
-        Draw();
-    }
-    std::vector<bool> Buttons() {
-        return {Enabled(cmdid::kUndo), Enabled(cmdid::kRedo), Enabled(cmdid::kReset)};
-    }
-};
+using ShiftHistoryTest = ShiftViewTest;
 
 TEST_F(ShiftHistoryTest, EveryKeyRecordsItsChangeAtOnce) {
     UseUnit();
     Open();
-    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{false, false, false}));
     Key(kPrior);  // no draw pass in between
     EXPECT_EQ(doc->m_shiftHistory[0].Position(), 2);
-    EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{true, false, true}));
     Command(cmdid::kUndo);
     EXPECT_EQ(doc->m_abShiftMapUp[1], 0);
-    EXPECT_EQ(Buttons(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(HistoryButtons(), (std::vector<bool>{false, true, false}));
     Command(cmdid::kRedo);
     EXPECT_EQ(doc->m_abShiftMapUp[1], 1);
     EXPECT_EQ(view->m_abLines[0][1], 1);

@@ -169,13 +169,14 @@ void DrawList::Compact() {
     std::vector<QRect> covers;
     std::vector<Op> kept;
     std::size_t bytes = 0;
+    const auto covered = [&covers](const QRect& rect) {
+        return std::any_of(covers.begin(), covers.end(),
+                           [&rect](const QRect& cover) { return cover.contains(rect); });
+    };
     for (auto op = m_ops.rbegin(); op != m_ops.rend(); ++op) {
-        const auto covered = [](const QRect& body) {
-            return [&body](const QRect& cover) { return cover.contains(body); };
-        };
-        if (std::any_of(covers.begin(), covers.end(), covered(op->body)))
+        if (covered(op->body))
             continue;
-        if (!op->cover.isEmpty() && std::none_of(covers.begin(), covers.end(), covered(op->cover)))
+        if (!op->cover.isEmpty() && !covered(op->cover))
             covers.push_back(op->cover);
         bytes += BytesOf(*op);
         kept.push_back(std::move(*op));

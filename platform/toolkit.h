@@ -31,8 +31,8 @@ class ViewPeer : public WindowPeer {
 public:
     // The surface the view's canvases draw on (resized to the client area).
     virtual Surface& BackingSurface() = 0;
-    // Called before each draw pass: a backend may give the surface no pixels
-    // while nothing of the window shows, and back when it shows again.
+    // Called before each draw pass: a backend whose hidden window gave up its
+    // surface's pixels gives them back once the window shows again.
     virtual void FitSurfaceToShownArea() {}
     virtual void SetScrollSizes(Size total, Size page, Size line) = 0;
     virtual Point ScrollPosition() const = 0;

@@ -63,53 +63,32 @@ QString DrawnText(std::string_view utf8) {
 }  // namespace
 
 QtSurface::QtSurface(QSize size, QWidget* display)
-    : m_size(size), m_metrics(1, 1, QImage::Format_RGB32), m_display(display) {
-    m_calls.SetArea(QRect(QPoint(0, 0), size));
+    : m_size(size),
+      m_image(size, QImage::Format_RGB32),
+      m_metrics(1, 1, QImage::Format_RGB32),
+      m_display(display) {
+    m_image.fill(Qt::white);
 }
 
 QtSurface::~QtSurface() {
     EndPainting();
 }
 
-QImage QtSurface::Image() {
+const QImage& QtSurface::Image() {
     EndPainting();
-    if (!Recording())
-        return m_image;
-    QImage image(m_size, QImage::Format_RGB32);
-    DrawCalls(image);
-    return image;
-}
-
-void QtSurface::Paint(QPainter& painter, const QRect& area) {
-    if (!m_image.isNull()) {
-        EndPainting();
-        painter.drawImage(area, m_image, area);
-        return;
-    }
-    painter.fillRect(area, Qt::white);
-    QtPainterTarget target(painter, m_metrics, m_size);
-    m_calls.Replay(target, area);
-}
-
-// A white image of the calls.
-void QtSurface::DrawCalls(QPaintDevice& device) {
-    QPainter painter(&device);
-    painter.fillRect(QRect(QPoint(0, 0), m_size), Qt::white);
-    QtPainterTarget target(painter, m_metrics, m_size);
-    m_calls.Replay(target, QRect(QPoint(0, 0), m_size));
+    return m_image;
 }
 
 void QtSurface::Resize(QSize size) {
     if (size == m_size)
         return;
     m_size = size;
-    m_calls.SetArea(QRect(QPoint(0, 0), size));
-    if (m_image.isNull())
+    if (m_released)
         return;
     EndPainting();
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(Qt::white);
-    if (!resized.isNull()) {
+    if (!resized.isNull() && !m_image.isNull()) {
         QPainter copy(&resized);
         copy.drawImage(0, 0, m_image);
     }
@@ -119,21 +98,19 @@ void QtSurface::Resize(QSize size) {
 void QtSurface::Release() {
     EndPainting();
     m_image = QImage();
-    m_calls.Clear();
-    m_changed = QRect();
     m_released = true;
 }
 
 void QtSurface::Restore() {
+    if (!m_released)
+        return;
+    m_image = QImage(m_size, QImage::Format_RGB32);
+    m_image.fill(Qt::white);
     m_released = false;
 }
 
-std::size_t QtSurface::HeldBytes() const {
-    return static_cast<std::size_t>(m_image.sizeInBytes()) + m_calls.Bytes();
-}
-
 Size QtSurface::PixelSize() const {
-    return m_released ? Size{} : Size{m_size.width(), m_size.height()};
+    return {m_image.width(), m_image.height()};
 }
 
 QPainter* QtSurface::Painter() {
@@ -144,70 +121,9 @@ QPainter* QtSurface::Painter() {
     return &m_painter;
 }
 
-void QtSurface::Recorded(const QRect& changed) {
-    m_changed |= changed;
-    // The calls may take half the room of the image they stand for; a
-    // window drawn on again and again mostly paints over what it drew.
-    const auto budget =
-        static_cast<std::size_t>(std::max(64 * 1024, 2 * m_size.width() * m_size.height()));
-    if (m_calls.Bytes() <= budget)
-        return;
-    m_calls.Compact();
-    if (m_calls.Bytes() <= budget / 2)
-        return;
-    QImage image(m_size, QImage::Format_RGB32);
-    DrawCalls(image);
-    m_image = std::move(image);
-    m_calls.Clear();
-}
-
-void QtSurface::DrawText(const DrawState& state, Point topLeft, std::string_view utf8) {
-    if (Recording())
-        Recorded(m_calls.Text(state, topLeft, utf8, MeasureText(state.font, utf8)));
-    else
-        QtPainterSurface::DrawText(state, topLeft, utf8);
-}
-
-void QtSurface::DrawLine(const DrawState& state, Point from, Point to) {
-    if (Recording())
-        Recorded(m_calls.Line(state, from, to));
-    else
-        QtPainterSurface::DrawLine(state, from, to);
-}
-
-void QtSurface::DrawRectangle(const DrawState& state, const Rect& rect) {
-    if (Recording())
-        Recorded(m_calls.Rectangle(state, rect));
-    else
-        QtPainterSurface::DrawRectangle(state, rect);
-}
-
-void QtSurface::DrawEllipse(const DrawState& state, const Rect& rect) {
-    if (Recording())
-        Recorded(m_calls.Ellipse(state, rect));
-    else
-        QtPainterSurface::DrawEllipse(state, rect);
-}
-
-void QtSurface::DrawPolyline(const DrawState& state, std::span<const Point> points) {
-    if (Recording())
-        Recorded(m_calls.Polyline(state, points));
-    else
-        QtPainterSurface::DrawPolyline(state, points);
-}
-
-void QtSurface::FillRect(const Rect& rect, Color color) {
-    if (Recording())
-        Recorded(m_calls.Fill(rect, color));
-    else
-        QtPainterSurface::FillRect(rect, color);
-}
-
-void QtSurface::InvertRect(const Rect& rect) {
-    if (Recording())
-        Recorded(m_calls.Invert(rect));
-    else
-        QtPainterSurface::InvertRect(rect);
+void QtSurface::EndPainting() {
+    if (m_painter.isActive())
+        m_painter.end();
 }
 
 QPainter* QtPainterSurface::ClippedPainter(const DrawState& state) {
@@ -232,11 +148,6 @@ QPainter* QtPainterSurface::PainterFor(const DrawState& state) {
         state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     painter->setBackground(ToQColor(state.backgroundColor));
     return painter;
-}
-
-void QtSurface::EndPainting() {
-    if (m_painter.isActive())
-        m_painter.end();
 }
 
 const QFont& QtPainterSurface::MappedFont(const Font& font) {
@@ -318,15 +229,8 @@ void QtPainterSurface::InvertRect(const Rect& rect) {
 
 void QtSurface::Present() {
     EndPainting();
-    if (!m_display)
-        return;
-    if (m_image.isNull()) {
-        if (!m_changed.isEmpty())
-            m_display->update(m_changed);
-    } else {
+    if (m_display)
         m_display->update();
-    }
-    m_changed = QRect();
 }
 
 }  // namespace platform::qt

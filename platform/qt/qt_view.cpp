@@ -55,22 +55,16 @@ void ViewWidget::UpdateScrollRanges() {
     SetRange(verticalScrollBar(), m_total.cy, visible.height(), m_page.cy, m_line.cy);
 }
 
-bool ViewWidget::Covered() const {
-    return viewport()->isVisible() && viewport()->visibleRegion().isEmpty();
-}
-
+// Shows the exposed part of the view's own image. A view that gave its image
+// up while hidden asks for a draw pass and shows white until it has run.
 void ViewWidget::paintEvent(QPaintEvent* event) {
-    // A view that paints may have come to cover others (opened, raised, enlarged).
-    for (ViewWidget* other : window()->findChildren<ViewWidget*>()) {
-        if (other != this && other->m_surface && other->Covered())
-            other->m_surface->Release();
-    }
     QPainter painter(viewport());
+    const QRect exposed = event->rect();
     if (m_surface && !m_surface->Released()) {
-        m_surface->Paint(painter, event->rect());
+        painter.drawImage(exposed, m_surface->Image(), exposed);
         return;
     }
-    painter.fillRect(viewport()->rect(), Qt::white);
+    painter.fillRect(exposed, Qt::white);
     if (m_view)
         m_view->Invalidate();
 }
@@ -200,14 +194,10 @@ void QtViewPeer::Show(bool show) {
         m_widget->setVisible(show);
 }
 
-// A window never shown keeps its pixels, so that it can be drawn and read
-// offscreen; a hidden one gave them up when it was hidden.
+// A window hidden and shown again draws on a new image; one never shown
+// keeps its image, so that it can be drawn and read offscreen.
 void QtViewPeer::FitSurfaceToShownArea() {
-    if (!m_widget || !m_widget->viewport()->isVisible())
-        return;
-    if (m_widget->Covered())
-        m_surface.Release();
-    else
+    if (m_widget && m_widget->viewport()->isVisible())
         m_surface.Restore();
 }
 

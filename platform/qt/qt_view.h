@@ -13,8 +13,7 @@ namespace platform::qt {
 // The window of a view: shows the view's backing surface in its viewport and
 // hands mouse, key, focus and size events to the view. Painting only shows
 // what the surface holds; the program draws in the view's draw passes. A
-// hidden window empties its surface, and so does one that its siblings
-// cover; painting a window whose surface was emptied asks for a draw pass.
+// hidden window empties its surface; painting it again asks for a draw pass.
 class ViewWidget : public QAbstractScrollArea {
 public:
     ViewWidget(View& view, QWidget* parent);
@@ -23,8 +22,6 @@ public:
     void Detach();
     // The scroll ranges for the scroll sizes and the current viewport.
     void SetScrollSizes(Size total, Size page, Size line);
-    // Shown, with nothing of it showing.
-    bool Covered() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,7 +65,7 @@ public:
     void SetFocus() override;
 
     Surface& BackingSurface() override { return m_surface; }
-    // Without pixels while the shown window is covered by its siblings.
+    // Pixels again for a window shown after it was hidden.
     void FitSurfaceToShownArea() override;
     void SetScrollSizes(Size total, Size page, Size line) override;
     Point ScrollPosition() const override;

@@ -1,16 +1,16 @@
-// qv-monitor-bench: figures of the program with the Qt backend offscreen,
-// one figure a line ("name value"); tools/bench runs it several times and
-// prints the table. Not a test.
+// qv-monitor-bench: figures of the program with the Qt backend, offscreen
+// unless QT_QPA_PLATFORM names a display platform, one figure a line ("name value"); tools/bench
+// runs it several times and prints the table. Not a test.
 //   qv-monitor-bench log
 //       open a 60000-sample .hl1 and draw its first graph (and the reading
 //       alone), one pread of the same file (the floor of the reading), one
 //       redraw while scrolling through it;
 //   qv-monitor-bench poll DEVICE SECONDS
 //       the share of one core the whole process takes while polling at
-//       100 ms, the monitor view, the channel list and the map view open,
+//       100 ms, the monitor view and the channel list showing side by side,
 //       against a unit (qv-unitsim) on DEVICE;
 //   qv-monitor-bench memory bare|connected|views|views-cascaded [DEVICE]
-//       resident memory of a bare Qt window; connected to the unit on
+//       resident memory of a bare Qt dialog; connected to the unit on
 //       DEVICE with the monitor frame's views; with every view model 0
 //       offers open as well. The views open as child windows of one main
 //       window, each at its top left: the last one opened covers the rest,
@@ -34,7 +34,6 @@
 #include "app/QVCOMApp.h"
 #include "app/ViewCatalogue.h"
 #include "document/QVCOMDoc.h"
-#include "mapview/FmapView.h"
 #include "monitor/ImapView.h"
 #include "monitor/QVCOMView.h"
 #include "platform/frame.h"
@@ -254,13 +253,12 @@ void PollingFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::pat
     QWidget mainWindow;
     mainWindow.resize(kMainWindowWidth, kMainWindowHeight);
     mainWindow.show();
+    // The monitor frame's two views side by side, as the program shows them.
     platform::FrameWindow monitorFrame;
-    platform::FrameWindow mapFrame;
     auto monitor = Show(doc, monitorFrame, 580, 560, std::make_unique<CQVCOMView>(), &mainWindow);
     auto list = Show(doc, monitorFrame, 200, 560, std::make_unique<CImapView>(), &mainWindow);
-    auto map = Show(doc, mapFrame, 900, 700, std::make_unique<CFmapView>(), &mainWindow);
+    dynamic_cast<platform::qt::QtViewPeer&>(*list->GetViewPeer()).Widget()->move(580, 0);
     toolkit.Post([&doc] { doc.OnMonitorStart(); });
-    // The map view's first draw downloads the blocks: polling settles first.
     RunFor(toolkit, 2);
 
     const Clock::time_point wall = Clock::now();
@@ -276,8 +274,8 @@ void PollingFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::pat
 void MemoryFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::path& dir,
                    const std::string& state, const std::string& device) {
     if (state == "bare") {
-        // What any Qt Widgets program holds: one top-level window shown.
-        QWidget window;
+        // What any Qt Widgets program holds: one dialog shown.
+        QWidget window(nullptr, Qt::Dialog);
         window.resize(300, 200);
         window.show();
         RunFor(toolkit, 1);
@@ -320,13 +318,13 @@ void MemoryFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::path
     RunFor(toolkit, 2);
     const std::string name = cascaded ? "cascaded" : state;
     Print(("rss_" + name + "_mib").c_str(), ResidentMiB());
-    // What the views' pictures hold: a view that its siblings cover holds
-    // nothing.
+    // What the views' images hold.
     double surfaceBytes = 0;
     for (const auto& view : views) {
         surfaceBytes += static_cast<double>(
             dynamic_cast<platform::qt::QtSurface&>(view->GetViewPeer()->BackingSurface())
-                .HeldBytes());
+                .Image()
+                .sizeInBytes());
     }
     Print(("surfaces_" + name + "_mib").c_str(), surfaceBytes / (1024 * 1024));
     if (!cascaded) {

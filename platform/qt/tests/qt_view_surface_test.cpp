@@ -70,30 +70,16 @@ protected:
     RedView& m_above = m_views[1];
 };
 
-TEST_F(QtViewSurfaceTest, ACoveredViewHoldsNoPixelsAndDrawsAgainWhenUncovered) {
-    ASSERT_FALSE(Surface(m_above).Released());
+TEST_F(QtViewSurfaceTest, AViewUnderAnotherKeepsItsImageAndDrawsNoMoreWhenUncovered) {
     EXPECT_EQ(Surface(m_above).Image().pixel(10, 10), kRed);
-    EXPECT_TRUE(Surface(m_below).Released()) << "nothing of the lower view shows";
-
-    const int passes = m_below.Passes();
-    Widget(m_above)->move(150, 0);
-    Settle();
-    EXPECT_GT(m_below.Passes(), passes) << "the uncovered part asked for a draw pass";
     ASSERT_FALSE(Surface(m_below).Released());
-    EXPECT_EQ(Surface(m_below).Image().size(), QSize(300, 200));
     EXPECT_EQ(Surface(m_below).Image().pixel(10, 10), kRed);
-}
-
-TEST_F(QtViewSurfaceTest, AViewThatComesToCoverAnotherFreesItsPixels) {
-    Widget(m_above)->move(150, 0);
-    Settle();
-    ASSERT_FALSE(Surface(m_below).Released());
 
     const int passes = m_below.Passes();
-    Widget(m_above)->move(0, 0);
+    Widget(m_above)->move(150, 0);
     Settle();
-    EXPECT_TRUE(Surface(m_below).Released()) << "without a draw pass of the covered view";
-    EXPECT_EQ(m_below.Passes(), passes);
+    EXPECT_EQ(m_below.Passes(), passes) << "the uncovered part is painted from the image";
+    EXPECT_EQ(Surface(m_below).Image().pixel(10, 10), kRed);
 }
 
 TEST_F(QtViewSurfaceTest, AHiddenViewHoldsNoPixelsAndDrawsAgainWhenShown) {

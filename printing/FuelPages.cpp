@@ -8,7 +8,6 @@
 
 #include "document/QVCOMDoc.h"
 #include "document/blocks/FuelBlockFields.h"
-#include "platform/text.h"
 #include "printing/PrintJobList.h"
 #include "printing/SettingPages.h"
 #include "resources/PrintFuelTexts.h"

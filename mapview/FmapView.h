@@ -92,9 +92,16 @@ public:
     virtual void DrawTraceMarker(platform::Canvas& dc);
     // The values of the live panel and their units, on a window canvas.
     void DrawLivePanelValues(platform::Canvas& dc);
+    // With the trace off, the repaint's live cell: its box red (magenta in the
+    // selection), its text on green while a recorded sample knocks.
+    void DrawLiveCellRepaint(platform::Canvas& dc);
     // How a table cell is marked online: 0 not at all, else its trace mark.
     int CellMark(int col, int row) const;
+    // The trace's mark of the live cell by the knock channel's value text.
     int LiveMark() const;
+    // While recording, whether the latest sample's knock byte is above the
+    // warning level.
+    bool RecordedKnock() const;
     // Whether a map cell is selected, as the selection painter shows it.
     bool IsSelectedCell(int col, int row) const;
     void OnGhostMapTrace(int id);

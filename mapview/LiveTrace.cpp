@@ -2,7 +2,8 @@
 // live values into its panel and marks the cell of the current map in which
 // the engine runs (a red box in a table, a red cross in a graph); with the
 // Ghost Map Trace on, a table keeps every visited cell marked, green where
-// the knock value was above the warning level. A repaint redraws the marks.
+// the knock value was above the warning level. A repaint redraws the marks;
+// with the trace off it shows a recorded knock in the live cell's text only.
 
 #include <algorithm>
 
@@ -28,6 +29,13 @@ std::size_t KnockChannel(int unitModel) {
     return unitModel == 0 || unitModel == 6 ? 14 : 16;
 }
 
+// The sample word whose low byte a repaint reads as the recorded knock level.
+constexpr std::size_t kKnockWord = 10;
+
+int KnockWarningLevel(const CQVCOMDoc& doc) {
+    return doc.m_abWarningSetting.awValue[2];
+}
+
 }  // namespace
 
 // The trace's mark of the live cell for the latest sample: knocked when its
@@ -38,19 +46,22 @@ int CFmapView::LiveMark() const {
         return kTraceVisited;
     const int knock =
         platform::ParseTypedInteger(doc->m_astrValue[KnockChannel(doc->m_nUnitModel)]).value_or(0);
-    return knock > doc->m_abWarningSetting.awValue[2] ? kTraceKnocked : kTraceVisited;
+    return knock > KnockWarningLevel(*doc) ? kTraceKnocked : kTraceVisited;
+}
+
+bool CFmapView::RecordedKnock() const {
+    const CQVCOMDoc* doc = GetDocument();
+    if (!doc || doc->m_bSampling != 1)
+        return false;
+    const auto latest = static_cast<std::size_t>(doc->m_nLiveCount > 0 ? doc->m_nLiveCount - 1 : 0);
+    return (doc->m_awSample[kKnockWord][latest] & 0xFF) > KnockWarningLevel(*doc);
 }
 
 int CFmapView::CellMark(int col, int row) const {
     if (OperatingMode() != ModeOnline || !IsMapCell(col, row))
         return 0;
-    if (!TraceOn()) {
-        if (col != m_nLiveCol || row != m_nLiveRow)
-            return 0;
-        // The knock shows while samples are recorded.
-        const CQVCOMDoc* doc = GetDocument();
-        return doc && doc->m_bSampling == 1 ? LiveMark() : kTraceVisited;
-    }
+    if (!TraceOn())
+        return col == m_nLiveCol && row == m_nLiveRow ? kTraceVisited : 0;
     const std::uint16_t hit = m_awTraceHits[static_cast<std::size_t>(col * kMapSide + row)];
     return hit == kTraceKnocked ? kTraceKnocked : hit != 0 ? kTraceVisited : 0;
 }
@@ -165,6 +176,10 @@ void CFmapView::DrawTraceMarker(platform::Canvas& dc) {
 void CFmapView::DrawMarkedCell(platform::Canvas& dc) {
     if (!IsTableKind(m_nMapKind))
         return;
+    if (!TraceOn()) {
+        DrawLiveCellRepaint(dc);
+        return;
+    }
     for (int col = 0; col < kMapSide; ++col) {
         for (int row = 0; row < kMapSide; ++row) {
             if (const int mark = CellMark(col, row); mark != 0) {
@@ -173,6 +188,28 @@ void CFmapView::DrawMarkedCell(platform::Canvas& dc) {
             }
         }
     }
+}
+
+void CFmapView::DrawLiveCellRepaint(platform::Canvas& dc) {
+    // Outside the online mode there is no live cell to show.
+    if (OperatingMode() != ModeOnline)
+        return;
+    const TableLayout layout{m_cxCell, m_cyRow};
+    const bool selected = IsSelectedCell(m_nLiveCol, m_nLiveRow);
+    const platform::Color box = selected ? mapcolour::kLiveSelected : mapcolour::kLive;
+    const platform::Rect inside = layout.CellInside(m_nLiveCol, m_nLiveRow);
+    FrameCellRect(dc, inside.left, inside.top, inside.right, inside.bottom, 1, box);
+    // The text is the marked cell's, which the next live sample moves to the
+    // live cell; a recorded knock colours only its background.
+    std::string text;
+    CellValueText(m_nMarkCol, m_nMarkRow, text);
+    if (text.empty())
+        return;
+    const platform::Color background = selected          ? box
+                                       : RecordedKnock() ? mapcolour::kKnock
+                                                         : mapcolour::kLive;
+    const platform::Point at = layout.CellText(m_nMarkCol, m_nMarkRow, false);
+    DrawCellText(dc, at.x, at.y, text, background, mapcolour::kWhite);
 }
 
 void CFmapView::OnGhostMapTrace(int) {

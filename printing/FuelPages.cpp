@@ -1,5 +1,5 @@
-// The fuel setting pages of layouts 0 to 2: ruled tables of the fuel-setting
-// block, each described once as data.
+// The fuel setting pages: ruled tables of the fuel-setting block, each
+// described once as data, with its values placed and read by the block's fields.
 
 #include <algorithm>
 #include <span>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/QVCOMDoc.h"
-#include "platform/text.h"
+#include "document/blocks/FuelBlockFields.h"
 #include "printing/PrintJobList.h"
 #include "printing/SettingPages.h"
 #include "resources/PrintFuelTexts.h"
@@ -15,6 +15,8 @@
 namespace {
 
 namespace text = printfueltext;
+namespace f = fuelfield;
+using enum FuelConversion;
 
 // Positions in twelfths of a cell: whole cells and their quarters, thirds
 // and sixths.
@@ -27,13 +29,21 @@ constexpr int kHalf = 6;
 constexpr int kThreeQuarters = 9;
 constexpr int kSixth = 2;
 
-// One column of values: where, which items of the block, how they read.
+// One column of values: where, which values of the block, how they read.
 struct ValueColumn {
     int x;
-    int first;  // index of item 0
-    bool word;  // words at first + 2k, else bytes at first + k
-    std::string (*convert)(int raw);
+    FuelField field;
+    int element;  // the field's value in the first row (or in a box)
+    FuelConversion conversion;
 };
+
+ValueColumn Values(int x, const FuelField& field, int element = 0) {
+    return {x, field, element, field.conversion};
+}
+// The values in a printed form of their own.
+ValueColumn Values(int x, const FuelField& field, FuelConversion conversion) {
+    return {x, field, 0, conversion};
+}
 
 struct Heading {
     int x;
@@ -66,60 +76,6 @@ struct FuelPageDef {
     std::vector<FuelSection> sections;
 };
 
-std::string Thousandths(const char* format, long long t) {
-    return platform::Format(format, static_cast<int>(t / 1000), static_cast<int>(t % 1000));
-}
-
-std::string Plain(int raw) {
-    return platform::Format("%d", raw);
-}
-std::string InjectorCoefficient(int raw) {
-    return Thousandths("%2d.%03d", raw * 1000LL / 32768);
-}
-std::string StartInjectionNarrow(int raw) {
-    return platform::Format("%2d.%d", raw / 25 / 10, raw / 25 % 10);
-}
-std::string StartInjection(int raw) {
-    return platform::Format("%3d.%d", raw / 25 / 10, raw / 25 % 10);
-}
-std::string LowWaterCoefficient(int raw) {
-    const int t = raw * 100 / 64;
-    return platform::Format("%d.%02d", t / 100, t % 100);
-}
-std::string Limit(int raw) {
-    return platform::Format("%5d", raw * 256);
-}
-std::string Temperature(int raw) {
-    return platform::Format("%3d", raw - 80);
-}
-std::string Coefficient128(int raw) {
-    return Thousandths("%d.%03d", raw * 1000LL / 128);
-}
-std::string IntakeCorrection(int raw) {
-    return Thousandths("%2d.%03d", raw * 1000LL / 256);
-}
-std::string ThrottleVoltage(int raw) {
-    return Thousandths("%d.%03d", raw * 5000LL / 256);
-}
-std::string DeadTime(int raw) {
-    return Thousandths("%d.%03d", raw * 4LL);
-}
-std::string Enrichment(int raw) {
-    return Thousandths("%2d.%03d", raw * 4LL);
-}
-std::string EngineSpeed(int raw) {
-    return platform::Format("%5d", raw * 40);
-}
-std::string AccelVoltage(int raw) {
-    return Thousandths("%d.%03d", raw * 5000LL / 1024);
-}
-std::string AccelVoltageFine(int raw) {
-    return Thousandths("%d.%03d", raw * 5LL);
-}
-std::string Coefficient256(int raw) {
-    return Thousandths("%d.%03d", raw * 1000LL / 256);
-}
-
 // The sections the layouts share, at their own positions.
 FuelSection Injector(int y0, int coefficientHeading, int coefficientX) {
     return {text::kInjector,
@@ -132,8 +88,8 @@ FuelSection Injector(int y0, int coefficientHeading, int coefficientX) {
             {{C(18), text::kCoefficient}, {coefficientHeading, text::kTime}},
             text::kInjectorRows,
             C(15, kHalf),
-            {{coefficientX, 2, true, InjectorCoefficient},
-             {C(21, kThreeQuarters), 22, true, CorrectionTimeText}}};
+            {Values(coefficientX, f::kInjectorCoefficients),
+             Values(C(21, kThreeQuarters), f::kInjectorTimes)}};
 }
 
 FuelSection LowWater(int y0) {
@@ -149,8 +105,8 @@ FuelSection LowWater(int y0) {
              {C(21, kThird), text::kCoefficient2}},
             text::kWaterTemperatures,
             C(15, kThreeQuarters),
-            {{C(18, kHalf), 56, false, LowWaterCoefficient},
-             {C(21, kHalf), 62, false, LowWaterCoefficient}}};
+            {Values(C(18, kHalf), f::kLowWaterCoefficients1, Coefficient64Hundredths),
+             Values(C(21, kHalf), f::kLowWaterCoefficients2, Coefficient64Hundredths)}};
 }
 
 // The page of the water and intake corrections and their limits: the first
@@ -188,7 +144,7 @@ FuelPageDef WaterIntakePage(const WaterIntakeVariant& variant) {
           {{C(15, kQuarter), text::kTemperature}, {C(18, kQuarter), text::kTime}},
           text::kWaterTemperatures,
           C(15, kThreeQuarters),
-          {{C(18, kQuarter), 42, true, StartInjection}}},
+          {Values(C(18, kQuarter), f::kStartInjection, MillisTenths)}},
          LowWater(top + 12),
          {variant.lowWaterLimit,
           3,
@@ -200,7 +156,8 @@ FuelPageDef WaterIntakePage(const WaterIntakeVariant& variant) {
           {},
           {},
           0,
-          {{C(15, kQuarter), 68, false, Limit}, {C(18, kQuarter), 69, false, Limit}}},
+          {Values(C(15, kQuarter), f::kLowWaterLimits),
+           Values(C(18, kQuarter), f::kLowWaterLimits, 1)}},
          {text::kHighWater,
           30,
           C(3),
@@ -211,7 +168,7 @@ FuelPageDef WaterIntakePage(const WaterIntakeVariant& variant) {
           {{C(42), text::kTemperature}, {C(46), text::kCoefficient}},
           {},
           0,
-          {{C(42, kQuarter), 71, false, Temperature}, {C(46), 73, false, Coefficient128}}},
+          {Values(C(42, kQuarter), f::kHighWaterTemps), Values(C(46), f::kHighWaterCoefficients)}},
          {variant.highWaterLimit,
           30,
           C(9),
@@ -222,7 +179,8 @@ FuelPageDef WaterIntakePage(const WaterIntakeVariant& variant) {
           {},
           {},
           0,
-          {{C(41, kThreeQuarters), 75, false, Limit}, {C(45, kThreeQuarters), 76, false, Limit}}},
+          {Values(C(41, kThreeQuarters), f::kHighWaterLimits),
+           Values(C(45, kThreeQuarters), f::kHighWaterLimits, 1)}},
          {text::kHighIntake,
           30,
           C(13, kHalf),
@@ -233,8 +191,8 @@ FuelPageDef WaterIntakePage(const WaterIntakeVariant& variant) {
           {{C(42), text::kTemperature}, {C(46), text::kCoefficient}},
           {},
           0,
-          {{C(42, kQuarter), 77, false, Temperature},
-           {C(45, kThreeQuarters), 81, false, Coefficient128}}},
+          {Values(C(42, kQuarter), f::kHighIntakeTemps),
+           Values(C(45, kThreeQuarters), f::kHighIntakeCoefficients)}},
          {variant.highIntakeLimit,
           30,
           C(21),
@@ -245,7 +203,8 @@ FuelPageDef WaterIntakePage(const WaterIntakeVariant& variant) {
           {},
           {},
           0,
-          {{C(41, kThreeQuarters), 85, false, Limit}, {C(45, kThreeQuarters), 86, false, Limit}}},
+          {Values(C(41, kThreeQuarters), f::kHighIntakeLimits),
+           Values(C(45, kThreeQuarters), f::kHighIntakeLimits, 1)}},
          {text::kIntakeTemp,
           30,
           C(25, kHalf),
@@ -256,7 +215,7 @@ FuelPageDef WaterIntakePage(const WaterIntakeVariant& variant) {
           {{C(42), text::kTemperature}, {C(46), text::kTime}},
           text::kIntakeTemperatures,
           C(42, kQuarter),
-          {{C(45, kThreeQuarters), 88, true, IntakeCorrection}}}});
+          {Values(C(45, kThreeQuarters), f::kIntakeCorrections)}}});
     return {variant.title, 28, std::move(sections)};
 }
 
@@ -273,8 +232,8 @@ FuelPageDef SecondPage(bool layout2) {
               {{C(13), text::kVoltage}, {C(17), text::kCoefficient}},
               {},
               0,
-              {{C(13, kQuarter), 102, false, ThrottleVoltage},
-               {C(16, kQuarter), 109, false, Coefficient128}}},
+              {Values(C(13, kQuarter), f::kThrottleVoltages),
+               Values(C(16, kQuarter), f::kThrottleCoefficients)}},
              {text::kDeadTime,
               1,
               C(17),
@@ -285,7 +244,7 @@ FuelPageDef SecondPage(bool layout2) {
               {{C(13), text::kVoltage}, {C(17), text::kCoefficient}},
               text::kVoltages,
               C(13, kHalf),
-              {{C(16, kThreeQuarters), 116, true, DeadTime}}},
+              {Values(C(16, kThreeQuarters), f::kDeadTimes)}},
              {text::kAccel,
               21,
               C(5),
@@ -296,9 +255,8 @@ FuelPageDef SecondPage(bool layout2) {
               {{C(32), text::kSpeed}, {C(36, kHalf), text::kEnrichment}, {C(42), text::kDecrement}},
               {},
               0,
-              {{C(32, kQuarter), 144, false, EngineSpeed},
-               {C(37), 150, true, Enrichment},
-               {C(42), 162, true, Enrichment}}},
+              {Values(C(32, kQuarter), f::kAccelSpeeds), Values(C(37), f::kAccelEnrichment),
+               Values(C(42), f::kAccelDecrement)}},
              {text::kAccelCorrection,
               21,
               C(17),
@@ -309,126 +267,123 @@ FuelPageDef SecondPage(bool layout2) {
               {{C(32, kHalf), text::kVoltage}, {C(36, kHalf), text::kCoefficient}},
               {},
               0,
-              {{C(32), 174, false, layout2 ? AccelVoltageFine : AccelVoltage},
-               {C(37), 178, true, Coefficient256}}}}};
+              {Values(C(32), f::kAccelVoltages, layout2 ? Volts200 : Volts1024),
+               Values(C(37), f::kAccelCoefficients)}}}};
 }
 
 FuelPageDef OnePage() {
-    return {
-        text::kTitle,
-        25,
-        {{text::kConversion,
-          3,
-          C(3),
-          C(15),
-          C(21),
-          {},
-          kConversionBox,
-          {},
-          {},
-          0,
-          {{C(16, kHalf), 0, true, Plain}}},
-         Injector(6, C(22, kThreeQuarters), C(17, kQuarter)),
-         {text::kStartInjection,
-          3,
-          C(18),
-          C(15),
-          C(21),
-          {C(18)},
-          6,
-          {{C(15, kHalf), text::kTemperature}, {C(18, kHalf), text::kTime}},
-          text::kWaterTemperatures,
-          C(15, kThreeQuarters),
-          {{C(18, kThreeQuarters), 42, true, StartInjectionNarrow}}},
-         LowWater(30),
-         {text::kLowWaterLoad,
-          3,
-          C(41, kHalf),
-          C(15),
-          C(21),
-          {C(18)},
-          kLimitBox,
-          {},
-          {},
-          0,
-          {{C(15, kQuarter), 68, false, Limit}, {C(18, kQuarter), 69, false, Limit}}},
-         {text::kHighWater0,
-          27,
-          C(3),
-          C(38),
-          C(46),
-          {C(42)},
-          2,
-          {{C(39), text::kTemperature}, {C(43), text::kCoefficient}},
-          {},
-          0,
-          {{C(39, kQuarter), 71, false, Temperature},
-           {C(42, kThreeQuarters), 73, false, Coefficient128}}},
-         {text::kHighWaterLoad,
-          27,
-          C(8),
-          C(38),
-          C(46),
-          {C(42)},
-          kLimitBox,
-          {},
-          {},
-          0,
-          {{C(38, kThreeQuarters), 75, false, Limit}, {C(42, kThreeQuarters), 76, false, Limit}}},
-         {text::kIntakeTemp0,
-          27,
-          C(10),
-          C(38),
-          C(46),
-          {C(42)},
-          3,
-          {{C(39), text::kTemperature}, {C(43), text::kCoefficient}},
-          {},
-          0,
-          {{C(39, kQuarter), 77, false, Temperature},
-           {C(42, kThreeQuarters), 81, false, Coefficient128}}},
-         {text::kDeadTime0,
-          27,
-          C(16, kHalf),
-          C(38),
-          C(46),
-          {C(42)},
-          6,
-          {{C(39), text::kVoltage}, {C(43), text::kTime}},
-          text::kVoltages,
-          C(39, kThreeQuarters),
-          {{C(42, kThreeQuarters), 116, true, DeadTime}}},
-         {text::kAccel0,
-          27,
-          C(27, kHalf),
-          C(38),
-          C(51),
-          {C(42), C(46, kHalf)},
-          5,
-          {{C(38, kThird), text::kSpeed},
-           {C(42, kSixth), text::kEnrichment},
-           {C(47, kThird), text::kDecrement}},
-          {},
-          0,
-          {{C(38, kThreeQuarters), 144, false, EngineSpeed},
-           {C(42, kThreeQuarters), 150, true, Enrichment},
-           {C(47, kQuarter), 162, true, Enrichment}}},
-         {text::kAccelCorrection0,
-          27,
-          C(37),
-          C(38),
-          C(46),
-          {C(42)},
-          3,
-          {{C(39), text::kVoltage}, {C(43), text::kCoefficient}},
-          {},
-          0,
-          {{C(38, kThreeQuarters), 174, false, AccelVoltage},
-           {C(42, kThreeQuarters), 178, true, Coefficient256}}}}};
-}
-
-std::string Tenth(int raw) {
-    return platform::Format("%2d.%1d", raw / 10, raw % 10);
+    return {text::kTitle,
+            25,
+            {{text::kConversion,
+              3,
+              C(3),
+              C(15),
+              C(21),
+              {},
+              kConversionBox,
+              {},
+              {},
+              0,
+              {Values(C(16, kHalf), f::kConversionFactor, Plain)}},
+             Injector(6, C(22, kThreeQuarters), C(17, kQuarter)),
+             {text::kStartInjection,
+              3,
+              C(18),
+              C(15),
+              C(21),
+              {C(18)},
+              6,
+              {{C(15, kHalf), text::kTemperature}, {C(18, kHalf), text::kTime}},
+              text::kWaterTemperatures,
+              C(15, kThreeQuarters),
+              {Values(C(18, kThreeQuarters), f::kStartInjection, MillisTenthsNarrow)}},
+             LowWater(30),
+             {text::kLowWaterLoad,
+              3,
+              C(41, kHalf),
+              C(15),
+              C(21),
+              {C(18)},
+              kLimitBox,
+              {},
+              {},
+              0,
+              {Values(C(15, kQuarter), f::kLowWaterLimits),
+               Values(C(18, kQuarter), f::kLowWaterLimits, 1)}},
+             {text::kHighWater0,
+              27,
+              C(3),
+              C(38),
+              C(46),
+              {C(42)},
+              2,
+              {{C(39), text::kTemperature}, {C(43), text::kCoefficient}},
+              {},
+              0,
+              {Values(C(39, kQuarter), f::kHighWaterTemps),
+               Values(C(42, kThreeQuarters), f::kHighWaterCoefficients)}},
+             {text::kHighWaterLoad,
+              27,
+              C(8),
+              C(38),
+              C(46),
+              {C(42)},
+              kLimitBox,
+              {},
+              {},
+              0,
+              {Values(C(38, kThreeQuarters), f::kHighWaterLimits),
+               Values(C(42, kThreeQuarters), f::kHighWaterLimits, 1)}},
+             {text::kIntakeTemp0,
+              27,
+              C(10),
+              C(38),
+              C(46),
+              {C(42)},
+              3,
+              {{C(39), text::kTemperature}, {C(43), text::kCoefficient}},
+              {},
+              0,
+              {Values(C(39, kQuarter), f::kHighIntakeTemps),
+               Values(C(42, kThreeQuarters), f::kHighIntakeCoefficients)}},
+             {text::kDeadTime0,
+              27,
+              C(16, kHalf),
+              C(38),
+              C(46),
+              {C(42)},
+              6,
+              {{C(39), text::kVoltage}, {C(43), text::kTime}},
+              text::kVoltages,
+              C(39, kThreeQuarters),
+              {Values(C(42, kThreeQuarters), f::kDeadTimes)}},
+             {text::kAccel0,
+              27,
+              C(27, kHalf),
+              C(38),
+              C(51),
+              {C(42), C(46, kHalf)},
+              5,
+              {{C(38, kThird), text::kSpeed},
+               {C(42, kSixth), text::kEnrichment},
+               {C(47, kThird), text::kDecrement}},
+              {},
+              0,
+              {Values(C(38, kThreeQuarters), f::kAccelSpeeds),
+               Values(C(42, kThreeQuarters), f::kAccelEnrichment),
+               Values(C(47, kQuarter), f::kAccelDecrement)}},
+             {text::kAccelCorrection0,
+              27,
+              C(37),
+              C(38),
+              C(46),
+              {C(42)},
+              3,
+              {{C(39), text::kVoltage}, {C(43), text::kCoefficient}},
+              {},
+              0,
+              {Values(C(38, kThreeQuarters), f::kAccelVoltages),
+               Values(C(42, kThreeQuarters), f::kAccelCoefficients)}}}};
 }
 
 FuelPageDef ThirdPageV3() {
@@ -445,8 +400,8 @@ FuelPageDef ThirdPageV3() {
           {{C(13), text::kVoltage}, {C(17), text::kCoefficient}},
           {},
           0,
-          {{C(13, kQuarter), 102, false, ThrottleVoltage},
-           {C(16, kQuarter), 109, false, Coefficient128}}},
+          {Values(C(13, kQuarter), f::kThrottleVoltages),
+           Values(C(16, kQuarter), f::kThrottleCoefficients)}},
          {text::kDeadTime,
           1,
           C(17),
@@ -457,8 +412,8 @@ FuelPageDef ThirdPageV3() {
           {{C(13), text::kVoltage}, {C(17), text::kPrimaryColumn}, {C(21), text::kSecondaryColumn}},
           text::kVoltages,
           C(13, kHalf),
-          {{C(16, kThreeQuarters), 116, true, DeadTime},
-           {C(20, kThreeQuarters), 130, true, DeadTime}}},
+          {Values(C(16, kThreeQuarters), f::kDeadTimes),
+           Values(C(20, kThreeQuarters), f::kSecondaryDeadTimes)}},
          {text::kFuelTemperature,
           1,
           C(29),
@@ -469,8 +424,8 @@ FuelPageDef ThirdPageV3() {
           {{C(13), text::kTemperature}, {C(17), text::kCoefficient}},
           {},
           0,
-          {{C(13, kQuarter), 196, false, Temperature},
-           {C(16, kThreeQuarters), 200, true, Coefficient256}}},
+          {Values(C(13, kQuarter), f::kFuelTemps),
+           Values(C(16, kThreeQuarters), f::kFuelTempCoefficients)}},
          {text::kAccel,
           21,
           C(5),
@@ -481,9 +436,8 @@ FuelPageDef ThirdPageV3() {
           {{C(32), text::kSpeed}, {C(36, kHalf), text::kEnrichment}, {C(42), text::kDecrement}},
           {},
           0,
-          {{C(32, kQuarter), 144, false, EngineSpeed},
-           {C(37), 150, true, Enrichment},
-           {C(42), 162, true, Enrichment}}},
+          {Values(C(32, kQuarter), f::kAccelSpeeds), Values(C(37), f::kAccelEnrichment),
+           Values(C(42), f::kAccelDecrement)}},
          {text::kAccelCorrection,
           26,
           C(17),
@@ -494,7 +448,7 @@ FuelPageDef ThirdPageV3() {
           {{C(36, kHalf), text::kVoltageIndented}, {C(42), text::kCoefficientIndented}},
           {},
           0,
-          {{C(37), 174, false, AccelVoltageFine}, {C(42), 178, true, Coefficient256}}},
+          {Values(C(37), f::kAccelVoltages, Volts200), Values(C(42), f::kAccelCoefficients)}},
          {text::kMopHighWater,
           26,
           C(29),
@@ -505,7 +459,13 @@ FuelPageDef ThirdPageV3() {
           {{C(36, kHalf), text::kTemperatureIndented}, {C(42), text::kCoefficient}},
           {},
           0,
-          {{C(37, kHalf), 206, false, Temperature}, {C(42), 209, false, Coefficient128}}}}};
+          {Values(C(37, kHalf), f::kMopTemps), Values(C(42), f::kMopCoefficients)}}}};
+}
+
+// The column's value in row k.
+std::string ValueText(const std::uint8_t* block, const ValueColumn& column, int k) {
+    return FuelValueText(column.conversion,
+                         FuelFieldValue(block, column.field, column.element + k));
 }
 
 void DrawSection(const PrintPage& page, const FuelSection& section) {
@@ -535,9 +495,8 @@ void DrawSection(const PrintPage& page, const FuelSection& section) {
     };
     if (rows == 0) {
         for (const ValueColumn& column : section.values)
-            page.TextWithin(
-                x(column.x), cellRight(column.x), y(top + kQuarter),
-                column.convert(column.word ? WordAt(block, column.first) : block[column.first]));
+            page.TextWithin(x(column.x), cellRight(column.x), y(top + kQuarter),
+                            ValueText(block, column, 0));
         return;
     }
     for (const Heading& heading : section.headings)
@@ -547,11 +506,8 @@ void DrawSection(const PrintPage& page, const FuelSection& section) {
         if (!section.rowHeadings.empty())
             page.TextAt(x(section.rowHeadingX), rowY,
                         InCurrentLanguage(section.rowHeadings[static_cast<std::size_t>(k)]));
-        for (const ValueColumn& column : section.values) {
-            const int raw =
-                column.word ? WordAt(block, column.first + 2 * k) : block[column.first + k];
-            page.TextWithin(x(column.x), cellRight(column.x), rowY, column.convert(raw));
-        }
+        for (const ValueColumn& column : section.values)
+            page.TextWithin(x(column.x), cellRight(column.x), rowY, ValueText(block, column, k));
     }
 }
 
@@ -580,7 +536,9 @@ void DrawFirstPageV3(const PrintPage& page) {
         line(x1, y2, x1, y1);
     };
     const CQVCOMDoc& doc = page.doc;
-    const std::uint8_t* block = doc.m_abFuelSetting.data();
+    const auto value = [block = doc.m_abFuelSetting.data()](const FuelField& field, int k) {
+        return FuelValueText(field.conversion, FuelFieldValue(block, field, k));
+    };
     const bool primaryMinimum = doc.m_aExtVariant[6] != -1;
     page.Title(28 * page.cx, page.cy, InCurrentLanguage(text::kTitle1), 3);
 
@@ -608,16 +566,16 @@ void DrawFirstPageV3(const PrintPage& page) {
     putText(C(16, kHalf), C(11, kThreeQuarters), text::kPrimary);
     putText(C(16, kHalf), C(10, kQuarter), text::kSecondary);
     putText(C(16, kHalf), C(13, kQuarter), text::kSecondary);
-    put(C(11, kHalf), C(9, kHalf), InjectorCoefficient(WordAt(block, 2)));
-    put(C(11, kHalf), C(12, kHalf), InjectorCoefficient(WordAt(block, 4)));
+    put(C(11, kHalf), C(9, kHalf), value(f::kFrontRearCoefficients, 0));
+    put(C(11, kHalf), C(12, kHalf), value(f::kFrontRearCoefficients, 1));
     const int timeRows[] = {C(8, kThreeQuarters), C(10, kQuarter), C(11, kThreeQuarters),
                             C(13, kQuarter)};
     for (int k = 0; k < 4; ++k)
-        put(C(24, kHalf), timeRows[k], CorrectionTimeText(WordAt(block, 22 + 2 * k)));
+        put(C(24, kHalf), timeRows[k], value(f::kFrontRearTimes, k));
 
     box(C(6), C(18), C(11), C(19, kHalf));
     putText(C(12), C(18, kQuarter), text::kMsec);
-    put(C(7), C(18, kQuarter), Enrichment(WordAt(block, 36)));
+    put(C(7), C(18, kQuarter), value(f::kSecondaryMinTime, 0));
 
     box(C(20), C(18), C(32), C(24));
     line(C(26), C(18), C(26), C(24));
@@ -627,13 +585,13 @@ void DrawFirstPageV3(const PrintPage& page) {
     putText(C(28), C(18, kQuarter), text::kCount);
     for (int k = 0; k < 3; ++k) {
         const int rowY = C(19, kThreeQuarters) + 18 * k;
-        put(C(22), rowY, Limit(block[186 + k]));
-        put(C(28, kHalf), rowY, platform::Format("%3d", block[191 + k]));
+        put(C(22), rowY, value(f::kReductionWaitLoads, k));
+        put(C(28, kHalf), rowY, value(f::kReductionWaitCounts, k));
     }
 
     box(C(6), C(23), C(11), C(24, kHalf));
     putText(C(12), C(23, kQuarter), text::kOpenRatioRange);
-    put(C(7), C(23, kQuarter), Tenth(WordAt(block, 34)));
+    put(C(7), C(23, kQuarter), value(f::kPrimaryOpenRatio, 0));
 
     box(C(4), C(28), C(16), C(32, kHalf));
     line(C(10), C(28), C(10), C(32, kHalf));
@@ -642,22 +600,20 @@ void DrawFirstPageV3(const PrintPage& page) {
     putText(C(11), C(28, kQuarter), text::kFlowUnit);
     putText(C(4, kHalf), C(29, kThreeQuarters), text::kPrimary);
     putText(C(4, kHalf), C(31, kQuarter), text::kSecondary);
-    put(C(11, kHalf), C(29, kThreeQuarters), platform::Format("%3d", WordAt(block, 30)));
-    put(C(11, kHalf), C(31, kQuarter), platform::Format("%3d", WordAt(block, 32)));
+    put(C(11, kHalf), C(29, kThreeQuarters), value(f::kInjectorFlows, 0));
+    put(C(11, kHalf), C(31, kQuarter), value(f::kInjectorFlows, 1));
 
     if (primaryMinimum) {
         box(C(22), C(28), C(27), C(29, kHalf));
         putText(C(28), C(28, kQuarter), text::kUsec);
-        put(C(23), C(28, kQuarter), platform::Format("%5d", doc.m_wPrimaryInjMinTime * 4));
+        put(C(23), C(28, kQuarter), FuelValueText(f::kPrimaryInjMinTime, doc.m_wPrimaryInjMinTime));
     }
 }
 
 }  // namespace
 
 std::string CorrectionTimeText(int raw) {
-    if (raw >= 32768)
-        return Thousandths(" %2d.%03d", (raw - 32768) * 4LL);
-    return Thousandths("-%2d.%03d", (32768 - raw) * 4LL);
+    return FuelValueText(FuelConversion::TimeOffset, raw);
 }
 
 void PrintFuelSettingsV0(const PrintPage& page) {

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "document/SetupImages.h"
+#include "document/blocks/FuelBlockFields.h"
 #include "document/blocks/UnitCommands.h"
 
 class CQVCOMDoc;
@@ -243,57 +244,78 @@ void PurgeLink(LinkState& link);
 
 // ---- The layouts -------------------------------------------------------------
 
-// Fuel setting (m_abFuelSetting and m_wPrimaryInjMinTime).
+// Fuel setting (m_abFuelSetting and m_wPrimaryInjMinTime), by the block's fields.
 namespace fuelblocks {
 
 using enum BlockImage;
+namespace f = fuelfield;
 
-inline constexpr BlockLayout kExtraCell{UnitBlock::FuelExtraCell, {Words(FuelSetting, 0)}};
+// All values of a field, in order.
+constexpr BlockRun Field(const FuelField& field) {
+    return {FuelSetting, static_cast<std::uint8_t>(field.width),
+            static_cast<std::uint8_t>(field.offset), static_cast<std::uint8_t>(field.count), false};
+}
+// Value k of a field alone.
+constexpr BlockRun Item(const FuelField& field, int k) {
+    return {FuelSetting, static_cast<std::uint8_t>(field.width),
+            static_cast<std::uint8_t>(field.At(k)), 1, false};
+}
+
+inline constexpr BlockLayout kExtraCell{UnitBlock::FuelExtraCell, {Field(f::kConversionFactor)}};
 inline constexpr BlockLayout kInjectorCorrection{
-    UnitBlock::FuelInjectorCorrection, {Words(FuelSetting, 2, 6), Words(FuelSetting, 22, 6)}};
-// Layout 30 keeps two words up front and ten after position 22.
+    UnitBlock::FuelInjectorCorrection, {Field(f::kInjectorCoefficients), Field(f::kInjectorTimes)}};
 inline constexpr BlockLayout kInjectorCorrection30{
-    UnitBlock::FuelInjectorCorrection, {Words(FuelSetting, 2, 2), Words(FuelSetting, 22, 10)}};
+    UnitBlock::FuelInjectorCorrection,
+    {Field(f::kFrontRearCoefficients), Field(f::kFrontRearTimes), Field(f::kInjectorFlows),
+     Field(f::kPrimaryOpenRatio), Field(f::kSecondaryMinTime), Field(f::kInjector30Reserved)}};
 inline constexpr BlockLayout kStartInjection{UnitBlock::FuelStartInjection,
-                                             {Words(FuelSetting, 42, 6)}};
-inline constexpr BlockLayout kLowWaterTemp{UnitBlock::FuelLowWaterTemp,
-                                           {Bytes(FuelSetting, 56, 14)}};
-inline constexpr BlockLayout kHighWaterTemp{UnitBlock::FuelHighWaterTemp,
-                                            {Bytes(FuelSetting, 71), Bytes(FuelSetting, 73),
-                                             Bytes(FuelSetting, 72), Bytes(FuelSetting, 74, 3)}};
+                                             {Field(f::kStartInjection)}};
+inline constexpr BlockLayout kLowWaterTemp{
+    UnitBlock::FuelLowWaterTemp,
+    {Field(f::kLowWaterCoefficients1), Field(f::kLowWaterCoefficients2),
+     Field(f::kLowWaterLimits)}};
+inline constexpr BlockLayout kHighWaterTemp{
+    UnitBlock::FuelHighWaterTemp,
+    {Item(f::kHighWaterTemps, 0), Item(f::kHighWaterCoefficients, 0), Item(f::kHighWaterTemps, 1),
+     Item(f::kHighWaterCoefficients, 1), Field(f::kHighWaterLimits)}};
 inline constexpr BlockLayout kHighIntakeTemp{
     UnitBlock::FuelHighIntakeTemp,
-    {Bytes(FuelSetting, 77), Bytes(FuelSetting, 81), Bytes(FuelSetting, 78), Bytes(FuelSetting, 82),
-     Bytes(FuelSetting, 79), Bytes(FuelSetting, 83), Bytes(FuelSetting, 85, 2)}};
-inline constexpr BlockLayout kIntakeTemp{UnitBlock::FuelIntakeTemp, {Words(FuelSetting, 88, 6)}};
+    {Item(f::kHighIntakeTemps, 0), Item(f::kHighIntakeCoefficients, 0),
+     Item(f::kHighIntakeTemps, 1), Item(f::kHighIntakeCoefficients, 1),
+     Item(f::kHighIntakeTemps, 2), Item(f::kHighIntakeCoefficients, 2),
+     Field(f::kHighIntakeLimits)}};
+inline constexpr BlockLayout kIntakeTemp{UnitBlock::FuelIntakeTemp, {Field(f::kIntakeCorrections)}};
 // Two rows of six bytes, sent interleaved.
 inline constexpr BlockLayout kThrottle{
     UnitBlock::FuelThrottle,
-    {Bytes(FuelSetting, 102), Bytes(FuelSetting, 109), Bytes(FuelSetting, 103),
-     Bytes(FuelSetting, 110), Bytes(FuelSetting, 104), Bytes(FuelSetting, 111),
-     Bytes(FuelSetting, 105), Bytes(FuelSetting, 112), Bytes(FuelSetting, 106),
-     Bytes(FuelSetting, 113), Bytes(FuelSetting, 107), Bytes(FuelSetting, 114)}};
-inline constexpr BlockLayout kDeadTime{UnitBlock::FuelDeadTime, {Words(FuelSetting, 116, 6)}};
-inline constexpr BlockLayout kDeadTime2{UnitBlock::FuelDeadTime2, {Words(FuelSetting, 130, 6)}};
+    {Item(f::kThrottleVoltages, 0), Item(f::kThrottleCoefficients, 0),
+     Item(f::kThrottleVoltages, 1), Item(f::kThrottleCoefficients, 1),
+     Item(f::kThrottleVoltages, 2), Item(f::kThrottleCoefficients, 2),
+     Item(f::kThrottleVoltages, 3), Item(f::kThrottleCoefficients, 3),
+     Item(f::kThrottleVoltages, 4), Item(f::kThrottleCoefficients, 4),
+     Item(f::kThrottleVoltages, 5), Item(f::kThrottleCoefficients, 5)}};
+inline constexpr BlockLayout kDeadTime{UnitBlock::FuelDeadTime, {Field(f::kDeadTimes)}};
+inline constexpr BlockLayout kDeadTime2{UnitBlock::FuelDeadTime2, {Field(f::kSecondaryDeadTimes)}};
 inline constexpr BlockLayout kAccelEnrichment{
     UnitBlock::FuelAccelEnrichment,
-    {Bytes(FuelSetting, 144, 5), Words(FuelSetting, 150, 5), Words(FuelSetting, 162, 5)}};
+    {Field(f::kAccelSpeeds), Field(f::kAccelEnrichment), Field(f::kAccelDecrement)}};
 inline constexpr BlockLayout kAccelCorrection{
     UnitBlock::FuelAccelCorrection,
-    {Bytes(FuelSetting, 174), Words(FuelSetting, 178), Bytes(FuelSetting, 175),
-     Words(FuelSetting, 180), Bytes(FuelSetting, 176), Words(FuelSetting, 182)}};
+    {Item(f::kAccelVoltages, 0), Item(f::kAccelCoefficients, 0), Item(f::kAccelVoltages, 1),
+     Item(f::kAccelCoefficients, 1), Item(f::kAccelVoltages, 2), Item(f::kAccelCoefficients, 2)}};
 inline constexpr BlockLayout kSecondaryInjection{
     UnitBlock::FuelSecondaryInjection,
-    {Bytes(FuelSetting, 186), Bytes(FuelSetting, 191), Bytes(FuelSetting, 187),
-     Bytes(FuelSetting, 192), Bytes(FuelSetting, 188), Bytes(FuelSetting, 193)}};
+    {Item(f::kReductionWaitLoads, 0), Item(f::kReductionWaitCounts, 0),
+     Item(f::kReductionWaitLoads, 1), Item(f::kReductionWaitCounts, 1),
+     Item(f::kReductionWaitLoads, 2), Item(f::kReductionWaitCounts, 2)}};
 inline constexpr BlockLayout kTempCorrection{
     UnitBlock::FuelTempCorrection,
-    {Bytes(FuelSetting, 196), Words(FuelSetting, 200), Bytes(FuelSetting, 197),
-     Words(FuelSetting, 202), Bytes(FuelSetting, 198), Words(FuelSetting, 204)}};
+    {Item(f::kFuelTemps, 0), Item(f::kFuelTempCoefficients, 0), Item(f::kFuelTemps, 1),
+     Item(f::kFuelTempCoefficients, 1), Item(f::kFuelTemps, 2), Item(f::kFuelTempCoefficients, 2)}};
 inline constexpr BlockLayout kMopHighWaterTemp{
     UnitBlock::FuelMopHighWaterTemp,
-    {Bytes(FuelSetting, 206), Bytes(FuelSetting, 209), Bytes(FuelSetting, 207),
-     Bytes(FuelSetting, 210), Bytes(FuelSetting, 208), Bytes(FuelSetting, 211)}};
+    {Item(f::kMopTemps, 0), Item(f::kMopCoefficients, 0), Item(f::kMopTemps, 1),
+     Item(f::kMopCoefficients, 1), Item(f::kMopTemps, 2), Item(f::kMopCoefficients, 2)}};
 inline constexpr BlockLayout kPrimaryInjMinTime{UnitBlock::PrimaryInjMinTime,
                                                 {Words(PrimaryInjMinTime, 0)}};
 

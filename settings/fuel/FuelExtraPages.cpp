@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "document/blocks/FuelBlockFields.h"
 #include "resources/FuelTexts.h"
 #include "settings/fuel/FuelPainting.h"
 #include "settings/fuel/FuelView.h"
@@ -37,12 +38,13 @@ void CFuelView::DrawFuelTempCorrectionPage(PageCanvas& pc) {
     const BackgroundKeeper keeper(pc.Dc());
     const int c = m_nCursor;
     pc.SelectionBox(112 + 20 * (c / 3), RowTop(c % 3), 132 + 20 * (c / 3), RowTop(c % 3) + 6);
-    const int divisor = mop ? 128 : 256;
+    const FuelField& temps = mop ? fuelfield::kMopTemps : fuelfield::kFuelTemps;
+    const FuelField& coefficients =
+        mop ? fuelfield::kMopCoefficients : fuelfield::kFuelTempCoefficients;
     for (int k = 0; k < 3; ++k) {
-        pc.Value(118, RowText(k), platform::Format("%3d", CellRaw(k) - 80), c == k);
-        const int coefficient = 1000 * CellRaw(3 + k) / divisor;
-        pc.Value(138, RowText(k),
-                 platform::Format("%d.%03d", coefficient / 1000, coefficient % 1000), c == 3 + k);
+        pc.Value(118, RowText(k), FuelValueText(temps.conversion, CellRaw(k)), c == k);
+        pc.Value(138, RowText(k), FuelValueText(coefficients.conversion, CellRaw(3 + k)),
+                 c == 3 + k);
     }
 
     const int target =

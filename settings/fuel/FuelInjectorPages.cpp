@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "document/blocks/FuelBlockFields.h"
 #include "resources/FuelTexts.h"
 #include "settings/fuel/FuelPainting.h"
 #include "settings/fuel/FuelView.h"
@@ -12,21 +13,27 @@ namespace {
 using namespace fuelpaint;
 using namespace fueltext;
 
-// Coefficients: w / 32768 in thousandths.
-std::string CoefficientText(int w) {
-    const int v = static_cast<int>((static_cast<std::int64_t>(w) * 1000) >> 15);
-    return platform::Format("%2d.%03d", v / 1000, v % 1000);
-}
+using enum FuelConversion;
+namespace f = fuelfield;
 
-// Time offsets: signed steps of 4 µs from 32768, in ms.
-std::string TimeOffsetText(int w) {
-    if (w >= 32768) {
-        const int v = (w - 32768) * 4;
-        return platform::Format(" %2d.%03d", v / 1000, v % 1000);
-    }
-    const int v = (32768 - w) * 4;
-    return platform::Format("-%2d.%03d", v / 1000, v % 1000);
-}
+// How each cell of the primary/secondary form reads, by cell.
+constexpr FuelConversion kInjector30Texts[] = {f::kFrontRearCoefficients.conversion,
+                                               f::kFrontRearCoefficients.conversion,
+                                               f::kFrontRearTimes.conversion,
+                                               f::kFrontRearTimes.conversion,
+                                               f::kFrontRearTimes.conversion,
+                                               f::kFrontRearTimes.conversion,
+                                               f::kInjectorFlows.conversion,
+                                               f::kInjectorFlows.conversion,
+                                               f::kSecondaryMinTime.conversion,
+                                               f::kPrimaryOpenRatio.conversion,
+                                               f::kReductionWaitLoads.conversion,
+                                               f::kReductionWaitLoads.conversion,
+                                               f::kReductionWaitLoads.conversion,
+                                               f::kReductionWaitCounts.conversion,
+                                               f::kReductionWaitCounts.conversion,
+                                               f::kReductionWaitCounts.conversion,
+                                               f::kPrimaryInjMinTime};
 
 }  // namespace
 
@@ -82,17 +89,20 @@ void CFuelView::DrawInjectorPage(PageCanvas& pc) {
         const bool selected = InRange(0);
         if (selected)
             settingpage::DrawSelectionBox(dc, box);
-        pc.Value(90, 36, platform::Format("%5d", CellRaw(0)), selected);
+        pc.Value(90, 36, FuelValueText(f::kConversionFactor.conversion, CellRaw(0)), selected);
     }
     for (int k = 0; k < 6; ++k) {
         const int coefficient = first + k;
         const int offset = first + 6 + k;
         if (InRange(coefficient))
             pc.SelectionBox(76, 54 + 6 * k, 96, 60 + 6 * k);
-        pc.Value(79, 55 + 6 * k, CoefficientText(CellRaw(coefficient)), InRange(coefficient));
+        pc.Value(79, 55 + 6 * k,
+                 FuelValueText(f::kInjectorCoefficients.conversion, CellRaw(coefficient)),
+                 InRange(coefficient));
         if (InRange(offset))
             pc.SelectionBox(96, 54 + 6 * k, 116, 60 + 6 * k);
-        pc.Value(99, 55 + 6 * k, TimeOffsetText(CellRaw(offset)), InRange(offset));
+        pc.Value(99, 55 + 6 * k, FuelValueText(f::kInjectorTimes.conversion, CellRaw(offset)),
+                 InRange(offset));
     }
 }
 
@@ -156,24 +166,7 @@ void CFuelView::DrawInjectorPage30(PageCanvas& pc) {
                                     {166, 43}, {166, 49}, {28, 81},  {28, 101}, {88, 87}, {88, 93},
                                     {88, 99},  {114, 87}, {114, 93}, {114, 99}, {148, 81}};
     for (int cell = 0; cell < CountInjectorCells(FuelPage::Injector30, doc); ++cell) {
-        const int w = CellRaw(cell);
-        std::string text;
-        if (cell <= 1)
-            text = CoefficientText(w);
-        else if (cell <= 5)
-            text = TimeOffsetText(w);
-        else if (cell <= 7)
-            text = platform::Format("%3d", w);
-        else if (cell == 8)
-            text = platform::Format("%2d.%03d", w * 4 / 1000, w * 4 % 1000);
-        else if (cell == 9)
-            text = platform::Format("%2d.%1d", w / 10, w % 10);
-        else if (cell <= 12)
-            text = platform::Format("%5d", w * 256);
-        else if (cell <= 15)
-            text = platform::Format("%3d", w);
-        else
-            text = platform::Format("%5d", w * 4);
+        const std::string text = FuelValueText(kInjector30Texts[cell], CellRaw(cell));
         pc.Value(kAt[cell].x, kAt[cell].y, text, cell == m_nCursor);
     }
 }
@@ -200,8 +193,7 @@ void CFuelView::DrawStartInjectionPage(PageCanvas& pc) {
     const BackgroundKeeper keeper(pc.Dc());
     pc.SelectionBox(120, RowTop(m_nCursor), 140, RowTop(m_nCursor) + 6);
     for (int k = 0; k < 6; ++k) {
-        const int w = CellRaw(k);
-        pc.Value(124, RowText(k), platform::Format("%3d.%03d", w / 250, w * 4 % 1000),
+        pc.Value(124, RowText(k), FuelValueText(f::kStartInjection.conversion, CellRaw(k)),
                  k == m_nCursor);
     }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/FuelBlockFields.h"
 #include "resources/FuelTexts.h"
 #include "resources/SettingTexts.h"
 
@@ -61,6 +62,7 @@ constexpr std::array<std::array<FuelPage, kMaxTabs>, 4> kPagesBySet = {{
 
 // ---- Cell rules --------------------------------------------------------------
 
+namespace f = fuelfield;
 using I = FuelImage;
 using C = Conversion;
 using E = EntryRule;
@@ -91,88 +93,100 @@ constexpr FuelCellRule Series(int first, int last, I image, int position, int st
             false};
 }
 
+// The same for the cells of a field of the fuel-setting block, from its first value.
+constexpr FuelCellRule Run(int first, int last, const FuelField& field, int step, int shiftStep,
+                           RawLimits stepLimits, EntryForm entry, RawLimits entryLimits,
+                           bool range = false, E rule = E::Plain) {
+    return Run(first, last, I::FuelSetting, field.offset, field.width, field.IsWord(), step,
+               shiftStep, stepLimits, entry, entryLimits, range, rule);
+}
+constexpr FuelCellRule Series(int first, int last, const FuelField& field, RawLimits limits,
+                              Order order, const LocalText* message, EntryForm entry,
+                              E rule = E::Plain) {
+    return Series(first, last, I::FuelSetting, field.offset, field.width, limits, order, message,
+                  entry, rule);
+}
+
 constexpr int kFullWord = 65535;
 constexpr RawLimits kByte{0, 255};
 
 const FuelCellRule kInjector12[] = {
-    Run(0, 5, I::FuelSetting, 2, 2, true, 400, 800, {0, 65503}, {C::Coefficient32768}, {0, 65503},
+    Run(0, 5, f::kInjectorCoefficients, 400, 800, {0, 65503}, {C::Coefficient32768}, {0, 65503},
         true),
-    Run(6, 11, I::FuelSetting, 22, 2, true, 5, 10, {30268, 35268}, {C::SignedOffset},
-        {30268, 35268}, true),
+    Run(6, 11, f::kInjectorTimes, 5, 10, {30268, 35268}, {C::SignedOffset}, {30268, 35268}, true),
 };
 const FuelCellRule kInjector13[] = {
-    Run(0, 0, I::FuelSetting, 0, 0, true, 1, 2, {0, kFullWord}, {C::Plain}, {0, kFullWord}),
-    Run(1, 6, I::FuelSetting, 2, 2, true, 400, 800, {0, 65503}, {C::Coefficient32768}, {0, 65503},
+    Run(0, 0, f::kConversionFactor, 1, 2, {0, kFullWord}, {C::Plain}, {0, kFullWord}),
+    Run(1, 6, f::kInjectorCoefficients, 400, 800, {0, 65503}, {C::Coefficient32768}, {0, 65503},
         true),
-    Run(7, 12, I::FuelSetting, 22, 2, true, 5, 10, {30268, 35268}, {C::SignedOffset},
-        {30268, 35268}, true),
+    Run(7, 12, f::kInjectorTimes, 5, 10, {30268, 35268}, {C::SignedOffset}, {30268, 35268}, true),
 };
-// Layout 30 keeps 0x8D words 0, 1 at 2 and 4 and words 2-11 from 22 on.
+// The primary/secondary form of layout 30.
 const FuelCellRule kInjector30[] = {
-    Run(0, 1, I::FuelSetting, 2, 2, true, 400, 800, {0, kFullWord}, {C::Coefficient32768},
+    Run(0, 1, f::kFrontRearCoefficients, 400, 800, {0, kFullWord}, {C::Coefficient32768},
         {0, 65503}),
-    Run(2, 5, I::FuelSetting, 22, 2, true, 10, 20, {0, kFullWord}, {C::SignedOffset},
-        {30268, 35268}),
-    Run(6, 7, I::FuelSetting, 30, 2, true, 10, 20, {0, 4999}, {C::Plain, true, " %d"}, {0, 5000},
-        false, E::MinusKeeps),
-    Run(8, 8, I::FuelSetting, 36, 0, true, 1, 2, {0, 4999}, {C::Time4By250}, {0, 5000}),
-    Run(9, 9, I::FuelSetting, 34, 0, true, 1, 2, {100, 899}, {C::Tenths}, {100, 900}),
-    Run(10, 12, I::FuelSetting, 186, 1, false, 1, 2, kByte, {C::Times256, true, "%3d"}, kByte),
-    Run(13, 15, I::FuelSetting, 191, 1, false, 1, 2, kByte, {C::Plain, true, "%3d"}, kByte),
+    Run(2, 5, f::kFrontRearTimes, 10, 20, {0, kFullWord}, {C::SignedOffset}, {30268, 35268}),
+    Run(6, 7, f::kInjectorFlows, 10, 20, {0, 4999}, {C::Plain, true, " %d"}, {0, 5000}, false,
+        E::MinusKeeps),
+    Run(8, 8, f::kSecondaryMinTime, 1, 2, {0, 4999}, {C::Time4By250}, {0, 5000}),
+    Run(9, 9, f::kPrimaryOpenRatio, 1, 2, {100, 899}, {C::Tenths}, {100, 900}),
+    Run(10, 12, f::kReductionWaitLoads, 1, 2, kByte, {C::Times256, true, "%3d"}, kByte),
+    Run(13, 15, f::kReductionWaitCounts, 1, 2, kByte, {C::Plain, true, "%3d"}, kByte),
     Run(16, 16, I::PrimaryInjMinTime, 0, 0, true, 1, 250, {0, kFullWord}, {C::Times4, true, "%3d"},
         {0, kFullWord}),
 };
 const FuelCellRule kStartInjection[] = {
-    Run(0, 5, I::FuelSetting, 42, 2, true, 25, 50, {0, 62500}, {C::Time4}, {0, 62500}),
+    Run(0, 5, f::kStartInjection, 25, 50, {0, 62500}, {C::Time4}, {0, 62500}),
 };
+// The two coefficient series lie back to back: cells 0-11 step through both.
 const FuelCellRule kLowWaterTemp[] = {
-    Run(0, 11, I::FuelSetting, 56, 1, false, 1, 2, {64, 254}, {C::Ratio64}, {64, 255}),
-    Series(12, 13, I::FuelSetting, 68, 1, kByte, Order::Rising, kInvalid, {C::Times256}),
+    Run(0, 11, f::kLowWaterCoefficients1, 1, 2, {64, 254}, {C::Ratio64}, {64, 255}),
+    Series(12, 13, f::kLowWaterLimits, kByte, Order::Rising, kInvalid, {C::Times256}),
 };
 const FuelCellRule kHighWaterTemp[] = {
-    Series(0, 1, I::FuelSetting, 71, 1, {140, 220}, Order::Falling, kWrong, {C::Temperature}),
-    Run(2, 3, I::FuelSetting, 73, 1, false, 1, 2, {128, 255}, {C::Ratio128}, {128, 192}),
-    Series(4, 5, I::FuelSetting, 75, 1, kByte, Order::Falling, kInvalid, {C::Times256}),
+    Series(0, 1, f::kHighWaterTemps, {140, 220}, Order::Falling, kWrong, {C::Temperature}),
+    Run(2, 3, f::kHighWaterCoefficients, 1, 2, {128, 255}, {C::Ratio128}, {128, 192}),
+    Series(4, 5, f::kHighWaterLimits, kByte, Order::Falling, kInvalid, {C::Times256}),
 };
 // Unit model 6 takes breakpoints down to 30 (-50 °C).
 const FuelCellRule kHighIntakeTempModel6[] = {
-    Series(0, 2, I::FuelSetting, 77, 1, {30, 220}, Order::Falling, kWrong, {C::Temperature}),
-    Run(3, 5, I::FuelSetting, 81, 1, false, 1, 2, {64, 255}, {C::Ratio128}, {64, 255}),
-    Series(6, 7, I::FuelSetting, 85, 1, kByte, Order::Falling, kInvalid, {C::Times256}),
+    Series(0, 2, f::kHighIntakeTemps, {30, 220}, Order::Falling, kWrong, {C::Temperature}),
+    Run(3, 5, f::kHighIntakeCoefficients, 1, 2, {64, 255}, {C::Ratio128}, {64, 255}),
+    Series(6, 7, f::kHighIntakeLimits, kByte, Order::Falling, kInvalid, {C::Times256}),
 };
 const FuelCellRule kHighIntakeTemp[] = {
-    Series(0, 2, I::FuelSetting, 77, 1, {100, 220}, Order::Falling, kWrong, {C::Temperature}),
-    Run(3, 5, I::FuelSetting, 81, 1, false, 1, 2, {64, 255}, {C::Ratio128}, {64, 255}),
-    Series(6, 7, I::FuelSetting, 85, 1, kByte, Order::Falling, kInvalid, {C::Times256}),
+    Series(0, 2, f::kHighIntakeTemps, {100, 220}, Order::Falling, kWrong, {C::Temperature}),
+    Run(3, 5, f::kHighIntakeCoefficients, 1, 2, {64, 255}, {C::Ratio128}, {64, 255}),
+    Series(6, 7, f::kHighIntakeLimits, kByte, Order::Falling, kInvalid, {C::Times256}),
 };
 const FuelCellRule kIntakeTemp[] = {
-    Run(0, 5, I::FuelSetting, 88, 2, true, 1, 2, {0, 512}, {C::Ratio256, false}, {0, 512}),
+    Run(0, 5, f::kIntakeCorrections, 1, 2, {0, 512}, {C::Ratio256, false}, {0, 512}),
 };
 const FuelCellRule kThrottle[] = {
-    Series(0, 5, I::FuelSetting, 102, 1, kByte, Order::Falling, kInvalid, {C::Volts256},
+    Series(0, 5, f::kThrottleVoltages, kByte, Order::Falling, kInvalid, {C::Volts256},
            E::RefusedZero),
-    Run(6, 11, I::FuelSetting, 109, 1, false, 1, 2, kByte, {C::Ratio128, false}, kByte),
+    Run(6, 11, f::kThrottleCoefficients, 1, 2, kByte, {C::Ratio128, false}, kByte),
 };
 const FuelCellRule kDeadTime[] = {
-    Run(0, 5, I::FuelSetting, 116, 2, true, 1, 2, {0, 1250}, {C::Time4}, {0, 1250}, true),
-    Run(6, 11, I::FuelSetting, 130, 2, true, 1, 2, {0, 1250}, {C::Time4}, {0, 1250}, true),
+    Run(0, 5, f::kDeadTimes, 1, 2, {0, 1250}, {C::Time4}, {0, 1250}, true),
+    Run(6, 11, f::kSecondaryDeadTimes, 1, 2, {0, 1250}, {C::Time4}, {0, 1250}, true),
 };
 const FuelCellRule kAccelEnrichment[] = {
-    Run(0, 4, I::FuelSetting, 150, 2, true, 5, 10, {0, 12500}, {C::Time4}, {0, 12500}),
-    Run(5, 9, I::FuelSetting, 162, 2, true, 5, 10, {0, 12500}, {C::Time4}, {0, 12500}),
-    Series(10, 14, I::FuelSetting, 144, 1, {0, 250}, Order::Falling, kWrong, {C::Times40}),
+    Run(0, 4, f::kAccelEnrichment, 5, 10, {0, 12500}, {C::Time4}, {0, 12500}),
+    Run(5, 9, f::kAccelDecrement, 5, 10, {0, 12500}, {C::Time4}, {0, 12500}),
+    Series(10, 14, f::kAccelSpeeds, {0, 250}, Order::Falling, kWrong, {C::Times40}),
 };
 const FuelCellRule kAccelCorrection[] = {
-    Series(0, 2, I::FuelSetting, 174, 1, kByte, Order::Falling, kWrongShort, {C::Volts1024}),
-    Run(3, 5, I::FuelSetting, 178, 2, true, 1, 2, {0, 256}, {C::Ratio256}, {0, 256}),
+    Series(0, 2, f::kAccelVoltages, kByte, Order::Falling, kWrongShort, {C::Volts1024}),
+    Run(3, 5, f::kAccelCoefficients, 1, 2, {0, 256}, {C::Ratio256}, {0, 256}),
 };
 const FuelCellRule kFuelTemp[] = {
-    Series(0, 2, I::FuelSetting, 196, 1, {100, 220}, Order::Falling, kWrong, {C::Temperature}),
-    Run(3, 5, I::FuelSetting, 200, 2, true, 1, 2, {0, kFullWord}, {C::Ratio256}, {0, 510}),
+    Series(0, 2, f::kFuelTemps, {100, 220}, Order::Falling, kWrong, {C::Temperature}),
+    Run(3, 5, f::kFuelTempCoefficients, 1, 2, {0, kFullWord}, {C::Ratio256}, {0, 510}),
 };
 const FuelCellRule kMopHighWaterTemp[] = {
-    Series(0, 2, I::FuelSetting, 206, 1, {100, 220}, Order::Falling, kWrong, {C::Temperature}),
-    Run(3, 5, I::FuelSetting, 209, 1, false, 1, 2, kByte, {C::Ratio128}, kByte),
+    Series(0, 2, f::kMopTemps, {100, 220}, Order::Falling, kWrong, {C::Temperature}),
+    Run(3, 5, f::kMopCoefficients, 1, 2, kByte, {C::Ratio128}, kByte),
 };
 const FuelCellRule kDecelReduction[] = {
     Series(0, 2, I::DecelReduction, 0, 1, kByte, Order::Falling, kWrongShort, {C::Volts1024}),
@@ -193,8 +207,11 @@ bool HasExtraCell(const CQVCOMDoc& doc) {
 
 // ---- History records -----------------------------------------------------------
 
-std::span<std::byte> Bytes(CQVCOMDoc& doc, std::size_t first, std::size_t count) {
-    return std::as_writable_bytes(std::span(doc.m_abFuelSetting)).subspan(first, count);
+// A group of the fuel-setting block from a field's first byte on: the
+// field's values and any spare bytes the record keeps after them.
+std::span<std::byte> Group(CQVCOMDoc& doc, const FuelField& field, std::size_t bytes) {
+    return std::as_writable_bytes(std::span(doc.m_abFuelSetting))
+        .subspan(static_cast<std::size_t>(field.offset), bytes);
 }
 
 }  // namespace
@@ -247,32 +264,45 @@ void WithFuelPageData(CQVCOMDoc& doc, FuelPage page,
     PageHistory& h = *history;
     switch (page) {
         case P::Injector:
-            return step(h, {Bytes(doc, 0, 2), Bytes(doc, 2, 20), Bytes(doc, 22, 20)});
+            return step(
+                h, {Group(doc, f::kConversionFactor, 2), Group(doc, f::kInjectorCoefficients, 20),
+                    Group(doc, f::kInjectorTimes, 20)});
         case P::Injector30:
-            return step(h, {Bytes(doc, 2, 20), Bytes(doc, 22, 20), Bytes(doc, 186, 5),
-                            Bytes(doc, 191, 5), PageBytes(doc.m_wPrimaryInjMinTime)});
+            return step(
+                h, {Group(doc, f::kFrontRearCoefficients, 20), Group(doc, f::kFrontRearTimes, 20),
+                    Group(doc, f::kReductionWaitLoads, 5), Group(doc, f::kReductionWaitCounts, 5),
+                    PageBytes(doc.m_wPrimaryInjMinTime)});
         case P::StartInjection:
-            return step(h, {Bytes(doc, 42, 14)});
+            return step(h, {Group(doc, f::kStartInjection, 14)});
         case P::LowWaterTemp:
-            return step(h, {Bytes(doc, 56, 6), Bytes(doc, 62, 6), Bytes(doc, 68, 3)});
+            return step(
+                h, {Group(doc, f::kLowWaterCoefficients1, 6),
+                    Group(doc, f::kLowWaterCoefficients2, 6), Group(doc, f::kLowWaterLimits, 3)});
         case P::HighWaterTemp:
-            return step(h, {Bytes(doc, 71, 2), Bytes(doc, 73, 2), Bytes(doc, 75, 2)});
+            return step(
+                h, {Group(doc, f::kHighWaterTemps, 2), Group(doc, f::kHighWaterCoefficients, 2),
+                    Group(doc, f::kHighWaterLimits, 2)});
         case P::HighIntakeTemp:
-            return step(h, {Bytes(doc, 77, 4), Bytes(doc, 81, 4), Bytes(doc, 85, 3)});
+            return step(
+                h, {Group(doc, f::kHighIntakeTemps, 4), Group(doc, f::kHighIntakeCoefficients, 4),
+                    Group(doc, f::kHighIntakeLimits, 3)});
         case P::DeadTime:
-            return step(h, {Bytes(doc, 116, 14), Bytes(doc, 130, 14)});
+            return step(h, {Group(doc, f::kDeadTimes, 14), Group(doc, f::kSecondaryDeadTimes, 14)});
         case P::IntakeTemp:
-            return step(h, {Bytes(doc, 88, 14)});
+            return step(h, {Group(doc, f::kIntakeCorrections, 14)});
         case P::AccelEnrichment:
-            return step(h, {Bytes(doc, 144, 6), Bytes(doc, 150, 12), Bytes(doc, 162, 12)});
+            return step(h, {Group(doc, f::kAccelSpeeds, 6), Group(doc, f::kAccelEnrichment, 12),
+                            Group(doc, f::kAccelDecrement, 12)});
         case P::Throttle:
-            return step(h, {Bytes(doc, 102, 7), Bytes(doc, 109, 7)});
+            return step(
+                h, {Group(doc, f::kThrottleVoltages, 7), Group(doc, f::kThrottleCoefficients, 7)});
         case P::AccelCorrection:
-            return step(h, {Bytes(doc, 174, 4), Bytes(doc, 178, 8)});
+            return step(h,
+                        {Group(doc, f::kAccelVoltages, 4), Group(doc, f::kAccelCoefficients, 8)});
         case P::FuelTemp:
-            return step(h, {Bytes(doc, 196, 3), Bytes(doc, 200, 6)});
+            return step(h, {Group(doc, f::kFuelTemps, 3), Group(doc, f::kFuelTempCoefficients, 6)});
         case P::MopHighWaterTemp:
-            return step(h, {Bytes(doc, 206, 3), Bytes(doc, 209, 3)});
+            return step(h, {Group(doc, f::kMopTemps, 3), Group(doc, f::kMopCoefficients, 3)});
         case P::DecelReduction: {
             const auto image = std::as_writable_bytes(std::span(doc.m_abDecelReduction));
             return step(h, {image.subspan(0, 3), image.subspan(3, 6)});

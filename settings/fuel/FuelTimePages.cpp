@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "document/blocks/FuelBlockFields.h"
 #include "resources/FuelTexts.h"
 #include "settings/fuel/FuelPainting.h"
 #include "settings/fuel/FuelView.h"
@@ -12,13 +13,7 @@ namespace {
 using namespace fuelpaint;
 using namespace fueltext;
 
-std::string Millis(int r) {
-    return platform::Format("%d.%03d", 4 * r / 1000, 4 * r % 1000);
-}
-
-std::string Thousandths(int k) {
-    return platform::Format("%d.%03d", k / 1000, k % 1000);
-}
+namespace f = fuelfield;
 
 }  // namespace
 
@@ -65,7 +60,8 @@ void CFuelView::DrawDeadTimePage(PageCanvas& pc) {
             pc.SelectionBox(left, RowTop(row), left + 24, RowTop(row) + 6);
     }
     for (int cell = 0; cell < cells; ++cell)
-        pc.Value(cell < 6 ? 128 : 152, RowText(cell % 6), Millis(CellRaw(cell)), InRange(cell));
+        pc.Value(cell < 6 ? 128 : 152, RowText(cell % 6),
+                 FuelValueText(f::kDeadTimes.conversion, CellRaw(cell)), InRange(cell));
 
     int m = *std::max_element(m_awSnapA.begin(), m_awSnapA.begin() + 6);
     if (both)
@@ -102,12 +98,11 @@ void CFuelView::DrawAccelEnrichmentPage(PageCanvas& pc) {
     const int column = c <= 4 ? 120 : c <= 9 ? 140 : 100;
     pc.SelectionBox(column, RowTop(c % 5), column + 20, RowTop(c % 5) + 6);
     for (int k = 0; k < 5; ++k) {
-        pc.Value(104, RowText(k), platform::Format("%5d", 40 * CellRaw(10 + k)), c == 10 + k);
-        const int enrich = CellRaw(k);
-        const int subtract = CellRaw(5 + k);
-        pc.Value(124, RowText(k), platform::Format("%2d.%03d", enrich / 250, 4 * enrich % 1000),
+        pc.Value(104, RowText(k), FuelValueText(f::kAccelSpeeds.conversion, CellRaw(10 + k)),
+                 c == 10 + k);
+        pc.Value(124, RowText(k), FuelValueText(f::kAccelEnrichment.conversion, CellRaw(k)),
                  c == k);
-        pc.Value(144, RowText(k), platform::Format("%2d.%03d", subtract / 250, 4 * subtract % 1000),
+        pc.Value(144, RowText(k), FuelValueText(f::kAccelDecrement.conversion, CellRaw(5 + k)),
                  c == 5 + k);
     }
 
@@ -158,8 +153,10 @@ void CFuelView::DrawAccelCorrectionPage(PageCanvas& pc) {
     const int c = m_nCursor;
     pc.SelectionBox(112 + 20 * (c / 3), RowTop(c % 3), 132 + 20 * (c / 3), RowTop(c % 3) + 6);
     for (int k = 0; k < 3; ++k) {
-        pc.Value(118, RowText(k), Thousandths(5000 * CellRaw(k) / 1024), c == k);
-        pc.Value(138, RowText(k), Thousandths(1000 * CellRaw(3 + k) / 256), c == 3 + k);
+        // The deceleration reduction's points and coefficients read the same way.
+        pc.Value(118, RowText(k), FuelValueText(f::kAccelVoltages.conversion, CellRaw(k)), c == k);
+        pc.Value(138, RowText(k), FuelValueText(f::kAccelCoefficients.conversion, CellRaw(3 + k)),
+                 c == 3 + k);
     }
     m_anGraphMax[6] = 100;
     DrawGraph(pc);

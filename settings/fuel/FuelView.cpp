@@ -4,7 +4,10 @@
 
 #include "settings/fuel/FuelView.h"
 
+#include <type_traits>
+
 #include "document/QVCOMDoc.h"
+#include "document/blocks/FuelBlockFields.h"
 #include "document/link/TransferRun.h"
 #include "platform/frame.h"
 #include "resources/CommandIds.h"
@@ -104,54 +107,48 @@ void CFuelView::SnapshotPage() {
     CQVCOMDoc* doc = GetDocument();
     if (!doc)
         return;
-    const auto& image = doc->m_abFuelSetting;
-    const auto byteAt = [&](int position) { return image[static_cast<std::size_t>(position)]; };
-    const auto wordAt = [&](int position) {
-        return static_cast<std::uint16_t>(byteAt(position) | (byteAt(position + 1) << 8));
-    };
-    const auto bytes = [&](std::array<std::uint8_t, 7>& to, int position, int count) {
-        for (int k = 0; k < count; ++k)
-            to[static_cast<std::size_t>(k)] = byteAt(position + k);
-    };
-    const auto words = [&](std::array<std::uint16_t, 7>& to, int position, int count) {
-        for (int k = 0; k < count; ++k)
-            to[static_cast<std::size_t>(k)] = wordAt(position + 2 * k);
+    namespace f = fuelfield;
+    // Every value of the field, from element 0 on.
+    const auto snap = [image = doc->m_abFuelSetting.data()](auto& to, const FuelField& field) {
+        using Value = typename std::decay_t<decltype(to)>::value_type;
+        for (int k = 0; k < field.count; ++k)
+            to[static_cast<std::size_t>(k)] = static_cast<Value>(FuelFieldValue(image, field, k));
     };
     switch (CurrentPage()) {
         case FuelPage::StartInjection:
-            return words(m_awSnapA, 42, 6);
+            return snap(m_awSnapA, f::kStartInjection);
         case FuelPage::LowWaterTemp:
-            bytes(m_abSnapA, 56, 6);
-            return bytes(m_abSnapB, 62, 6);
+            snap(m_abSnapA, f::kLowWaterCoefficients1);
+            return snap(m_abSnapB, f::kLowWaterCoefficients2);
         case FuelPage::HighWaterTemp:
-            bytes(m_abSnapA, 71, 2);
-            return bytes(m_abSnapB, 73, 2);
+            snap(m_abSnapA, f::kHighWaterTemps);
+            return snap(m_abSnapB, f::kHighWaterCoefficients);
         case FuelPage::HighIntakeTemp:
-            bytes(m_abSnapA, 77, 3);
-            return bytes(m_abSnapB, 81, 3);
+            snap(m_abSnapA, f::kHighIntakeTemps);
+            return snap(m_abSnapB, f::kHighIntakeCoefficients);
         case FuelPage::IntakeTemp:
-            return words(m_awSnapA, 88, 6);
+            return snap(m_awSnapA, f::kIntakeCorrections);
         case FuelPage::Throttle:
-            bytes(m_abSnapA, 102, 6);
-            return bytes(m_abSnapB, 109, 6);
+            snap(m_abSnapA, f::kThrottleVoltages);
+            return snap(m_abSnapB, f::kThrottleCoefficients);
         case FuelPage::DeadTime:
-            words(m_awSnapA, 116, 6);
+            snap(m_awSnapA, f::kDeadTimes);
             if (m_nPageSet == 1)
-                words(m_awSnapB, 130, 6);
+                snap(m_awSnapB, f::kSecondaryDeadTimes);
             return;
         case FuelPage::AccelEnrichment:
-            bytes(m_abSnapA, 144, 5);
-            words(m_awSnapA, 150, 5);
-            return words(m_awSnapB, 162, 5);
+            snap(m_abSnapA, f::kAccelSpeeds);
+            snap(m_awSnapA, f::kAccelEnrichment);
+            return snap(m_awSnapB, f::kAccelDecrement);
         case FuelPage::AccelCorrection:
-            bytes(m_abSnapA, 174, 3);
-            return words(m_awSnapA, 178, 3);
+            snap(m_abSnapA, f::kAccelVoltages);
+            return snap(m_awSnapA, f::kAccelCoefficients);
         case FuelPage::FuelTemp:
-            bytes(m_abSnapA, 196, 3);
-            return words(m_awSnapA, 200, 3);
+            snap(m_abSnapA, f::kFuelTemps);
+            return snap(m_awSnapA, f::kFuelTempCoefficients);
         case FuelPage::MopHighWaterTemp:
-            bytes(m_abSnapA, 206, 3);
-            return bytes(m_abSnapB, 209, 3);
+            snap(m_abSnapA, f::kMopTemps);
+            return snap(m_abSnapB, f::kMopCoefficients);
         case FuelPage::DecelReduction: {
             const auto& decel = doc->m_abDecelReduction;
             for (std::size_t k = 0; k < 3; ++k) {

@@ -57,7 +57,7 @@ protected:
     struct Record {
         std::uint16_t rpm;
         std::uint16_t load;
-        std::uint8_t knock;
+        std::uint16_t knock;  // word 10; its low byte is the knock channel
     };
 
     LiveTraceTest() {
@@ -79,7 +79,8 @@ protected:
             bytes[1] = static_cast<std::uint8_t>(current.rpm >> 8);
             bytes[2] = static_cast<std::uint8_t>(current.load & 0xFF);
             bytes[3] = static_cast<std::uint8_t>(current.load >> 8);
-            bytes[20] = current.knock;
+            bytes[20] = static_cast<std::uint8_t>(current.knock & 0xFF);
+            bytes[21] = static_cast<std::uint8_t>(current.knock >> 8);
             return unitsim::MakeFrame(0xF0, bytes);
         });
     }
@@ -94,7 +95,7 @@ protected:
     // The unit answers a monitor request with this record and the document
     // processes the answer; the recording shows what the view drew for it.
     void SampleRaw(std::uint16_t rpm, std::uint16_t load, int knock = 0) {
-        current = {rpm, load, static_cast<std::uint8_t>(knock)};
+        current = {rpm, load, static_cast<std::uint16_t>(knock)};
         doc->m_nPollPhase = 0;
         doc->PollMonitor();  // the request
         toolkit.AdvanceTime(50);
@@ -207,28 +208,51 @@ TEST_F(LiveTraceTest, TheRepaintDrawsTheTrail) {
     EXPECT_EQ(LastBox(9, 9).fill, kRed);
 }
 
-// With the trace off, a repaint marks the live cell in the colours the trace
-// gives it: green (black text) while recording a knock above the threshold.
-TEST_F(LiveTraceTest, TheRepaintKeepsTheLiveCellsKnockColour) {
+// With the trace off, a repaint keeps the live cell's box red (magenta in the
+// selection) with white text; while samples are recorded, a knock byte (the
+// low byte of sample word 10, unit model 1's knock channel) above the
+// threshold in the latest sample turns only the text's background green. The
+// knock channel's value text plays no part: each case gives it the opposite
+// story.
+TEST_F(LiveTraceTest, TheRepaintShowsARecordedKnockOnlyBehindTheText) {
     const struct {
-        int knock;
+        const char* what;
         int sampling;
-        Color fill;
-        Color text;
+        int earlierKnock;  // the sample before the latest
+        int knock;         // the latest sample's word 10
+        bool selected;
+        Color box;
+        Color background;
     } cases[] = {
-        {kKnockLevel + 1, 1, kGreen, kBlack},
-        {kKnockLevel, 1, kRed, kWhite},
-        {kKnockLevel + 1, 0, kRed, kWhite},
+        {"knock above the threshold", 1, 0, kKnockLevel + 1, false, kRed, kGreen},
+        {"knock at the threshold", 1, 0, kKnockLevel, false, kRed, kRed},
+        {"only the earlier sample knocked", 1, 200, 3, false, kRed, kRed},
+        {"only the low byte counts: 0x0105", 1, 0, 0x0105, false, kRed, kRed},
+        {"knock in the selection", 1, 0, 200, true, kMagenta, kMagenta},
+        {"quiet in the selection", 1, 0, 3, true, kMagenta, kMagenta},
+        {"knock while not recording", 0, 200, 200, false, kRed, kRed},
     };
+    doc->m_mapFuel[4 * 20 + 6] = 128;
     OpenOnTable();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.knock * 10 + c.sampling);
-        Sample(4, 6, c.knock);
+        SCOPED_TRACE(c.what);
+        view->m_nCellCol = view->m_nBlockCol = c.selected ? 4 : 0;
+        view->m_nCellRow = view->m_nBlockRow = c.selected ? 6 : 0;
         doc->m_bSampling = c.sampling;
+        Sample(4, 6, c.earlierKnock);
+        Sample(4, 6, c.knock);
+        const bool knocks = (c.knock & 0xFF) > kKnockLevel;
+        doc->m_astrValue[kKnockChannel] = knocks ? "0" : "255";
         Surface().Clear();
         Draw();
-        EXPECT_EQ(LastBox(4, 6).fill, c.fill);
-        EXPECT_EQ(LastBox(4, 6).text, c.text);
+
+        EXPECT_EQ(LastBox(4, 6).fill, c.box);
+        const DrawCall* text = LastTextAt(Surface(), CellTextAt(4, 6));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, "100") << "fuel raw 128";
+        EXPECT_EQ(text->state.textColor, kWhite);
+        EXPECT_EQ(text->state.backgroundMode, platform::BackgroundMode::Opaque);
+        EXPECT_EQ(text->state.backgroundColor, c.background);
     }
 }
 

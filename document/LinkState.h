@@ -24,6 +24,7 @@ struct RunState {
     LinkFault fault = LinkFault::None;
     std::string failedBlock;  // the failed block's own text, when it has one
     std::string refusal;      // the message of a block refused before it reached the line
+    std::string note;         // what the run's one message ends with
     int steps = 0;            // steps of the run, and the one under way
     int step = 0;
     platform::ProgressDialog* progress = nullptr;  // the outermost run's

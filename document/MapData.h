@@ -6,7 +6,7 @@
 #include "document/MapTypes.h"
 #include "document/PageHistory.h"
 
-// The maps and axis sets of the unit with their histories and read state.
+// The maps and axis sets of the unit with their histories.
 struct MapData {
     MapAxes m_axisA;
     MapAxes m_axisB;
@@ -22,10 +22,6 @@ struct MapData {
 
     // ---- Map histories, in MapHistoryIndex order ---------------------------
     std::array<PageHistory, kMapHistoryCount> m_mapHistory;
-
-    // ---- Maps and axes not completely read from the unit --------------------
-    std::array<bool, kMapHistoryCount> m_abMapIncomplete{};  // by MapHistoryIndex
-    std::array<bool, 3> m_abAxesIncomplete{};                // axis sets A, B, C
 
     // ---- The map view's selected cell ---------------------------------------
     int m_nSelCol = 0;

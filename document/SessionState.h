@@ -10,6 +10,8 @@
 #include "document/blocks/UnitCommands.h"
 #include "platform/binary_file.h"
 
+struct HeldSends;
+
 // The run of the document: its files and paths, the option file, run state words, the display font.
 struct SessionState {
     // ---- Paths and run state -----------------------------------------------
@@ -41,12 +43,20 @@ struct SessionState {
     std::array<bool, kUnitBlockCount> m_abBlockNotLoaded{};  // by UnitBlock
     std::array<bool, kMapHistoryCount> m_abMapNotLoaded{};   // by MapHistoryIndex
 
-    // Blocks whose last read from the unit failed: their images hold no values
-    // of the unit, so they are not sent until a read or a loaded file fills them.
+    // Blocks whose last read from the unit failed (setting blocks, map blocks
+    // and axis sets alike): they hold no values of the unit, so they are not
+    // sent, nor a map of them edited, until a read or a loaded file fills them.
     std::array<bool, kUnitBlockCount> m_abBlockUnread{};  // by UnitBlock
+
+    // While a command's sends are held back to be sent whole or not at all
+    // (document/blocks/WholeSend.h), the frames they built and what they refused.
+    HeldSends* m_pHeldSends = nullptr;
 
     bool BlockNotLoaded(UnitBlock block) const {
         return m_abBlockNotLoaded[static_cast<std::size_t>(block)];
+    }
+    bool BlockUnread(UnitBlock block) const {
+        return m_abBlockUnread[static_cast<std::size_t>(block)];
     }
     bool AnyNotLoaded() const {
         const auto marked = [](bool flag) { return flag; };

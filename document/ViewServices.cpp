@@ -3,6 +3,7 @@
 #include "document/AppState.h"
 #include "document/QVCOMDoc.h"
 #include "document/TargetAf.h"
+#include "document/blocks/MapTransfer.h"
 #include "platform/text.h"
 #include "platform/view.h"
 #include "resources/DocTexts.h"
@@ -30,6 +31,10 @@ std::string TargetAfText(const MapTable& fuelMap, int selCol, int selRow, int sh
 }
 
 void CQVCOMDoc::ShowTargetAF(int show) {
+    // A cell the unit did not give has no ratio to show.
+    if (OnMap(m_nSelCol, m_nSelRow) &&
+        MapCellUnread(*this, kHistoryFuel, MapCellIndex(m_nSelCol, m_nSelRow)))
+        show = 0;
     if (AppState* app = TheAppState())
         app->SetTargetAfPane(TargetAfText(m_mapFuel, m_nSelCol, m_nSelRow, show));
 }

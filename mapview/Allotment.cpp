@@ -89,7 +89,7 @@ void CFmapView::OnEvenAllotment(int) {
     std::uint16_t minimum = 0;
     std::uint16_t maximum = 0;
     MapTable* map = CellCommandMap(*this, minimum, maximum);
-    if (!map)
+    if (!map || RefuseUnreadMap())
         return;
     if (m_bBlock != 1) {
         MessageBox(InCurrentLanguage(mapviewtext::kNoBlock));

@@ -194,6 +194,8 @@ void CFmapView::EnterCellValue(CellEntryForm form) {
     const MapInfo* info = KindMapInfo(m_nMapKind);
     if (!doc || !rule || !info || rule->form != form || !IsMapCell(m_nCellCol, m_nCellRow))
         return;
+    if (RefuseUnreadMap())
+        return;
     const PollPause pause(*doc);
     const bool block = m_bBlock != 0;
     // Every map's block stays on the map, whatever set its corner.

@@ -54,7 +54,7 @@ void CFmapView::OnEditCopy(int) {
     std::uint16_t minimum = 0;
     std::uint16_t maximum = 0;
     MapTable* map = CellCommandMap(*this, minimum, maximum);
-    if (!map)
+    if (!map || RefuseUnreadMap())
         return;
     const SelectedBlock block = m_bBlock == 1
                                     ? BlockOf(*this)
@@ -78,6 +78,8 @@ void CFmapView::OnEditPaste(int) {
     std::uint16_t maximum = 0;
     MapTable* map = CellCommandMap(*this, minimum, maximum);
     if (!map || m_nCopyCols == 0 || m_nCopyRows == 0 || !IsMapCell(m_nCellCol, m_nCellRow))
+        return;
+    if (RefuseUnreadMap())
         return;
     // The block grows from the anchor toward higher indices, cut at the map's edge.
     const int cols = std::min(m_nCopyCols, kMapSide - m_nCellCol);

@@ -15,6 +15,7 @@ class CQVCOMDoc;
 
 // How the cells of a map read a typed entry (CellEntry.cpp).
 enum class CellEntryForm : std::uint8_t;
+struct GraphKindForm;
 
 // One position of the live value panel: the channel's short name and the
 // widths of its value and unit texts, in half cells.
@@ -67,6 +68,19 @@ public:
     // ---- First drawing online (MapDownload.cpp) ---------------------------------
     // The first drawing after a connection reads every block of the unit.
     void DownloadAllBlocks();
+
+    // ---- Maps not read from the unit (UnreadMap.cpp) ----------------------------
+    // Whether the map the current kind shows was not read whole from the unit.
+    bool KindMapUnread() const;
+    // Whether a cell of it lies in a block that was not read.
+    bool KindCellUnread(int col, int row) const;
+    // Its name as the messages give it; empty for a kind without a map.
+    std::string KindMapName() const;
+    // An edit or copy of a map not read whole is refused: true after the one
+    // message that names it.
+    bool RefuseUnreadMap();
+    // The header names the current map as not read when it was not read whole.
+    void DrawUnreadMapMark(platform::Canvas& dc);
 
     // ---- Command routing and map kinds (MapKindCommands.cpp) --------------------
     bool OnCommand(int id) override;
@@ -128,6 +142,9 @@ public:
     void DrawKindTable(platform::Canvas& dc);
     // One cell of the current table with the canvas's pen and brush, and its text.
     void DrawAxisHeading(int col, int row, platform::Canvas& dc, int xoff, int yoff);
+    // The text of a cell of the current table: its value, or dashes where the
+    // unit did not give it.
+    std::string ShownCellText(int col, int row) const;
     void FillCellRect(platform::Canvas& dc, int xoff, int yoff, int col, int row,
                       platform::Color fill, platform::Color text);
     void FrameCellRect(platform::Canvas& dc, int left, int top, int right, int bottom, int penWidth,
@@ -321,6 +338,8 @@ private:
     void DrawWireFrame(platform::Canvas& dc, int xoff, int yoff);
     // The value of a graph cell, from the map or from the cross snapshot.
     int GraphValue(int col, int row, bool fromSnapshot) const;
+    // How high the cell's point stands in the graph of that form.
+    int PointHeight(const GraphKindForm& form, int col, int row, bool fromSnapshot) const;
     // Keeps a value drawn in the cross in the snapshot.
     void SnapCrossValue(int col, int row);
     void FillCrossSnapshot();

@@ -88,6 +88,14 @@ int CFmapView::GraphValue(int col, int row, bool fromSnapshot) const {
     return map ? (*map)[cell] : 0;
 }
 
+int CFmapView::PointHeight(const GraphKindForm& form, int col, int row, bool fromSnapshot) const {
+    // A cell the unit did not give lies on the floor: its zero is no value to plot.
+    if (KindCellUnread(col, row))
+        return 0;
+    const auto value = static_cast<std::uint16_t>(GraphValue(col, row, fromSnapshot));
+    return GraphHeight(form, value, m_nHeightScale);
+}
+
 void CFmapView::SnapCrossValue(int col, int row) {
     const std::size_t cell = static_cast<std::size_t>(col * kMapSide + row);
     const int value = GraphValue(col, row, false);
@@ -112,11 +120,9 @@ void CFmapView::DrawGraphColumn(platform::Canvas& dc, int col, bool fromSnapshot
     const GraphProjection p = ProjectionOf(*this);
     WireLine line;
     line[0] = p.At(col, 0, 0);
-    for (int row = 0; row < kMapSide; ++row) {
-        const auto value = static_cast<std::uint16_t>(GraphValue(col, row, fromSnapshot));
+    for (int row = 0; row < kMapSide; ++row)
         line[static_cast<std::size_t>(row + 1)] =
-            p.At(col, row, GraphHeight(*form, value, p.heightScale));
-    }
+            p.At(col, row, PointHeight(*form, col, row, fromSnapshot));
     for (platform::Point& point : line)
         point = {point.x - xoff, point.y - yoff};
     DrawClippedLine(dc, line, m_cyRow, yoff);
@@ -129,11 +135,9 @@ void CFmapView::DrawGraphRow(platform::Canvas& dc, int row, bool fromSnapshot, i
     const GraphProjection p = ProjectionOf(*this);
     WireLine line;
     line[0] = p.At(0, row, 0);
-    for (int col = 0; col < kMapSide; ++col) {
-        const auto value = static_cast<std::uint16_t>(GraphValue(col, row, fromSnapshot));
+    for (int col = 0; col < kMapSide; ++col)
         line[static_cast<std::size_t>(col + 1)] =
-            p.At(col, row, GraphHeight(*form, value, p.heightScale));
-    }
+            p.At(col, row, PointHeight(*form, col, row, fromSnapshot));
     for (platform::Point& point : line)
         point = {point.x - xoff, point.y - yoff};
     DrawClippedLine(dc, line, m_cyRow, yoff);

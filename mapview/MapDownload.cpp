@@ -1,16 +1,22 @@
 // The download of every block of the unit on the map view's first drawing
 // after a connection. The first block that fails ends it with one message:
 // the reads after it ask nothing, and each marks its blocks not read as a
-// failed read does. The live poll is allowed again at the end.
+// failed read does; the message ends with what was not read. The live poll
+// is allowed again at the end.
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "document/link/TransferRun.h"
 #include "mapview/FmapView.h"
 #include "mapview/PollPause.h"
+#include "platform/text.h"
 #include "platform/toolkit.h"
+#include "resources/BlockTexts.h"
+#include "resources/MapViewTexts.h"
 #include "resources/TransferStepTexts.h"
 
 namespace {
@@ -132,6 +138,13 @@ void RunSteps(CQVCOMDoc& doc, TransferRun& run, const DownloadStep (&steps)[N]) 
     }
 }
 
+std::string UnreadNames(const CQVCOMDoc& doc) {
+    std::string joined;
+    for (const std::string& name : UnreadItemNames(doc))
+        joined += (joined.empty() ? "" : InCurrentLanguage(blocktext::kItemSeparator)) + name;
+    return joined;
+}
+
 }  // namespace
 
 void CFmapView::DownloadAllBlocks() {
@@ -146,4 +159,12 @@ void CFmapView::DownloadAllBlocks() {
     RunSteps(*doc, run, kMapSteps);
     DrawAxisLabels();
     RunSteps(*doc, run, kSettingSteps);
+    // What the unit did not give can be neither edited nor sent: the run's
+    // message (or, after Cancel, a message of its own) says what it is and
+    // how to read it.
+    if (const std::string names = UnreadNames(*doc); !names.empty()) {
+        run.SetClosingNote(
+            platform::Format(InCurrentLanguage(mapviewtext::kDownloadNotRead), names.c_str()) +
+            "\n" + InCurrentLanguage(mapviewtext::kHowToReadAgain));
+    }
 }

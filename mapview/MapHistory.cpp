@@ -91,20 +91,26 @@ void CFmapView::PushMapSnapshot() {
 }
 
 // The commands leave their request for the history step of the repaint
-// they ask for.
+// they ask for; a map not read whole takes none.
 void CFmapView::OnMapUndo(int) {
+    if (RefuseUnreadMap())
+        return;
     m_bUndoPending = 1;
     if (CQVCOMDoc* doc = GetDocument())
         doc->UpdateAllViews(nullptr, 0);
 }
 
 void CFmapView::OnMapRedo(int) {
+    if (RefuseUnreadMap())
+        return;
     m_bRedoPending = 1;
     if (CQVCOMDoc* doc = GetDocument())
         doc->UpdateAllViews(nullptr, 0);
 }
 
 void CFmapView::OnMapReset(int) {
+    if (RefuseUnreadMap())
+        return;
     m_bResetPending = 1;
     if (CQVCOMDoc* doc = GetDocument())
         doc->UpdateAllViews(nullptr, 0);

@@ -162,15 +162,20 @@ int TableKindOf(int kind) {
     return pair ? pair->table : kind;
 }
 
-MapTable* KindMap(CQVCOMDoc& doc, int kind) {
+std::optional<MapHistoryIndex> KindMapIndex(const CQVCOMDoc& doc, int kind) {
     const MapInfo* info = KindMapInfo(kind);
     if (!info)
-        return nullptr;
+        return std::nullopt;
     if (info->index == kHistoryInjectionHi &&
         doc.m_aVariant[mapcode::kInjectionHi] != mapcode::kLoHiInjection) {
-        info = &MapInfoOf(kHistoryInjection);
+        return kHistoryInjection;
     }
-    return &(doc.*info->member);
+    return info->index;
+}
+
+MapTable* KindMap(CQVCOMDoc& doc, int kind) {
+    const std::optional<MapHistoryIndex> index = KindMapIndex(doc, kind);
+    return index ? &(doc.*MapInfoOf(*index).member) : nullptr;
 }
 
 const MapTable* KindMap(const CQVCOMDoc& doc, int kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/MapTypes.h"
@@ -45,6 +46,7 @@ int TableKindOf(int kind);
 
 // The document map a kind shows; null for the reserved kinds. The injection
 // Hi kinds show the Hi map only on units that have one ([7] == 40).
+std::optional<MapHistoryIndex> KindMapIndex(const CQVCOMDoc& doc, int kind);
 const MapTable* KindMap(const CQVCOMDoc& doc, int kind);
 MapTable* KindMap(CQVCOMDoc& doc, int kind);
 // Whether the kind's map holds injection-time words (the others hold bytes).

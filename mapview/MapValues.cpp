@@ -13,6 +13,7 @@
 #include "mapview/TableLayout.h"
 #include "mapview/ValueEntry.h"
 #include "platform/text.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
 
@@ -135,6 +136,10 @@ void CFmapView::CellValueText(int col, int row, std::string& text) {
     const MapInfo* info = TableMapInfo(m_nMapKind);
     if (!doc || !info || !IsMapCell(col, row)) {
         text.clear();
+        return;
+    }
+    if (KindCellUnread(col, row)) {
+        text = InCurrentLanguage(mapviewtext::kUnreadCell);
         return;
     }
     const int raw = (doc->*info->member)[static_cast<std::size_t>(MapCellIndex(col, row))];

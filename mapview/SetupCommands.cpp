@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/WholeSend.h"
 #include "mapview/FmapView.h"
 #include "mapview/SetupDialog.h"
 #include "mapview/SetupImages.h"
@@ -251,11 +252,20 @@ bool Holds(Rule rule, const std::vector<std::uint32_t>& offered, std::vector<std
 }
 
 // Runs the chosen dialog on a copy of the image; after OK every field is
-// read and tested before anything is stored, and online the block goes to
-// the unit.
+// read and tested before anything is stored, and online the blocks go to
+// the unit, all of them or none. A block whose read from the unit failed
+// refuses the command before the dialog: nothing the unit did not give is
+// offered for editing or sent.
 void EditSetupBlock(CFmapView& view, CQVCOMDoc& doc, const SetupChoice& choice) {
     const setupdlg::Dialog* table = setupdlg::FindSetupDialog(choice.templateId);
     if (!table)
+        return;
+    const bool online = view.OperatingMode() == ModeOnline;
+    const auto sends = [&doc, &choice] {
+        for (const Sender sender : choice.senders)
+            (doc.*sender)();
+    };
+    if (online && !CheckWholeSend(doc, sends))
         return;
     const SlotValues image = ReadSlots(doc, choice.image);
     const std::vector<std::uint32_t> offered = Offered(choice, image.values);
@@ -272,10 +282,8 @@ void EditSetupBlock(CFmapView& view, CQVCOMDoc& doc, const SetupChoice& choice) 
         return;
     }
     WriteSlots(doc, choice.image, outcome.values);
-    if (view.OperatingMode() != ModeOnline)
-        return;
-    for (const Sender sender : choice.senders)
-        (doc.*sender)();
+    if (online)
+        SendWhole(doc, sends);
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ void StepCells(CFmapView& view, CQVCOMDoc& doc, platform::Canvas& dc, bool up, b
     const StepRule* step = FindStepRule(tableKind);
     if (!info || !step || !IsMapCell(view.m_nCellCol, view.m_nCellRow))
         return;
+    if (view.RefuseUnreadMap())
+        return;
     const bool graph = IsGraphKind(view.m_nMapKind);
     const int size = (graph ? step->graphStep : step->tableStep) * (shift ? 2 : 1);
     const int delta = up ? size : -size;

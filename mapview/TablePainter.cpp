@@ -8,6 +8,7 @@
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
 #include "mapview/TableLayout.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void CFmapView::DrawKindTable(platform::Canvas& dc) {
     for (int c = 0; c < kMapSide; ++c) {
         for (int r = 0; r < kMapSide; ++r) {
             const platform::Point at = layout.CellText(c, r, printing);
-            dc.TextOut(at.x, at.y, form->cellText((*map)[c * kMapSide + r], doc->m_aVariant));
+            dc.TextOut(at.x, at.y, ShownCellText(c, r));
         }
     }
 }
@@ -105,8 +106,19 @@ void CFmapView::DrawAxisHeading(int col, int row, platform::Canvas& dc, int xoff
     const TableLayout layout{m_cxCell, m_cyRow};
     dc.Rectangle(Less(layout.CellInside(col, row), xoff, yoff));
     const platform::Point at = layout.CellText(col, row, false);
-    dc.TextOut(at.x - xoff, at.y - yoff,
-               form->cellText((*map)[col * kMapSide + row], doc->m_aVariant));
+    dc.TextOut(at.x - xoff, at.y - yoff, ShownCellText(col, row));
+}
+
+std::string CFmapView::ShownCellText(int col, int row) const {
+    const CQVCOMDoc* doc = GetDocument();
+    const TableKindForm* form = FindTableKind(m_nMapKind);
+    const MapTable* map = doc ? KindMap(*doc, m_nMapKind) : nullptr;
+    if (!form || !map || !IsMapCell(col, row))
+        return {};
+    if (KindCellUnread(col, row))
+        return InCurrentLanguage(mapviewtext::kUnreadCell);
+    return form->cellText((*map)[static_cast<std::size_t>(MapCellIndex(col, row))],
+                          doc->m_aVariant);
 }
 
 void CFmapView::FillCellRect(platform::Canvas& dc, int xoff, int yoff, int col, int row,

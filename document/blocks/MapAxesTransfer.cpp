@@ -15,35 +15,27 @@ namespace {
 struct AxisSet {
     UnitBlock block;
     MapAxes CQVCOMDoc::*axes;
-    std::size_t flag;              // its place in m_abAxesIncomplete
     const LocalText& readFailure;  // %d: the Transact result
     const LocalText& sendFailure;
     const LocalText& name;  // in the refusal of an unread set
 };
 
-constexpr AxisSet kSetA{UnitBlock::MapAxes,
-                        &CQVCOMDoc::m_axisA,
-                        0,
-                        maptext::kAxisSetAReadFailure,
-                        maptext::kAxisSetASendFailure,
-                        maptext::kAxisSetAName};
-constexpr AxisSet kSetB{
-    UnitBlock::MapAxesLo,          &CQVCOMDoc::m_axisB,   1, maptext::kAxisSetLoHiReadFailure,
-    maptext::kAxisSetBSendFailure, maptext::kAxisSetBName};
-constexpr AxisSet kSetC{
-    UnitBlock::MapAxesHi,          &CQVCOMDoc::m_axisC,   2, maptext::kAxisSetLoHiReadFailure,
-    maptext::kAxisSetCSendFailure, maptext::kAxisSetCName};
+constexpr AxisSet kSetA{UnitBlock::MapAxes, &CQVCOMDoc::m_axisA, maptext::kAxisSetAReadFailure,
+                        maptext::kAxisSetASendFailure, maptext::kAxisSetAName};
+constexpr AxisSet kSetB{UnitBlock::MapAxesLo, &CQVCOMDoc::m_axisB, maptext::kAxisSetLoHiReadFailure,
+                        maptext::kAxisSetBSendFailure, maptext::kAxisSetBName};
+constexpr AxisSet kSetC{UnitBlock::MapAxesHi, &CQVCOMDoc::m_axisC, maptext::kAxisSetLoHiReadFailure,
+                        maptext::kAxisSetCSendFailure, maptext::kAxisSetCName};
 
 void ReadAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
+    // A failed read leaves the set marked unread (RequestBlockData).
     const int result = RequestBlockData(doc, set.block);
-    bool& incomplete = doc.m_abAxesIncomplete[set.flag];
     if (result != 1) {
         char text[64];
         std::snprintf(text, sizeof text, InCurrentLanguage(set.readFailure), result);
         ShowBlockFailure(doc, text);
         if (doc.m_hPort)
             doc.m_hPort->Purge();
-        incomplete = true;
         return;
     }
     MapAxes& axes = doc.*set.axes;
@@ -51,13 +43,12 @@ void ReadAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
         axes.awLoad[static_cast<std::size_t>(i)] = WordAt(doc.m_abFrame + 2 * i);
         axes.awRpm[static_cast<std::size_t>(i)] = WordAt(doc.m_abFrame + 2 * (kMapSide + i));
     }
-    incomplete = false;
 }
 
 void SendAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
     if (doc.m_bSendInhibit != 0 || doc.BlockNotLoaded(set.block))
         return;
-    if (doc.m_abAxesIncomplete[set.flag]) {
+    if (doc.BlockUnread(set.block)) {
         ShowIncompleteRefusal(doc, set.name);
         return;
     }

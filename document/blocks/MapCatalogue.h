@@ -34,8 +34,7 @@ struct MapTransferTexts {
 };
 
 struct MapInfo {
-    // Its place in the catalogue, in the undo histories (m_mapHistory) and
-    // in the incomplete reads (m_abMapIncomplete).
+    // Its place in the catalogue and in the undo histories (m_mapHistory).
     MapHistoryIndex index;
     MapTable CQVCOMDoc::*member;
     LocalText name;

@@ -3,6 +3,7 @@
 
 #include "document/blocks/MapTransfer.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapCatalogue.h"
 #include "document/blocks/UnitTransfer.h"
+#include "document/blocks/WholeSend.h"
 #include "document/link/FrameCodec.h"
 #include "document/link/TransferRun.h"
 #include "platform/text.h"
@@ -62,8 +64,7 @@ MapTable& MapOf(CQVCOMDoc& doc, MapHistoryIndex map) {
 }
 
 // Reads the blocks of the route's wire into its map; a failed block leaves
-// its cells at zero, says so in the caller's words and marks the map
-// incomplete.
+// its cells at zero, says so in the caller's words and stays marked unread.
 void ReadMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     MapTable& cells = MapOf(doc, route.map);
     cells.fill(0);
@@ -73,7 +74,6 @@ void ReadMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     const MapWire& wire = MapInfoOf(*route.wire).wire;
     const int width = CellBytes(wire);
     const int cellsPerBlock = CellsPerBlock(wire);
-    bool complete = true;
     run.SetSteps(BlockCount(wire));
     for (int k = 0; k < BlockCount(wire); ++k) {
         run.BeginStep(InCurrentLanguage(caller.name));
@@ -81,7 +81,6 @@ void ReadMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
             ShowBlockFailure(doc, platform::Format(InCurrentLanguage(maptext::kBlockReadFailure),
                                                    InCurrentLanguage(caller.texts.readName),
                                                    caller.texts.firstBlockNumber + k));
-            complete = false;
             continue;
         }
         const int first = k * cellsPerBlock;
@@ -90,7 +89,6 @@ void ReadMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
             cells[static_cast<std::size_t>(first + i)] = width == 2 ? WordAt(at) : at[0];
         }
     }
-    doc.m_abMapIncomplete[route.map] = !complete;
 }
 
 void ReadMap(CQVCOMDoc& doc, MapHistoryIndex map) {
@@ -102,7 +100,7 @@ void ReadMap(CQVCOMDoc& doc, MapHistoryIndex map) {
 void SendMap(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route) {
     if (doc.m_bSendInhibit != 0 || doc.m_abMapNotLoaded[route.map])
         return;
-    if (doc.m_abMapIncomplete[route.map]) {
+    if (MapUnread(doc, route.map)) {
         ShowIncompleteRefusal(doc, MapInfoOf(route.map).name);
         return;
     }
@@ -136,12 +134,18 @@ void SendMap(CQVCOMDoc& doc, MapHistoryIndex map) {
     SendMap(doc, MapInfoOf(map), OwnRoute(map));
 }
 
-// [command][width + 4][index low][index high][value][checksum]
+// [command][width + 4][index low][index high][value][checksum]. A cell of a
+// map not read whole is refused as the map is: its neighbours' values were
+// not the unit's either, and an edit of it was made on what the view showed.
 void SendCell(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route, int cell) {
     if (doc.m_bSendInhibit != 0 || !route.wire)
         return;
     if (cell < 0 || cell >= kMapCells)
         return;
+    if (MapUnread(doc, route.map)) {
+        ShowIncompleteRefusal(doc, MapInfoOf(route.map).name);
+        return;
+    }
     const UnitCommandDef& def = CommandDef(MapInfoOf(*route.wire).wire.cell);
     const std::uint16_t value = MapOf(doc, route.map)[static_cast<std::size_t>(cell)];
     std::array<std::uint8_t, 4> data{};
@@ -161,11 +165,46 @@ void SendCell(CQVCOMDoc& doc, MapHistoryIndex map, int cell) {
     SendCell(doc, MapInfoOf(map), OwnRoute(map), cell);
 }
 
+// The wire whose blocks a map of the document is read from and sent on.
+std::optional<MapHistoryIndex> WireOf(const CQVCOMDoc& doc, MapHistoryIndex map) {
+    if (map == kHistoryIgnition)
+        return RoutingFor(doc.m_nUnitModel).sendMap.wire;
+    if (map == kHistoryIgnition2)
+        return RoutingFor(doc.m_nUnitModel).sendMap2.wire;
+    return map;
+}
+
 }  // namespace
 
-void ShowIncompleteRefusal(LinkState& link, const LocalText& name) {
-    RefuseBlock(link,
-                std::string(InCurrentLanguage(name)) + InCurrentLanguage(maptext::kNotReadRefusal));
+void ShowIncompleteRefusal(CQVCOMDoc& doc, const LocalText& name) {
+    const std::string text =
+        std::string(InCurrentLanguage(name)) + InCurrentLanguage(maptext::kNotReadRefusal);
+    if (HeldSends* held = doc.m_pHeldSends) {
+        if (std::find(held->refusals.begin(), held->refusals.end(), text) == held->refusals.end())
+            held->refusals.push_back(text);
+        return;
+    }
+    RefuseBlock(doc, text);
+}
+
+bool MapUnread(const CQVCOMDoc& doc, MapHistoryIndex map) {
+    const std::optional<MapHistoryIndex> wire = WireOf(doc, map);
+    if (!wire)
+        return false;
+    const MapWire& blocks = MapInfoOf(*wire).wire;
+    for (int k = 0; k < BlockCount(blocks); ++k) {
+        if (doc.BlockUnread(MapBlock(blocks.firstBlock, k)))
+            return true;
+    }
+    return false;
+}
+
+bool MapCellUnread(const CQVCOMDoc& doc, MapHistoryIndex map, int cell) {
+    const std::optional<MapHistoryIndex> wire = WireOf(doc, map);
+    if (!wire || cell < 0 || cell >= kMapCells)
+        return false;
+    const MapWire& blocks = MapInfoOf(*wire).wire;
+    return doc.BlockUnread(MapBlock(blocks.firstBlock, cell / CellsPerBlock(blocks)));
 }
 
 void CQVCOMDoc::ReadFuelMap() {

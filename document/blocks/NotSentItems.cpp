@@ -5,6 +5,7 @@
 
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapCatalogue.h"
+#include "document/blocks/MapTransfer.h"
 #include "resources/BlockTexts.h"
 #include "resources/MapTexts.h"
 
@@ -68,6 +69,22 @@ std::vector<std::string> NotSentItemNames(const CQVCOMDoc& doc) {
     for (const UnitCommandDef& def : UnitCommandCatalogue()) {
         const LocalText* group = BlockGroupName(def.block);
         if (group != nullptr && doc.BlockNotLoaded(def.block) && def.writeWhen.Holds(unit))
+            AddOnce(names, *group);
+    }
+    return names;
+}
+
+std::vector<std::string> UnreadItemNames(const CQVCOMDoc& doc) {
+    const UnitCodes unit{doc.m_aVariant, doc.m_aExtVariant, doc.m_nUnitModel};
+    std::vector<std::string> names;
+    for (const MapInfo& info : MapCatalogue()) {
+        if (CommandDef(info.wire.firstBlock).readWhen.Holds(unit) && MapUnread(doc, info.index))
+            AddOnce(names, info.name);
+    }
+    // Only blocks asked for are marked: the unit has each of them.
+    for (const UnitCommandDef& def : UnitCommandCatalogue()) {
+        const LocalText* group = BlockGroupName(def.block);
+        if (group != nullptr && doc.BlockUnread(def.block))
             AddOnce(names, *group);
     }
     return names;

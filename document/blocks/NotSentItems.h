@@ -14,5 +14,11 @@ class CQVCOMDoc;
 // in the order of the command catalogue.
 std::vector<std::string> NotSentItemNames(const CQVCOMDoc& doc);
 
+// The names of what the document holds that the unit has and did not give
+// (its read failed, or was never made when the run it belonged to ended):
+// the maps, then the axis sets and setting groups, each once, in the order of
+// the catalogues.
+std::vector<std::string> UnreadItemNames(const CQVCOMDoc& doc);
+
 // The name of the group a setting block is sent in; nullptr for a map's block.
 const LocalText* BlockGroupName(UnitBlock block);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapTransfer.h"
 #include "document/blocks/NotSentItems.h"
+#include "document/blocks/WholeSend.h"
 #include "document/link/FrameCodec.h"
 #include "document/link/TransferRun.h"
 
@@ -22,13 +24,16 @@ int RequestBlockData(CQVCOMDoc& doc, UnitBlock block) {
 
 int ReadMapBlock(CQVCOMDoc& doc, UnitBlock block) {
     const unitlink::Request request = unitlink::RequestFor(CommandDef(block).command);
-    return ExchangeBlock(doc, [&doc, &request] { return doc.ReadBlock(request.data()); });
+    const int result =
+        ExchangeBlock(doc, [&doc, &request] { return doc.ReadBlock(request.data()); });
+    doc.m_abBlockUnread[static_cast<std::size_t>(block)] = result != 1;
+    return result;
 }
 
 int SealFrame(CQVCOMDoc& doc, UnitBlock block) {
     // A setting block whose read failed would write values the unit never
     // gave over its own: refused, and the user told.
-    if (doc.m_abBlockUnread[static_cast<std::size_t>(block)]) {
+    if (doc.BlockUnread(block)) {
         if (const LocalText* name = BlockGroupName(block))
             ShowIncompleteRefusal(doc, *name);
         return 0;
@@ -52,6 +57,11 @@ bool SendBuiltFrame(CQVCOMDoc& doc, int total, const std::string& failureText, i
 
 bool SendBuiltFrame(CQVCOMDoc& doc, std::span<const std::uint8_t> frame,
                     const std::string& failureText, int flag) {
+    if (HeldSends* held = doc.m_pHeldSends) {
+        held->frames.push_back(
+            {std::vector<std::uint8_t>(frame.begin(), frame.end()), failureText, flag});
+        return true;
+    }
     if (ExchangeBlock(doc, [&doc, frame, flag] { return doc.SendFrame(frame, flag); }) == 1)
         return true;
     ShowBlockFailure(doc, failureText);

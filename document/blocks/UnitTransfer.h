@@ -18,10 +18,12 @@ class CQVCOMDoc;
 // fails at once, asking nothing.
 
 // Places the block's request in m_abRequest and asks for its data:
-// Request(L + 1, L + 2). The Transact result (1 success).
+// Request(L + 1, L + 2). The Transact result (1 success); the block is
+// marked unread (m_abBlockUnread) until a read of it succeeds.
 int RequestBlockData(CQVCOMDoc& doc, UnitBlock block);
 
-// Asks for one 100-byte map block with ReadBlock; 1 success.
+// Asks for one 100-byte map block with ReadBlock; 1 success. Like the short
+// read above, it marks the block unread (m_abBlockUnread) when it fails.
 int ReadMapBlock(CQVCOMDoc& doc, UnitBlock block);
 
 // Completes the write frame (not a cell write) whose data the caller placed at m_abFrame + 2:

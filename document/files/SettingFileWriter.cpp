@@ -6,6 +6,8 @@
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapCatalogue.h"
+#include "document/blocks/MapTransfer.h"
 #include "document/files/SettingFieldCodec.h"
 #include "document/files/SettingFileMessages.h"
 #include "platform/file_replace.h"
@@ -75,8 +77,8 @@ bool CQVCOMDoc::SaveSettingFile(const std::string& path) {
 bool CQVCOMDoc::CanSaveSettingFile() const {
     if (OperatingMode() != ModeOnline)
         return true;
-    const auto incomplete = [](bool flag) { return flag; };
-    return m_bDownloadDone == 0 &&
-           std::none_of(m_abMapIncomplete.begin(), m_abMapIncomplete.end(), incomplete) &&
-           std::none_of(m_abAxesIncomplete.begin(), m_abAxesIncomplete.end(), incomplete);
+    const auto unread = [this](const MapInfo& info) { return MapUnread(*this, info.index); };
+    return m_bDownloadDone == 0 && std::ranges::none_of(MapCatalogue(), unread) &&
+           !BlockUnread(UnitBlock::MapAxes) && !BlockUnread(UnitBlock::MapAxesLo) &&
+           !BlockUnread(UnitBlock::MapAxesHi);
 }

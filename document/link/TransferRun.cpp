@@ -44,16 +44,24 @@ TransferRun::~TransferRun() {
     const RunState run = std::exchange(m_link.m_run, RunState{});
     unitlink::SetWaitPump(nullptr);
     m_progress.reset();
-    if (!run.ended || run.cancelled)
+    if (!run.ended)
         return;
+    const auto withNote = [&run](const std::string& text) {
+        return run.note.empty() ? text : text + "\n\n" + run.note;
+    };
+    if (run.cancelled) {
+        if (!run.note.empty())
+            ShowAppMessage(run.note);
+        return;
+    }
     if (!run.refusal.empty()) {
-        ShowAppMessage(run.refusal);
+        ShowAppMessage(withNote(run.refusal));
         return;
     }
     std::string text = run.failedBlock;
     if (!text.empty())
         text += "\n";
-    ShowAppMessage(text + InCurrentLanguage(CauseText(run.fault)));
+    ShowAppMessage(withNote(text + InCurrentLanguage(CauseText(run.fault))));
 }
 
 void TransferRun::SetSteps(int steps) {
@@ -69,6 +77,10 @@ void TransferRun::BeginStep(const std::string& name) {
     m_progress->Step(run.step, run.steps,
                      platform::Format(InCurrentLanguage(linktext::kProgressStep), run.step,
                                       run.steps, name.c_str()));
+}
+
+void TransferRun::SetClosingNote(std::string text) {
+    m_link.m_run.note = std::move(text);
 }
 
 void PumpRun(LinkState& link) {

@@ -32,6 +32,9 @@ public:
     void SetSteps(int steps);
     // The next step begins; the progress dialog names it.
     void BeginStep(const std::string& name);
+    // A text the run's one message ends with; a run the user cancelled,
+    // which has no message of its own, shows it alone.
+    void SetClosingNote(std::string text);
 
 private:
     LinkState& m_link;

@@ -206,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, UnitCommandFaultTest,
     ::testing::Values(
         CommandFaultCase{"SilentFrom", Kind::SilentFrom, {kUnitIdAnswer, {}, {}, {}}, false},
+        CommandFaultCase{"SilentOn", Kind::SilentOn, {kUnitIdAnswer, {}, kUnitIdAnswer, {}}, false},
         CommandFaultCase{"BadChecksum",
                          Kind::BadChecksum,
                          {kUnitIdAnswer,

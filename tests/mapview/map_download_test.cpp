@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/blocks/MapTransfer.h"
 #include "document/link/EngineRecords.h"
 #include "mapview_fixture.h"
 #include "platform/headless/fake_serial_port.h"
@@ -19,6 +20,16 @@ namespace {
 using Log = std::vector<std::string>;
 
 constexpr char kNotAnswering[] = "ユニットからの応答がありません。接続を確認してください。";
+
+// What a failed download's message of a model 0 unit ends with: the maps and
+// setting groups of the blocks not read (with axisSet when the axes were
+// not read either), and how to read them.
+std::string NotReadOfModel0(const std::string& axisSet = {}) {
+    return "\n\n読み込めなかった項目：燃料マップ、点火マップ(1)、" + axisSet +
+           "燃料系、点火系、回転系、ワーニング、ケロル、Ｏ２、ブースト、エアフロ\n"
+           "これらは変更も送信もできません。\n"
+           "読み込むには、メインウィンドウを閉じ、オンライン通信で接続し直してください。";
+}
 
 // One read of the download as the document saw it.
 struct ReadSeen {
@@ -378,13 +389,14 @@ TEST_F(DownloadTest, AFailedReadEndsTheDownloadWithOneMessage) {
     noisy.insert(0x87);  // the fuel map's second block
     toolkit.ExpectMessageBox(platform::kIdOk,
                              "失敗。燃料マップデータ読込(0002)\n"
-                             "ユニットからの応答が正しくありません。接続を確認してください。");
+                             "ユニットからの応答が正しくありません。接続を確認してください。" +
+                                 NotReadOfModel0());
     OpenMapView();
     EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
     EXPECT_EQ(unit.CountReceived(0x87), 3);
     EXPECT_EQ(unit.CountReceived(0x88), 0);
     EXPECT_EQ(unit.FramesReceived().back().bytes[0], 0x87);
-    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryIgnition]) << "blocks not read stay marked so";
+    EXPECT_TRUE(MapUnread(doc, kHistoryIgnition)) << "blocks not read stay marked so";
     EXPECT_EQ(doc.Names().back(), "ReadRevSetting");
     EXPECT_EQ(doc.m_bPollAllowed, 1);
     EXPECT_EQ(doc.m_bDownloadDone, 0);
@@ -395,8 +407,8 @@ TEST_F(DownloadTest, AFailedReadEndsTheDownloadWithOneMessage) {
 TEST_F(DownloadTest, AUnitThatFallsSilentEndsTheDownloadSoonWithOneMessage) {
     UseUnit(0, 0, false);
     silentFrom = 0x88;  // the fuel map's third block
-    toolkit.ExpectMessageBox(platform::kIdOk,
-                             std::string("失敗。燃料マップデータ読込(0003)\n") + kNotAnswering);
+    toolkit.ExpectMessageBox(platform::kIdOk, std::string("失敗。燃料マップデータ読込(0003)\n") +
+                                                  kNotAnswering + NotReadOfModel0());
     const std::uint64_t start = toolkit.Clock().NowMs();
     OpenMapView();
     EXPECT_LT(toolkit.Clock().NowMs() - start, 5000u);
@@ -405,9 +417,9 @@ TEST_F(DownloadTest, AUnitThatFallsSilentEndsTheDownloadSoonWithOneMessage) {
     EXPECT_EQ(unit.FramesReceived().back().bytes[0], 0x88);
     EXPECT_EQ(unit.CountReceived(0x88), 3);
     // The axes came in; the fuel map and every map after it are marked not read.
-    EXPECT_FALSE(doc.m_abAxesIncomplete[0]);
-    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
-    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryIgnition]);
+    EXPECT_FALSE(doc.BlockUnread(UnitBlock::MapAxes));
+    EXPECT_TRUE(MapUnread(doc, kHistoryFuel));
+    EXPECT_TRUE(MapUnread(doc, kHistoryIgnition));
     EXPECT_EQ(doc.m_bPollAllowed, 1);
     EXPECT_EQ(doc.m_bDownloadDone, 0);
     EXPECT_EQ(toolkit.WaitCursorDepth(), 0);
@@ -418,13 +430,14 @@ TEST_F(DownloadTest, ADeafUnitEndsTheDownloadWithOneMessageAndThePollAllowed) {
     for (int command = 0; command < 256; ++command)
         deaf.insert(static_cast<std::uint8_t>(command));
     // The axis set's own read failure text, then the cause.
-    toolkit.ExpectMessageBox(platform::kIdOk, std::string("kosi失敗0\n") + kNotAnswering);
+    toolkit.ExpectMessageBox(platform::kIdOk, std::string("kosi失敗0\n") + kNotAnswering +
+                                                  NotReadOfModel0("マップ格子データ、"));
     OpenMapView();
     EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
     // The axis request, three times, is all the unit was asked.
     EXPECT_EQ(unit.FramesReceived().size(), 3u);
-    EXPECT_TRUE(doc.m_abAxesIncomplete[0]);
-    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
+    EXPECT_TRUE(doc.BlockUnread(UnitBlock::MapAxes));
+    EXPECT_TRUE(MapUnread(doc, kHistoryFuel));
     EXPECT_EQ(doc.m_bPollAllowed, 1);
     EXPECT_EQ(doc.m_bDownloadDone, 0);
 }
@@ -457,16 +470,16 @@ TEST_P(DownloadFaultTest, AFailedBlockEndsTheDownloadWithOneMessage) {
     UseUnit(0, 0, false);
     faultAt = 0x87;
     fault = GetParam().fault;
-    toolkit.ExpectMessageBox(platform::kIdOk,
-                             std::string("失敗。燃料マップデータ読込(0002)\n") + GetParam().cause);
+    toolkit.ExpectMessageBox(platform::kIdOk, std::string("失敗。燃料マップデータ読込(0002)\n") +
+                                                  GetParam().cause + NotReadOfModel0());
     OpenMapView();
     EXPECT_EQ(toolkit.MessageBoxes().size(), 1u);
     EXPECT_EQ(unit.CountReceived(0x87), GetParam().attempts);
     ASSERT_FALSE(unit.FramesReceived().empty());
     EXPECT_EQ(unit.FramesReceived().back().bytes[0], 0x87) << "nothing asked after it";
-    EXPECT_FALSE(doc.m_abAxesIncomplete[0]);
-    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
-    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryIgnition]);
+    EXPECT_FALSE(doc.BlockUnread(UnitBlock::MapAxes));
+    EXPECT_TRUE(MapUnread(doc, kHistoryFuel));
+    EXPECT_TRUE(MapUnread(doc, kHistoryIgnition));
     EXPECT_EQ(doc.m_bPollAllowed, 1);
     EXPECT_EQ(doc.m_bDownloadDone, 0);
 }

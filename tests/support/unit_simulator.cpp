@@ -191,6 +191,9 @@ void UnitSimulator::SpoilForCommand(std::uint8_t command, std::vector<std::uint8
             case Kind::SilentFrom:
                 m_silent = true;
                 break;
+            case Kind::SilentOn:
+                answer.clear();
+                break;
             case Kind::GarbageFrom:
                 m_garbage = true;
                 break;

@@ -76,6 +76,7 @@ private:
 struct CommandFault {
     enum class Kind {
         SilentFrom,   // from the first frame of the command on, the unit never answers again
+        SilentOn,     // the command is never answered; every other one is
         GarbageFrom,  // from the first frame of the command on, every answer is noise
         BadChecksum,  // every answer to the command has a wrong checksum
         Short,        // every answer to the command stops after its first half

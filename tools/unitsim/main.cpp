@@ -28,8 +28,8 @@ constexpr const char* kUsage =
     "usage: qv-unitsim [--engine-code CODE] [--password PW] [--unit-id TEXT]\n"
     "                  [--model N] [--variant N] [--monitor-length N] [--log FILE]\n"
     "                  [--ack-delay-ms N] [--reply-delay-ms N] [--silent-from CMD]\n"
-    "                  [--garbage-from CMD] [--bad-checksum CMD] [--short CMD]\n"
-    "                  [--die-at CMD]\n"
+    "                  [--silent-on CMD] [--garbage-from CMD] [--bad-checksum CMD]\n"
+    "                  [--short CMD] [--die-at CMD]\n"
     "\n"
     "Opens a pseudo-terminal, prints its device path on the first line of\n"
     "standard output and answers on it as a unit would, until interrupted\n"
@@ -57,6 +57,7 @@ constexpr const char* kUsage =
     "  --ack-delay-ms N    acknowledge a frame N ms after its last byte (default 0)\n"
     "  --reply-delay-ms N  answer a request N ms after its last byte (default 0)\n"
     "  --silent-from CMD   from the first frame of CMD on, answer nothing ever again\n"
+    "  --silent-on CMD     never answer a frame of CMD; answer every other frame\n"
     "  --garbage-from CMD  from the first frame of CMD on, answer with noise only\n"
     "  --bad-checksum CMD  answer every frame of CMD with a wrong checksum\n"
     "  --short CMD         answer every frame of CMD with the first half of the answer\n"
@@ -128,6 +129,7 @@ using FaultKind = unitsim::CommandFault::Kind;
 
 const std::map<std::string, FaultKind> kFaultOptions{
     {"--silent-from", FaultKind::SilentFrom},
+    {"--silent-on", FaultKind::SilentOn},
     {"--garbage-from", FaultKind::GarbageFrom},
     {"--bad-checksum", FaultKind::BadChecksum},
     {"--short", FaultKind::Short},

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,61 @@ TEST_F(BlocksTest, AMapIsSentAgainOnceALaterReadSucceeds) {
     EXPECT_EQ(WrittenFrames().size(), 4u);
 }
 
-TEST_F(BlocksTest, ACellOfAnIncompleteMapIsStillSent) {
+// A cell write of such a map is refused as the whole map is, also for a cell
+// of a block that was read: the edit behind it was made on a map the unit
+// did not give whole.
+TEST_F(BlocksTest, ACellOfAnIncompleteMapIsRefused) {
     UseUnit(0, 0);
-    deaf.insert(0x86);
+    deaf.insert(0x89);  // fuel block 4: blocks 1-3 are read
     doc.ReadFuelMap();
+    const std::size_t readMessages = Messages().size();
     doc.m_mapFuel[5] = 0x77;
     doc.SendFuelMapCell(5);
-    EXPECT_EQ(WrittenFrames().size(), 1u);
+    EXPECT_TRUE(WrittenFrames().empty());
+    ASSERT_EQ(Messages().size(), readMessages + 1);
+    EXPECT_EQ(Messages().back(), "燃料マップの読込が完了していないため送信できません。");
 }
+
+// The ignition maps change wires with the UnitModel; a cell is refused by
+// the map it belongs to. On model 3 set A (0x81-0x84) is ignition map 2, and
+// map 1 travels as set B with cell command 0x75.
+struct CellRouteCase {
+    const char* name;
+    int model;
+    std::uint8_t unreadBlock;  // made deaf for the read
+    void (CQVCOMDoc::*read)();
+    void (CQVCOMDoc::*sendCell)(int);
+    std::uint8_t cellCommand;  // 0: refused
+};
+
+const CellRouteCase kCellRoutes[] = {
+    {"Model3Map2Unread", 3, 0x81, &CQVCOMDoc::ReadIgnitionMap, &CQVCOMDoc::SendIgnitionMap2Cell, 0},
+    {"Model3Map1Read", 3, 0x81, &CQVCOMDoc::ReadIgnitionMap, &CQVCOMDoc::SendIgnitionMapCell, 0x75},
+    {"Model3Map1Unread", 3, 0x76, &CQVCOMDoc::ReadIgnitionMap2, &CQVCOMDoc::SendIgnitionMapCell, 0},
+    {"Model8Map1Unread", 8, 0x81, &CQVCOMDoc::ReadIgnitionMap, &CQVCOMDoc::SendIgnitionMapCell, 0},
+};
+
+class CellRouteTest : public BlocksTest, public ::testing::WithParamInterface<CellRouteCase> {};
+
+TEST_P(CellRouteTest, ACellIsRefusedByTheMapItBelongsTo) {
+    const CellRouteCase& c = GetParam();
+    UseUnit(c.model, 0);
+    deaf.insert(c.unreadBlock);
+    (doc.*c.read)();
+    deaf.clear();
+    const std::size_t readMessages = Messages().size();
+    (doc.*c.sendCell)(7);
+    if (c.cellCommand == 0) {
+        EXPECT_TRUE(WrittenFrames().empty());
+    } else {
+        ASSERT_EQ(WrittenFrames().size(), 1u);
+        EXPECT_EQ(WrittenFrames()[0][0], c.cellCommand);
+    }
+    EXPECT_EQ(Messages().size(), readMessages + (c.cellCommand == 0 ? 1u : 0u));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, CellRouteTest, ::testing::ValuesIn(kCellRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlocksTest, TheRefusalNamesTheMapThatWasNotRead) {
     UseUnit(3, 0);  // set A is ignition map 2 on this model

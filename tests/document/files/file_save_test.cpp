@@ -220,8 +220,14 @@ struct DownloadCase {
 
 const DownloadCase kNotDownloaded[] = {
     {"DownloadDue", [](CQVCOMDoc& doc) { doc.m_bDownloadDone = 1; }},
-    {"AMapIncomplete", [](CQVCOMDoc& doc) { doc.m_abMapIncomplete[3] = true; }},
-    {"AnAxisSetIncomplete", [](CQVCOMDoc& doc) { doc.m_abAxesIncomplete[2] = true; }},
+    {"AMapIncomplete",
+     [](CQVCOMDoc& doc) {
+         doc.m_abBlockUnread[static_cast<std::size_t>(UnitBlock::FuelMap2)] = true;
+     }},
+    {"AnAxisSetIncomplete",
+     [](CQVCOMDoc& doc) {
+         doc.m_abBlockUnread[static_cast<std::size_t>(UnitBlock::MapAxesHi)] = true;
+     }},
 };
 
 class SaveNotDownloadedTest : public SaveTest,

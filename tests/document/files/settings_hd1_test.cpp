@@ -448,8 +448,8 @@ TEST_P(SaveAllowedTest, OnlineOnlyWhatWasReadWhole) {
     app.m_nOperatingMode = c.mode;
     CQVCOMDoc& doc = Doc();
     doc.m_bDownloadDone = c.downloadDue;
-    doc.m_abMapIncomplete[kHistoryIgnition2] = c.mapIncomplete;
-    doc.m_abAxesIncomplete[2] = c.axesIncomplete;
+    doc.m_abBlockUnread[static_cast<std::size_t>(UnitBlock::FuelMap3)] = c.mapIncomplete;
+    doc.m_abBlockUnread[static_cast<std::size_t>(UnitBlock::MapAxesHi)] = c.axesIncomplete;
     EXPECT_EQ(doc.CanSaveSettingFile(), c.allowed);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/blocks/MapTransfer.h"
 #include "document/link/TransferRun.h"
 #include "tests/document/blocks/blocks_fixture.h"
 
@@ -74,8 +75,8 @@ TEST_F(TransferRunTest, ARunAsksNothingAfterASilentBlockAndEndsWithOneMessage) {
     EXPECT_EQ(Messages(), std::vector<std::string>{Said(kFuelBlock2Failed, kNotAnswering)});
     // The three attempts at the silent block, and nothing after them.
     EXPECT_EQ(Commands(), (std::vector<int>{kFuelBlock1, kFuelBlock2, kFuelBlock2, kFuelBlock2}));
-    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
-    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryIgnition]) << "the map not asked for is not read";
+    EXPECT_TRUE(MapUnread(doc, kHistoryFuel));
+    EXPECT_TRUE(MapUnread(doc, kHistoryIgnition)) << "the map not asked for is not read";
     EXPECT_FALSE(doc.m_run.ended);
 }
 
@@ -99,7 +100,7 @@ TEST_F(TransferRunTest, AWholeMapIsARunOfItsOwn) {
     doc.ReadFuelMap();
     EXPECT_EQ(Messages(), std::vector<std::string>{Said(kFuelBlock3Failed, kNotAnswering)});
     EXPECT_EQ(unit.CountReceived(kFuelBlock4), 0);
-    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
+    EXPECT_TRUE(MapUnread(doc, kHistoryFuel));
     unit.ClearFaults();
     silentFrom.reset();
     doc.SendRevSetting();
@@ -136,7 +137,7 @@ TEST_F(TransferRunTest, TheNextRunAsksTheUnitAgain) {
         EXPECT_FALSE(run.Ended());
     }
     EXPECT_EQ(Messages().size(), 1u);
-    EXPECT_FALSE(doc.m_abMapIncomplete[kHistoryFuel]);
+    EXPECT_FALSE(MapUnread(doc, kHistoryFuel));
     EXPECT_EQ(std::vector<std::uint16_t>(doc.m_mapFuel.begin(), doc.m_mapFuel.begin() + 400),
               blocks->MapCells(UnitBlock::FuelMap1));
 }
@@ -176,7 +177,7 @@ TEST_P(AnsweredFailureTest, KeepsItsRetriesThenEndsTheRunWithOneMessage) {
     EXPECT_EQ(unit.CountReceived(kFuelBlock2), 3);
     EXPECT_EQ(unit.CountReceived(kFuelBlock3), 0);
     EXPECT_EQ(unit.CountReceived(kFuelBlock4), 0);
-    EXPECT_TRUE(doc.m_abMapIncomplete[kHistoryFuel]);
+    EXPECT_TRUE(MapUnread(doc, kHistoryFuel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, AnsweredFailureTest, ::testing::ValuesIn(kAnswered),

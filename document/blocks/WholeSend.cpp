@@ -1,0 +1,42 @@
+#include "document/blocks/WholeSend.h"
+
+#include <span>
+
+#include "document/QVCOMDoc.h"
+#include "document/blocks/UnitTransfer.h"
+#include "document/link/TransferRun.h"
+
+namespace {
+
+HeldSends Hold(CQVCOMDoc& doc, const std::function<void()>& sends) {
+    HeldSends held;
+    doc.m_pHeldSends = &held;
+    sends();
+    doc.m_pHeldSends = nullptr;
+    return held;
+}
+
+bool Refused(CQVCOMDoc& doc, const HeldSends& held) {
+    if (held.refusals.empty())
+        return false;
+    std::string text;
+    for (const std::string& refusal : held.refusals)
+        text += (text.empty() ? "" : "\n") + refusal;
+    RefuseBlock(doc, text);
+    return true;
+}
+
+}  // namespace
+
+bool CheckWholeSend(CQVCOMDoc& doc, const std::function<void()>& sends) {
+    return !Refused(doc, Hold(doc, sends));
+}
+
+void SendWhole(CQVCOMDoc& doc, const std::function<void()>& sends) {
+    const HeldSends held = Hold(doc, sends);
+    if (Refused(doc, held))
+        return;
+    for (const HeldSends::Frame& frame : held.frames)
+        SendBuiltFrame(doc, std::span<const std::uint8_t>(frame.bytes), frame.failureText,
+                       frame.flag);
+}

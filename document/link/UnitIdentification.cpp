@@ -55,16 +55,6 @@ bool RequestUnitDetails(CQVCOMDoc& doc, std::uint8_t& info, char (&unitId)[kUnit
     return infoRead && idRead;
 }
 
-// A code that is not found: unknown to the table, or no table to look in.
-void ShowCodeNotFound(CQVCOMDoc& doc) {
-    if (doc.EngineCodes() == nullptr) {
-        ShowAppMessage(platform::Format(InCurrentLanguage(connecttext::kNoCodeTable),
-                                        doc.EngineCodeFilePath().c_str()));
-    } else {
-        ShowAppMessage(InCurrentLanguage(connecttext::kUnsupportedCode));
-    }
-}
-
 // The rows the table skipped, said once each time the table is read.
 void ShowSkippedRows(const EngineCodeTable& table, const std::string& path) {
     if (table.Errors().empty())
@@ -80,6 +70,14 @@ void ShowSkippedRows(const EngineCodeTable& table, const std::string& path) {
 
 std::string CQVCOMDoc::EngineCodeFilePath() const {
     return m_strProgramDir + "/" + kEngineCodeFileName;
+}
+
+std::string CQVCOMDoc::CodeNotFoundText() {
+    if (EngineCodes() == nullptr) {
+        return platform::Format(InCurrentLanguage(connecttext::kNoCodeTable),
+                                EngineCodeFilePath().c_str());
+    }
+    return InCurrentLanguage(connecttext::kUnsupportedCode);
 }
 
 const EngineCodeTable* CQVCOMDoc::EngineCodes() {
@@ -106,7 +104,7 @@ int CQVCOMDoc::IdentifyUnit() {
         return 0;
     }
     if (CheckEngineCode(code.data()) != 1) {
-        ShowCodeNotFound(*this);
+        ShowAppMessage(CodeNotFoundText());
         return 0;
     }
     if (!RequestUnitDetails(*this, m_byUnitInfo, m_szUnitId)) {
@@ -129,7 +127,7 @@ const EngineCodeEntry* CQVCOMDoc::IdentifyConnectedUnit() {
     const EngineCodeEntry* entry =
         table ? table->Find(EngineCodeLookupText(EngineCodeShownText(code))) : nullptr;
     if (entry == nullptr) {
-        ShowCodeNotFound(*this);
+        ShowAppMessage(CodeNotFoundText());
         return nullptr;
     }
     std::uint8_t info = 0;

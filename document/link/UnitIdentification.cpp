@@ -1,6 +1,8 @@
 // Who the unit is: its engine code, looked up in the engine-code table, gives
 // the unit model and variant, and with them the capability codes and the
-// monitor channels the document works with.
+// monitor channels the document works with. The identification runs within
+// the transfer run of the connect or of the command: its failure is the run's
+// one message.
 
 #include <algorithm>
 #include <array>
@@ -11,6 +13,7 @@
 #include "document/files/EngineCodeTable.h"
 #include "document/link/EngineCodeText.h"
 #include "document/link/EngineRecords.h"
+#include "document/link/TransferRun.h"
 #include "platform/text.h"
 #include "resources/ChannelTable.h"
 #include "resources/ConnectTexts.h"
@@ -99,16 +102,16 @@ int CQVCOMDoc::IdentifyUnit() {
         return 1;
     EngineCodeBytes code{};
     if (!RequestEngineCode(*this, code)) {
-        ShowAppMessage(InCurrentLanguage(connecttext::kNoEcu));
+        EndRunWithMessage(*this, InCurrentLanguage(connecttext::kNoEcu));
         m_bIdentified = 1;
         return 0;
     }
     if (CheckEngineCode(code.data()) != 1) {
-        ShowAppMessage(CodeNotFoundText());
+        EndRunWithMessage(*this, CodeNotFoundText());
         return 0;
     }
     if (!RequestUnitDetails(*this, m_byUnitInfo, m_szUnitId)) {
-        ShowAppMessage(InCurrentLanguage(connecttext::kCheckConnection));
+        EndRunWithMessage(*this, InCurrentLanguage(connecttext::kCheckConnection));
         return 0;
     }
     if (m_hPort)
@@ -120,20 +123,20 @@ int CQVCOMDoc::IdentifyUnit() {
 const EngineCodeEntry* CQVCOMDoc::IdentifyConnectedUnit() {
     EngineCodeBytes code{};
     if (!RequestEngineCode(*this, code)) {
-        ShowAppMessage(InCurrentLanguage(connecttext::kNoEcu));
+        EndRunWithMessage(*this, InCurrentLanguage(connecttext::kNoEcu));
         return nullptr;
     }
     const EngineCodeTable* table = EngineCodes();
     const EngineCodeEntry* entry =
         table ? table->Find(EngineCodeLookupText(EngineCodeShownText(code))) : nullptr;
     if (entry == nullptr) {
-        ShowAppMessage(CodeNotFoundText());
+        EndRunWithMessage(*this, CodeNotFoundText());
         return nullptr;
     }
     std::uint8_t info = 0;
     char unitId[kUnitIdLength + 1] = {};
     if (!RequestUnitDetails(*this, info, unitId)) {
-        ShowAppMessage(InCurrentLanguage(connecttext::kCheckConnection));
+        EndRunWithMessage(*this, InCurrentLanguage(connecttext::kCheckConnection));
         return nullptr;
     }
     if (m_hPort)

@@ -20,13 +20,21 @@ enum class LinkFault {
 // message text of the block it ended at.
 struct RunState {
     bool ended = false;
-    bool cancelled = false;  // by the user: no message
+    bool cancelled = false;  // by the user
     LinkFault fault = LinkFault::None;
     std::string failedBlock;  // the failed block's own text, when it has one
     std::string refusal;      // the message of a block refused before it reached the line
     std::string note;         // what the run's one message ends with
     int steps = 0;            // steps of the run, and the one under way
     int step = 0;
+    // A run of sends that counted its blocks first: its progress goes by
+    // block, and its cancel says how many reached the unit.
+    bool counting = false;  // the sends only count their blocks: nothing goes on the line
+    bool counted = false;
+    int blocks = 0;      // the blocks counted
+    int block = 0;       // the block under way
+    int blocksSent = 0;  // the blocks the unit took (acknowledged)
+    std::string stepName;
     platform::ProgressDialog* progress = nullptr;  // the outermost run's
 };
 
@@ -52,4 +60,6 @@ struct LinkState {
 
     // Exchanges of the live polls wait while another exchange or a transfer run has the link.
     bool LinkInUse() const { return m_bLinkBusy || m_nTransferRuns > 0; }
+    // The user cancelled the transfer run: an exchange makes no attempt more.
+    bool RunCancelled() const { return m_nTransferRuns > 0 && m_run.cancelled; }
 };

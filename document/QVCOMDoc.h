@@ -369,6 +369,9 @@ public:
     // null while that file cannot be read.
     const EngineCodeTable* EngineCodes();
     std::string EngineCodeFilePath() const;
+    // Why an engine code was not found: the table does not know it, or there
+    // is no table to look in (the text then names the table's file).
+    std::string CodeNotFoundText();
     // Asks the unit on the open port who it is, in any mode, and changes
     // nothing of the document: its row of the table, or null after a message.
     const EngineCodeEntry* IdentifyConnectedUnit();

@@ -22,6 +22,10 @@ public:
     virtual std::int64_t WholeSeconds() = 0;
     // Blocks for the given time without processing events.
     virtual void Wait(std::uint32_t milliseconds) = 0;
+    // Blocks without processing events until TickCount() reaches tick (by
+    // difference, across the wrap), ending within a millisecond of that moment;
+    // a tick already reached returns at once.
+    virtual void WaitUntil(std::uint32_t tick) = 0;
     // The local date (printed page headers carry it).
     virtual CalendarDate Today();
 };
@@ -35,6 +39,11 @@ public:
     std::uint32_t TickCount() override { return static_cast<std::uint32_t>(m_nowMs); }
     std::int64_t WholeSeconds() override { return static_cast<std::int64_t>(m_nowMs / 1000); }
     void Wait(std::uint32_t milliseconds) override { m_nowMs += milliseconds; }
+    void WaitUntil(std::uint32_t tick) override {
+        const auto ahead = static_cast<std::int32_t>(tick - TickCount());
+        if (ahead > 0)
+            m_nowMs += static_cast<std::uint64_t>(ahead);
+    }
     void Advance(std::uint64_t milliseconds) { m_nowMs += milliseconds; }
     CalendarDate Today() override { return m_today; }
     void SetToday(CalendarDate today) { m_today = today; }

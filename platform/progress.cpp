@@ -15,12 +15,16 @@ ProgressDialog::ProgressDialog(std::string title, std::string cancelText)
 ProgressDialog::~ProgressDialog() = default;
 
 void ProgressDialog::Step(int step, int steps, const std::string& text) {
+    Show(step, steps, text);
+    Pump();
+}
+
+void ProgressDialog::Show(int step, int steps, const std::string& text) {
     m_step = step;
     m_steps = steps;
     m_text = text;
     if (m_peer)
         m_peer->Show(m_step, m_steps, m_text);
-    Pump();
 }
 
 void ProgressDialog::Pump() {

@@ -31,6 +31,8 @@ public:
 
     // Step (1-based) of steps, named by text; pending events run.
     void Step(int step, int steps, const std::string& text);
+    // The same, but nothing else runs: the dialog shows it at the next Pump.
+    void Show(int step, int steps, const std::string& text);
     // Lets pending events run between steps (and shows the dialog when due).
     void Pump();
     // Whether the user cancelled the task.

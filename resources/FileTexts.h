@@ -27,9 +27,8 @@ inline constexpr LocalText kSaveLogFileFilter{
 inline constexpr LocalText kSaveSettingFileFilter{"ｾｯﾃｨﾝｸﾞﾌｧｲﾙ(*.hd1)|*.hd1||"};
 
 // In settingfile::SettingMessage order.
-inline constexpr std::array<LocalText, 4> kSettingMessages = {{
+inline constexpr std::array<LocalText, 3> kSettingMessages = {{
     {"拡張子が不正です。"},
-    {"サポートされていないエンジンコードです。"},
     {"このファイルは不正です。"},
     {"接続中のユニットと機種が異なるため、このエンジンコードには変更できません。",
      "This engine code is for another unit model than the connected unit; the engine code is "

@@ -33,6 +33,13 @@ inline constexpr LocalText kProgressTitle{"ユニットと通信中", "Communica
 inline constexpr LocalText kProgressStep{"ブロック %d / %d\n%s", "Block %d of %d\n%s"};
 inline constexpr LocalText kProgressCancel{"キャンセル", "Cancel"};
 
+// A send of many blocks cancelled by the user before its end: %d blocks
+// acknowledged by the unit, of %d the send was to make.
+inline constexpr LocalText kSendCancelled{
+    "送信を中止しました。\nユニットに届いたブロック：%d / %d\n残りのブロックは送信していません。",
+    "Sending was cancelled.\nBlocks that reached the unit: %d of %d\nThe remaining blocks were "
+    "not sent."};
+
 // The status bar while monitoring, when the polls have brought no answer for a while.
 inline constexpr LocalText kNoAnswerStatus{"ユニットからの応答がありません",
                                            "No answer from the unit"};

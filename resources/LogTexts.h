@@ -8,9 +8,8 @@
 namespace logtext {
 
 // Why a log reader refused a file, in logfile::LogMessage order.
-inline constexpr std::array<LocalText, 4> kLogMessages = {{
+inline constexpr std::array<LocalText, 3> kLogMessages = {{
     {"物理値変換ファイル（ｐｈｙファイル）がありません。"},
-    {"サポートされていないエンジンコードです。"},
     {"サンプリング時間が異常です。"},
     {"このファイルは不正です。"},
 }};

@@ -5,6 +5,11 @@
 // What the progress dialog names as the step under way of a long transfer.
 namespace steptext {
 
+// Connecting, and making sure of the unit before a command sends to it.
+inline constexpr LocalText kIdentification{"ユニットの確認", "Identifying the unit"};
+inline constexpr LocalText kMonitorLayout{"モニターデータの確認", "Monitor data layout"};
+inline constexpr LocalText kSensorLabels{"センサー表示ラベル", "Sensor display labels"};
+
 inline constexpr LocalText kAxes{"マップ軸", "Map axes"};
 inline constexpr LocalText kIgnitionMap{"点火マップ", "Ignition map"};
 inline constexpr LocalText kIgnitionMap2{"点火マップ２", "Ignition map 2"};

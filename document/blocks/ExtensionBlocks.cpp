@@ -92,6 +92,9 @@ void CQVCOMDoc::ReadIdleAirWhileViewOpen() {
     const AppState* app = App();
     if (OperatingMode() != ModeOnline || !app || app->m_bIDLRViewOpen != 1)
         return;
+    // Like the polls, the timers' reads keep off the link while a run or another exchange holds it.
+    if (LinkInUse())
+        return;
     if (m_aExtVariant[kIdleAirInitialExt] != -1)
         ReadIdleAirInitial();
     if (m_aExtVariant[kIdleAirLearnTempExt] != -1)

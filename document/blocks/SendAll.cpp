@@ -1,7 +1,6 @@
 // Send-all: every block the unit has, in a fixed order, each only when the
 // unit's codes say it has the block in that form.
 
-#include <algorithm>
 #include <span>
 
 #include "document/QVCOMDoc.h"
@@ -114,6 +113,18 @@ constexpr SendAllStep kSendAllSteps[] = {
     {FanTemperaturesApply, Call<&Doc::SendFanTemperatures>, steptext::kFan},
 };
 
+// The steps that apply to the unit, in order, until the run ends.
+void SendSteps(Doc& doc, TransferRun& run) {
+    for (const SendAllStep& step : kSendAllSteps) {
+        if (run.Ended())
+            break;
+        if (!step.applies(doc))
+            continue;
+        run.BeginStep(InCurrentLanguage(step.name));
+        step.send(doc);
+    }
+}
+
 }  // namespace
 
 void CQVCOMDoc::SendAll() {
@@ -131,14 +142,6 @@ void CQVCOMDoc::SendAll() {
     }
     // The first block that fails ends the send.
     TransferRun run(*this);
-    run.SetSteps(static_cast<int>(std::ranges::count_if(
-        kSendAllSteps, [this](const SendAllStep& step) { return step.applies(*this); })));
-    for (const SendAllStep& step : kSendAllSteps) {
-        if (run.Ended())
-            break;
-        if (!step.applies(*this))
-            continue;
-        run.BeginStep(InCurrentLanguage(step.name));
-        step.send(*this);
-    }
+    run.CountBlocks([this, &run] { SendSteps(*this, run); });
+    SendSteps(*this, run);
 }

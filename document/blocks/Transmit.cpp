@@ -10,10 +10,12 @@
 #include "document/blocks/NotSentItems.h"
 #include "document/blocks/SendDlg.h"
 #include "document/files/EngineCodeTable.h"
+#include "document/link/TransferRun.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/toolkit.h"
 #include "resources/BlockTexts.h"
+#include "resources/TransferStepTexts.h"
 
 namespace {
 
@@ -33,16 +35,20 @@ private:
 };
 
 // A file of one model written into a unit of another would corrupt its
-// settings: the unit must answer as one of the file's model and variant.
+// settings: the unit must answer as one of the file's model and variant. One
+// transfer run: a unit that answers slowly shows progress, and Cancel ends
+// the command.
 bool UnitTakesTheFile(CQVCOMDoc& doc) {
+    TransferRun run(doc);
+    run.BeginStep(InCurrentLanguage(steptext::kIdentification));
     const EngineCodeEntry* unit = doc.IdentifyConnectedUnit();
-    if (unit == nullptr)
+    if (unit == nullptr || run.Ended())
         return false;
     if (unit->m_nUnitModel != doc.m_nUnitModel || unit->m_nVariant != doc.m_nModelVariant) {
-        ShowAppMessage(InCurrentLanguage(blocktext::kOtherModel));
+        EndRunWithMessage(doc, InCurrentLanguage(blocktext::kOtherModel));
         return false;
     }
-    return doc.AskUnitPassword() == 1;
+    return doc.AskUnitPassword() == 1 && !run.Ended();
 }
 
 // The send-all question; when the settings file lacked blocks of the unit,

@@ -147,6 +147,19 @@ void SendGroup(const SelectionRun& run, TransmitGroup group) {
         it->send(run);
 }
 
+// The ticked groups in the list's order, until the run ends.
+void SendTicked(const SelectionRun& run, const SelectionDialogDef& list, const CSendSelDlg& dialog,
+                TransferRun& transfer) {
+    for (std::size_t i = 0; i < list.boxes.size(); ++i) {
+        if (transfer.Ended())
+            break;
+        if (dialog.m_anCheck[i] != 1)
+            continue;
+        transfer.BeginStep(InCurrentLanguage(list.boxes[i].caption));
+        SendGroup(run, list.boxes[i].group);
+    }
+}
+
 const TransmitFamily* FindFamily(int unitVariant) {
     const auto it = std::find_if(
         std::begin(kFamilies), std::end(kFamilies),
@@ -172,13 +185,6 @@ void CQVCOMDoc::SelectTransmit() {
     const SelectionRun run{*this, family->pages, full};
     // The first block that fails ends the selection.
     TransferRun transfer(*this);
-    transfer.SetSteps(static_cast<int>(std::ranges::count(dialog.m_anCheck, 1)));
-    for (std::size_t i = 0; i < list->boxes.size(); ++i) {
-        if (transfer.Ended())
-            break;
-        if (dialog.m_anCheck[i] != 1)
-            continue;
-        transfer.BeginStep(InCurrentLanguage(list->boxes[i].caption));
-        SendGroup(run, list->boxes[i].group);
-    }
+    transfer.CountBlocks([&] { SendTicked(run, *list, dialog, transfer); });
+    SendTicked(run, *list, dialog, transfer);
 }

@@ -12,6 +12,10 @@
 #include "document/link/TransferRun.h"
 
 int RequestBlockData(CQVCOMDoc& doc, UnitBlock block) {
+    // Refused while another exchange holds the link: nothing was asked, so
+    // the block keeps what it holds and is not marked unread.
+    if (doc.m_bLinkBusy)
+        return 0;
     const UnitCommandDef& def = CommandDef(block);
     const int result = ExchangeBlock(doc, [&doc, &def] {
         const unitlink::Request request = unitlink::RequestFor(def.command);

@@ -49,7 +49,7 @@ void ChangeEngineCode(CQVCOMDoc& doc) {
     const auto code = EngineCodeBytes(dialog.m_strCode);
     const EngineCodeEntry* entry = code ? SupportedEntry(doc, *code) : nullptr;
     if (entry == nullptr) {
-        ShowSettingMessage(SettingMessage::UnsupportedEngineCode);
+        ShowAppMessage(doc.CodeNotFoundText());
         return;
     }
     // The connected unit's identity decides which frames are built: another

@@ -6,10 +6,9 @@
 namespace settingfile {
 
 enum class SettingMessage {
-    BadExtension,           // neither a settings file nor an old settings file
-    UnsupportedEngineCode,  // the engine-code table does not know the code
-    InvalidFile,            // too long, too short, or of a unit the format has no place for
-    OtherUnitModel,         // online: the code is of another unit than the connected one
+    BadExtension,    // neither a settings file nor an old settings file
+    InvalidFile,     // too long, too short, or of a unit the format has no place for
+    OtherUnitModel,  // online: the code is of another unit than the connected one
 };
 
 void ShowSettingMessage(SettingMessage message);

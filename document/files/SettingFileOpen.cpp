@@ -50,7 +50,7 @@ void Opened(CQVCOMDoc& doc) {
 void OpenSettingsFile(CQVCOMDoc& doc, std::span<const std::uint8_t> file) {
     const CodeBytes code = CodeAt(file, 0);
     if (doc.CheckEngineCode(code.data()) != 1) {
-        ShowSettingMessage(SettingMessage::UnsupportedEngineCode);
+        ShowAppMessage(doc.CodeNotFoundText());
         return;
     }
     if (!HoldsBlocksBeforeMemos(doc, file.size())) {
@@ -84,7 +84,7 @@ void OpenOldSettingsFile(CQVCOMDoc& doc, std::span<const std::uint8_t> file) {
     doc.m_strEngineCode = dialog.m_strCode;
     const auto code = EngineCodeBytes(dialog.m_strCode);
     if (!code || doc.CheckEngineCode(code->data()) != 1) {
-        ShowSettingMessage(SettingMessage::UnsupportedEngineCode);
+        ShowAppMessage(doc.CodeNotFoundText());
         return;
     }
     // The format has places for models 0-2 only, and a file shorter than its

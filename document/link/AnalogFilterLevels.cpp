@@ -88,9 +88,11 @@ int CQVCOMDoc::SendAnalogFilterLevels() {
     for (int attempt = 0; attempt < kAttempts && !answered; ++attempt) {
         port.Purge();
         std::uint8_t reply[kReplyRestBytes] = {};
-        std::uint8_t first = 0;
-        if (unitlink::WriteAll(port, frame, sizeof frame) && unitlink::ReadByte(port, first) &&
-            first == kFilterCommand) {
+        bool heard = false;
+        // One byte, read within the port's time-out (the windows repaint meanwhile in a run).
+        if (unitlink::WriteAll(port, frame, sizeof frame) &&
+            unitlink::AwaitByte(port, m_timeouts, kFilterCommand, 1, heard) ==
+                unitlink::Awaited::Found) {
             std::size_t got = 0;
             port.Read(reply, sizeof reply, got);  // the rest of the answer says nothing
             answered = 1;

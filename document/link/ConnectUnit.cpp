@@ -1,11 +1,41 @@
 // The connect sequence of the online mode: port, identification, password,
 // monitor settings, map axes, monitor layout, analog filter levels, labels.
+// After the port it is one transfer run: a unit that answers slowly shows
+// progress, and Cancel ends the connect.
 
 #include <cstdint>
 
 #include "document/AppState.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/TransferRun.h"
 #include "platform/toolkit.h"
+#include "resources/TransferStepTexts.h"
+
+namespace {
+
+// What the unit tells once it has let the user in. A failed read of the map
+// axes has ended the run: the unit is asked nothing more, and the connection
+// stays without live data and labels. False when the user cancelled.
+bool ReadWhatTheUnitTells(CQVCOMDoc& doc, TransferRun& run) {
+    doc.m_bSampling = 0;
+    doc.m_wExtInput = 0;
+    doc.LoadMonitorSettings();
+    run.BeginStep(InCurrentLanguage(steptext::kAxes));
+    doc.ReadMapAxes();
+    run.BeginStep(InCurrentLanguage(steptext::kMonitorLayout));
+    std::uint16_t extInput = 0;
+    doc.m_wRecordLen = run.Ended() ? 0 : doc.DetectMonitorLayout(extInput);
+    doc.m_wExtInput = extInput;
+    if (doc.m_wExtInput == 1) {
+        doc.LoadAnalogChannelTypes();
+        doc.SendAnalogFilterLevels();
+    }
+    run.BeginStep(InCurrentLanguage(steptext::kSensorLabels));
+    doc.m_nAuxPollId = run.Ended() ? 0 : doc.ReadUnitLabels();
+    return !run.Cancelled();
+}
+
+}  // namespace
 
 int CQVCOMDoc::ConnectUnit() {
     platform::WaitCursor wait;
@@ -14,27 +44,17 @@ int CQVCOMDoc::ConnectUnit() {
         return 0;
     ResetExtendedSettings();
     m_bPollResend = 0;
-    // Identification takes seconds when the unit does not answer: the user
-    // waits with the main window in view, under the wait cursor.
+    // The user waits with the main window in view.
     if (App())
         App()->ShowMainWindow();
-    // The failing step has said why; the port goes back to the system.
-    if (IdentifyUnit() != 1 || CheckUnitPassword() != 1) {
+    TransferRun run(*this);
+    run.BeginStep(InCurrentLanguage(steptext::kIdentification));
+    // The failing step has said why, a cancel says nothing; the port goes back to the system.
+    if (IdentifyUnit() != 1 || CheckUnitPassword() != 1 || run.Ended() ||
+        !ReadWhatTheUnitTells(*this, run)) {
         m_hPort.reset();
         return 0;
     }
-    m_bSampling = 0;
-    m_wExtInput = 0;
-    LoadMonitorSettings();
-    ReadMapAxes();
-    std::uint16_t extInput = 0;
-    m_wRecordLen = DetectMonitorLayout(extInput);
-    m_wExtInput = extInput;
-    if (m_wExtInput == 1) {
-        LoadAnalogChannelTypes();
-        SendAnalogFilterLevels();
-    }
-    m_nAuxPollId = ReadUnitLabels();
     m_nSampleIndex = 0;
     m_nLiveCount = 0;
     m_nPollPhase = 0;

@@ -8,7 +8,9 @@
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
+#include "document/link/TransferRun.h"
 #include "resources/ConnectTexts.h"
+#include "resources/TransferStepTexts.h"
 
 namespace {
 
@@ -30,15 +32,20 @@ private:
     bool m_owned;
 };
 
+// Initialization wipes the unit's settings: only a unit that answers as
+// one, and whose password was given, gets the frame. One transfer run: a unit
+// that answers slowly shows progress, and Cancel ends the command.
+bool UnitMadeSureOf(CQVCOMDoc& doc) {
+    TransferRun run(doc);
+    run.BeginStep(InCurrentLanguage(steptext::kIdentification));
+    return doc.IdentifyConnectedUnit() != nullptr && doc.AskUnitPassword() == 1 && !run.Ended();
+}
+
 void InitializeUnit(CQVCOMDoc& doc) {
     const bool settingFile = doc.OperatingMode() == ModeSettingFile;
     CommandPort port(doc, settingFile);
-    // Initialization wipes the unit's settings: only a unit that answers as
-    // one, and whose password was given, gets the frame.
-    if (settingFile && (doc.OpenPort(doc.ReadComPortName()) != 1 ||
-                        doc.IdentifyConnectedUnit() == nullptr || doc.AskUnitPassword() != 1)) {
+    if (settingFile && (doc.OpenPort(doc.ReadComPortName()) != 1 || !UnitMadeSureOf(doc)))
         return;
-    }
     std::copy(std::begin(kInitializeFrame), std::end(kInitializeFrame), doc.m_abFrame);
     if (doc.SendFrame(sizeof kInitializeFrame, 0) == 1) {
         ShowAppMessage(InCurrentLanguage(connecttext::kInitializationDone));

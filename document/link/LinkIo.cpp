@@ -34,11 +34,20 @@ void PumpWhileWaiting() {
 
 void WaitPast(std::uint32_t referenceTick, std::uint32_t milliseconds) {
     platform::Clock& clock = platform::AppClock();
+    const std::uint32_t due = referenceTick + milliseconds + 1;
     for (;;) {
         const std::uint32_t elapsed = clock.TickCount() - referenceTick;
         if (elapsed > milliseconds)
             return;
-        clock.Wait(std::min(milliseconds + 1 - elapsed, kPumpEveryMs));
+        // The last slice, a whole one, ends on the due tick itself: the events
+        // handled before it and a sleep that ran late have its length to use up
+        // instead of making the wait longer.
+        const std::uint32_t left = milliseconds + 1 - elapsed;
+        if (left <= kPumpEveryMs) {
+            clock.WaitUntil(due);
+            return;
+        }
+        clock.Wait(std::min(left - kPumpEveryMs, kPumpEveryMs));
         PumpWhileWaiting();
     }
 }

@@ -1,5 +1,6 @@
 #include "document/link/QueuedInputWait.h"
 
+#include "document/link/LinkIo.h"
 #include "platform/clock.h"
 
 namespace unitlink {
@@ -19,6 +20,7 @@ bool WaitForQueuedInput(platform::SerialPort& port, std::uint32_t count, QueueTa
         if (clock.TickCount() - start >= boundMs)
             return false;
         clock.Wait(1);  // poll the queue, not the processor
+        PumpWhileWaiting();
     }
 }
 

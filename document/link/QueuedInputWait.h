@@ -5,8 +5,9 @@
 #include "platform/serial_port.h"
 
 // Waits for the unit's answer by watching the port's input queue, for at most
-// boundMs on the application clock. A unit at 19200 baud sends a byte in
-// about 0.6 ms, so the bounds of the callers leave it ample time.
+// boundMs on the application clock (within a transfer run the windows repaint
+// meanwhile). A unit at 19200 baud sends a byte in about 0.6 ms, so the bounds
+// of the callers leave it ample time.
 namespace unitlink {
 
 enum class QueueTarget { AtLeast, Exactly };

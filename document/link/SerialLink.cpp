@@ -1,7 +1,8 @@
 // The link primitives every block read and send is built on. An attempt waits
 // for the unit through its whole window (a late answer is still an answer);
 // a call that fails says why in m_linkFault, so that a transfer of many blocks
-// can end at it and name the cause.
+// can end at it and name the cause. Once the user has cancelled the transfer
+// run, a call makes no attempt more.
 
 #include <cstddef>
 #include <span>
@@ -95,6 +96,9 @@ int CQVCOMDoc::Transact(int count, int lengthByte) {
     int result = kFailed;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         unitlink::WaitPast(reference, unitlink::kPacingMs);
+        // Cancelled while it waited: the run asks nothing more.
+        if (RunCancelled())
+            return result;
         reference = clock.TickCount();
         // Drops what came late for an earlier attempt, so that it is not taken for this one's.
         port.Purge();
@@ -127,6 +131,8 @@ int CQVCOMDoc::ReadBlock(const std::uint8_t* request) {
         return 0;
 
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (RunCancelled())
+            return 0;
         port.Purge();
         if (!unitlink::WriteAll(port, request, 3)) {
             m_linkFault = LinkFault::PortFailed;
@@ -168,6 +174,8 @@ int CQVCOMDoc::SendFrame(std::span<const std::uint8_t> frame, int flag) {
         // The flag lets the blocks of one map follow each other without a pause.
         if (attempt > 0 || flag == 0)
             unitlink::WaitPast(reference, unitlink::kPacingMs);
+        if (RunCancelled())
+            return 0;
         reference = clock.TickCount();
         // Drops a late acknowledge of an earlier attempt, so that it is not taken for this one's.
         port.Purge();

@@ -1,5 +1,6 @@
 #include "document/link/TransferRun.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "document/AppMessage.h"
@@ -24,6 +25,14 @@ const LocalText& CauseText(LinkFault fault) {
     return linktext::kUnitNotAnswering;
 }
 
+// The user's Cancel in the progress dialog ends the run.
+void TakeCancel(RunState& run) {
+    if (run.progress != nullptr && run.progress->Cancelled()) {
+        run.ended = true;
+        run.cancelled = true;
+    }
+}
+
 }  // namespace
 
 TransferRun::TransferRun(LinkState& link) : m_link(link) {
@@ -33,8 +42,13 @@ TransferRun::TransferRun(LinkState& link) : m_link(link) {
     m_progress.emplace(InCurrentLanguage(linktext::kProgressTitle),
                        InCurrentLanguage(linktext::kProgressCancel));
     m_link.m_run.progress = &*m_progress;
-    // Inside an exchange the link is busy: what the pumped events try on it is refused.
-    unitlink::SetWaitPump([progress = &*m_progress] { progress->Pump(); });
+    // Inside an exchange the link is busy: what the pumped events try on it
+    // is refused. A Cancel pressed there ends the run at once, so that the
+    // exchange makes no attempt more.
+    unitlink::SetWaitPump([&link = m_link, progress = &*m_progress] {
+        progress->Pump();
+        TakeCancel(link.m_run);
+    });
 }
 
 TransferRun::~TransferRun() {
@@ -50,8 +64,13 @@ TransferRun::~TransferRun() {
         return run.note.empty() ? text : text + "\n\n" + run.note;
     };
     if (run.cancelled) {
-        if (!run.note.empty())
+        // The unit holds part of what the user meant to send: say how much.
+        if (run.counted && run.blocksSent < run.blocks) {
+            ShowAppMessage(withNote(platform::Format(InCurrentLanguage(linktext::kSendCancelled),
+                                                     run.blocksSent, run.blocks)));
+        } else if (!run.note.empty()) {
             ShowAppMessage(run.note);
+        }
         return;
     }
     if (!run.refusal.empty()) {
@@ -73,10 +92,29 @@ void TransferRun::BeginStep(const std::string& name) {
     if (!m_progress)
         return;
     RunState& run = m_link.m_run;
+    if (run.counting || run.counted) {
+        run.stepName = name;
+        return;
+    }
     ++run.step;
     m_progress->Step(run.step, run.steps,
-                     platform::Format(InCurrentLanguage(linktext::kProgressStep), run.step,
-                                      run.steps, name.c_str()));
+                     run.steps > 0 ? platform::Format(InCurrentLanguage(linktext::kProgressStep),
+                                                      run.step, run.steps, name.c_str())
+                                   : name);
+    TakeCancel(run);
+}
+
+void TransferRun::CountBlocks(const std::function<void()>& sends) {
+    if (!m_progress)
+        return;
+    RunState& run = m_link.m_run;
+    run.counting = true;
+    sends();
+    const int blocks = run.blocks;
+    run = RunState{};
+    run.progress = &*m_progress;
+    run.counted = true;
+    run.blocks = blocks;
 }
 
 void TransferRun::SetClosingNote(std::string text) {
@@ -92,13 +130,21 @@ void PumpRun(LinkState& link) {
         const unitlink::LinkLock lock(link.m_bLinkBusy);
         run.progress->Pump();
     }
-    if (run.progress->Cancelled()) {
-        run.ended = true;
-        run.cancelled = true;
-    }
+    TakeCancel(run);
 }
 
-void RefuseBlock(LinkState& link, const std::string& text) {
+void ShowNextBlock(LinkState& link) {
+    RunState& run = link.m_run;
+    if (link.m_nTransferRuns == 0 || run.progress == nullptr || !run.counted)
+        return;
+    ++run.block;
+    const int blocks = std::max(run.blocks, run.block);
+    run.progress->Show(run.block, blocks,
+                       platform::Format(InCurrentLanguage(linktext::kProgressStep), run.block,
+                                        blocks, run.stepName.c_str()));
+}
+
+void EndRunWithMessage(LinkState& link, const std::string& text) {
     if (link.m_nTransferRuns == 0) {
         ShowAppMessage(text);
         return;
@@ -107,6 +153,10 @@ void RefuseBlock(LinkState& link, const std::string& text) {
         return;
     link.m_run.ended = true;
     link.m_run.refusal = text;
+}
+
+void RefuseBlock(LinkState& link, const std::string& text) {
+    EndRunWithMessage(link, text);
 }
 
 void ShowBlockFailure(LinkState& link, const std::string& text) {

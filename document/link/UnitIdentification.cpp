@@ -1,6 +1,8 @@
 // Who the unit is: its engine code, looked up in the engine-code table, gives
 // the unit model and variant, and with them the capability codes and the
-// monitor channels the document works with.
+// monitor channels the document works with. The identification runs within
+// the transfer run of the connect or of the command: its failure is the run's
+// one message.
 
 #include <algorithm>
 #include <array>
@@ -11,6 +13,7 @@
 #include "document/files/EngineCodeTable.h"
 #include "document/link/EngineCodeText.h"
 #include "document/link/EngineRecords.h"
+#include "document/link/TransferRun.h"
 #include "platform/text.h"
 #include "resources/ChannelTable.h"
 #include "resources/ConnectTexts.h"
@@ -55,16 +58,6 @@ bool RequestUnitDetails(CQVCOMDoc& doc, std::uint8_t& info, char (&unitId)[kUnit
     return infoRead && idRead;
 }
 
-// A code that is not found: unknown to the table, or no table to look in.
-void ShowCodeNotFound(CQVCOMDoc& doc) {
-    if (doc.EngineCodes() == nullptr) {
-        ShowAppMessage(platform::Format(InCurrentLanguage(connecttext::kNoCodeTable),
-                                        doc.EngineCodeFilePath().c_str()));
-    } else {
-        ShowAppMessage(InCurrentLanguage(connecttext::kUnsupportedCode));
-    }
-}
-
 // The rows the table skipped, said once each time the table is read.
 void ShowSkippedRows(const EngineCodeTable& table, const std::string& path) {
     if (table.Errors().empty())
@@ -80,6 +73,14 @@ void ShowSkippedRows(const EngineCodeTable& table, const std::string& path) {
 
 std::string CQVCOMDoc::EngineCodeFilePath() const {
     return m_strProgramDir + "/" + kEngineCodeFileName;
+}
+
+std::string CQVCOMDoc::CodeNotFoundText() {
+    if (EngineCodes() == nullptr) {
+        return platform::Format(InCurrentLanguage(connecttext::kNoCodeTable),
+                                EngineCodeFilePath().c_str());
+    }
+    return InCurrentLanguage(connecttext::kUnsupportedCode);
 }
 
 const EngineCodeTable* CQVCOMDoc::EngineCodes() {
@@ -101,16 +102,16 @@ int CQVCOMDoc::IdentifyUnit() {
         return 1;
     EngineCodeBytes code{};
     if (!RequestEngineCode(*this, code)) {
-        ShowAppMessage(InCurrentLanguage(connecttext::kNoEcu));
+        EndRunWithMessage(*this, InCurrentLanguage(connecttext::kNoEcu));
         m_bIdentified = 1;
         return 0;
     }
     if (CheckEngineCode(code.data()) != 1) {
-        ShowCodeNotFound(*this);
+        EndRunWithMessage(*this, CodeNotFoundText());
         return 0;
     }
     if (!RequestUnitDetails(*this, m_byUnitInfo, m_szUnitId)) {
-        ShowAppMessage(InCurrentLanguage(connecttext::kCheckConnection));
+        EndRunWithMessage(*this, InCurrentLanguage(connecttext::kCheckConnection));
         return 0;
     }
     if (m_hPort)
@@ -122,20 +123,20 @@ int CQVCOMDoc::IdentifyUnit() {
 const EngineCodeEntry* CQVCOMDoc::IdentifyConnectedUnit() {
     EngineCodeBytes code{};
     if (!RequestEngineCode(*this, code)) {
-        ShowAppMessage(InCurrentLanguage(connecttext::kNoEcu));
+        EndRunWithMessage(*this, InCurrentLanguage(connecttext::kNoEcu));
         return nullptr;
     }
     const EngineCodeTable* table = EngineCodes();
     const EngineCodeEntry* entry =
         table ? table->Find(EngineCodeLookupText(EngineCodeShownText(code))) : nullptr;
     if (entry == nullptr) {
-        ShowCodeNotFound(*this);
+        EndRunWithMessage(*this, CodeNotFoundText());
         return nullptr;
     }
     std::uint8_t info = 0;
     char unitId[kUnitIdLength + 1] = {};
     if (!RequestUnitDetails(*this, info, unitId)) {
-        ShowAppMessage(InCurrentLanguage(connecttext::kCheckConnection));
+        EndRunWithMessage(*this, InCurrentLanguage(connecttext::kCheckConnection));
         return nullptr;
     }
     if (m_hPort)

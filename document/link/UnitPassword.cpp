@@ -11,6 +11,7 @@
 #include "document/link/PasswordDlg.h"
 #include "document/link/PasswordRules.h"
 #include "document/link/SecureClear.h"
+#include "document/link/TransferRun.h"
 #include "resources/ConnectTexts.h"
 
 namespace {
@@ -83,7 +84,8 @@ int CQVCOMDoc::AskUnitPassword() {
     // The reply buffer is shared with every later exchange; the password leaves it now.
     SecureClear(m_abFrame, kPasswordLength + 1);
     if (result != 1) {
-        ShowAppMessage(InCurrentLanguage(connecttext::kPasswordNotReadable));
+        // Within the run of the connect or the command: its one message.
+        EndRunWithMessage(*this, InCurrentLanguage(connecttext::kPasswordNotReadable));
         return 0;
     }
     int allowed = IsNoPassword(password) ? 1 : 0;

@@ -96,7 +96,9 @@ void CQVCOMDoc::PollMonitor() {
         unitlink::LinkLock lock(m_bLinkBusy);
         outcome = ReceiveReply(port, GetMonitorCommand(), length, reply);
     }
-    NotePollAnswer(*this, outcome == Reply::Complete || outcome == Reply::WrongLength);
+    // A corrupted record stores nothing: as far as the user sees, the unit did not answer.
+    NotePollAnswer(
+        *this, (outcome == Reply::Complete && reply.checksumOk) || outcome == Reply::WrongLength);
     switch (outcome) {
         case Reply::NotQueued:
             // The first tick without the reply waits, the second asks again.

@@ -88,8 +88,8 @@ void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
     std::array<std::uint8_t, kLongestRest> rest{};
     using Reply = unitlink::QueuedReply;
     const Reply outcome = unitlink::ReadQueuedReply(port, id, form.lengthByte, rest, kGatherReads);
-    NotePollAnswer(doc, outcome != Reply::Garbled && outcome != Reply::Incomplete &&
-                            outcome != Reply::ReadFailed);
+    // A corrupted reply shows nothing new: as far as the user sees, the unit did not answer.
+    NotePollAnswer(doc, outcome == Reply::Complete || outcome == Reply::WrongLength);
     switch (outcome) {
         case Reply::Garbled:
         case Reply::Incomplete:

@@ -46,7 +46,7 @@ int CQVCOMDoc::LoadCardLog() {
         return 0;
     }
     if (CheckEngineCode(header.data()) == 0) {
-        ShowLogMessage(LogMessage::UnsupportedEngineCode);
+        ShowAppMessage(CodeNotFoundText());
         return 0;
     }
     // The card log states only its sampling time and sensor types; a file

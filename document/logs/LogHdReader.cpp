@@ -65,7 +65,7 @@ int LoadHdLog(CQVCOMDoc& doc, LogKind kind) {
         return 0;
     }
     if (doc.CheckEngineCode(code.data()) == 0) {
-        ShowLogMessage(LogMessage::UnsupportedEngineCode);
+        ShowAppMessage(doc.CodeNotFoundText());
         return 0;
     }
     const LogLayout layout = LogLayoutOf(doc);

@@ -93,7 +93,7 @@ int CQVCOMDoc::LoadOldLog() {
     platform::WaitCursor wait;
     m_strDataFile = GetFilePath();
     if (CheckEngineCode(OldLogEngineCode(*this).data()) == 0)
-        ShowLogMessage(LogMessage::UnsupportedEngineCode);
+        ShowAppMessage(CodeNotFoundText());
     LogInput input(*this);
     if (!input.Open(m_strDataFile)) {
         ShowCannotOpenFile(m_strDataFile);

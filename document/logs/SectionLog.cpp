@@ -195,7 +195,7 @@ int CQVCOMDoc::LoadSectionLog(int extInput) {
         return 0;
     }
     if (CheckEngineCode(code.data()) == 0) {
-        ShowLogMessage(LogMessage::UnsupportedEngineCode);
+        ShowAppMessage(CodeNotFoundText());
         return 0;
     }
     if (ReadSections(*this, input, extInput) == Outcome::Refused) {

@@ -198,13 +198,24 @@ void HeadlessToolkit::StopTimer(int handle) {
     m_timers.erase(handle);
 }
 
+void HeadlessToolkit::ProcessPendingEvents() {
+    RunUntilIdle();
+    FireTimersDueBy(m_clock.NowMs());
+}
+
 void HeadlessToolkit::AdvanceTime(std::uint64_t milliseconds) {
     const std::uint64_t target = m_clock.NowMs() + milliseconds;
+    FireTimersDueBy(target);
+    if (target > m_clock.NowMs())
+        m_clock.Advance(target - m_clock.NowMs());
+}
+
+void HeadlessToolkit::FireTimersDueBy(std::uint64_t target) {
     for (;;) {
         // The earliest due timer; on a tie the older one.
         auto next = m_timers.end();
         for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-            if (it->second.due <= target &&
+            if (!it->second.firing && it->second.due <= target &&
                 (next == m_timers.end() || it->second.due < next->second.due)) {
                 next = it;
             }
@@ -215,16 +226,16 @@ void HeadlessToolkit::AdvanceTime(std::uint64_t milliseconds) {
         if (next->second.due > m_clock.NowMs())
             m_clock.Advance(next->second.due - m_clock.NowMs());
         const std::uint64_t firedAt = m_clock.NowMs();
+        next->second.firing = true;
         std::function<void()> callback = next->second.callback;
         callback();
-        if (auto again = m_timers.find(handle);
-            again != m_timers.end() && again->second.due <= firedAt) {
-            again->second.due = std::max(firedAt + again->second.interval, m_clock.NowMs());
+        if (auto again = m_timers.find(handle); again != m_timers.end()) {
+            again->second.firing = false;
+            if (again->second.due <= firedAt)
+                again->second.due = std::max(firedAt + again->second.interval, m_clock.NowMs());
         }
         RunUntilIdle();
     }
-    if (target > m_clock.NowMs())
-        m_clock.Advance(target - m_clock.NowMs());
 }
 
 // Peers.

@@ -77,7 +77,9 @@ struct DialogRun {
 // The test backend. Constructing it installs it as the current toolkit and
 // its virtual clock as the application clock; destroying it removes both.
 // Nothing happens by itself: posted work runs in RunUntilIdle(), timers fire
-// in AdvanceTime(), dialogs and message boxes answer from queued scripts.
+// in AdvanceTime() and, once the clock has moved past them inside a long task,
+// in the task's ProcessPendingEvents(); dialogs and message boxes answer from
+// queued scripts.
 // Anything the test did not expect is reported through onUnexpected (tests
 // set it to ADD_FAILURE) and kept in Unexpected().
 class HeadlessToolkit : public Toolkit {
@@ -228,9 +230,10 @@ public:
     void Post(std::function<void()> task) override;
     int RunEventLoop() override;
     void QuitEventLoop(int exitCode) override;
-    // Runs the posted work (RunUntilIdle); the user's queued actions wait
-    // for the event loop.
-    void ProcessPendingEvents() override { RunUntilIdle(); }
+    // Runs the posted work (RunUntilIdle) and the timers that are due by now,
+    // as a real event loop does inside a long task; the user's queued actions
+    // wait for the event loop.
+    void ProcessPendingEvents() override;
     int StartTimer(unsigned milliseconds, std::function<void()> callback) override;
     void StopTimer(int handle) override;
     std::unique_ptr<Profile> OpenProfile(const std::string& key) override;
@@ -253,7 +256,10 @@ private:
         std::uint64_t due = 0;
         std::uint64_t interval = 0;
         std::function<void()> callback;
+        bool firing = false;  // its callback runs: it does not fire again inside it
     };
+    // Fires the timers due by target in time order, moving the clock to each.
+    void FireTimersDueBy(std::uint64_t target);
     struct BoxScript {
         std::optional<std::string> text;
         MessageBoxScript script;

@@ -49,6 +49,14 @@ MainWindow::MainWindow(MdiFrame& frame) : m_frame(&frame), m_area(new QMdiArea) 
     resize(screen ? kDefaultSize.boundedTo(screen->availableSize()) : kDefaultSize);
 }
 
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip && m_frame && StatusPanes::HoldsProgramText(*m_frame)) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_frame)

@@ -24,6 +24,7 @@ public:
     void Detach() { m_frame = nullptr; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

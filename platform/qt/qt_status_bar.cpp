@@ -35,8 +35,15 @@ void StatusPanes::Sync() {
             pane->setText(ToQString(bar->GetPaneText(i)));
     }
     QStatusBar* statusBar = m_window->statusBar();
+    if (HoldsProgramText(m_frame) && !statusBar->currentMessage().isEmpty())
+        statusBar->clearMessage();
     if (statusBar->isHidden() == bar->IsVisible())
         statusBar->setVisible(bar->IsVisible());
+}
+
+bool StatusPanes::HoldsProgramText(const MdiFrame& frame) {
+    const StatusBar* bar = frame.GetStatusBar();
+    return bar && bar->IsCreated() && bar->PaneCount() > 0 && !bar->GetPaneText(0).empty();
 }
 
 void StatusPanes::MakePanes(const StatusBar& bar) {

@@ -2,11 +2,14 @@
 // virtual clock: when it polls, at which period, and that redraws do not
 // hold it off.
 
+#include "document/link/EngineRecords.h"
+#include "document/link/TransferRun.h"
 #include "platform/headless/fake_serial_port.h"
 #include "platform/main_frame.h"
 #include "platform/message_box.h"
 #include "tests/monitor/graph_fixture.h"
 #include "tests/support/serial_line.h"
+#include "tests/support/sim_catalogue.h"
 #include "tests/support/sim_monitor.h"
 #include "tests/support/unit_frame.h"
 #include "tests/support/unit_simulator.h"
@@ -45,10 +48,11 @@ protected:
         doc->m_wRecordLen = 30;
     }
 
-    int Requests() const {
+    int Requests() const { return RequestsOf(0xF0); }
+    int RequestsOf(std::uint8_t command) const {
         int requests = 0;
         for (const auto& write : port->Writes())
-            requests += write.bytes == unitsim::MakeRequest(0xF0) ? 1 : 0;
+            requests += write.bytes == unitsim::MakeRequest(command) ? 1 : 0;
         return requests;
     }
 
@@ -134,6 +138,43 @@ TEST_F(LiveTimerTest, ATimerThatCannotBeMadeIsReportedAndTriedAgainAtTheNextDraw
     EXPECT_EQ(doc->m_nTimer, 1);
 }
 
+// The timer fires inside a transfer run: the idle learning values go to the
+// unit as one run (as the idle learning dialog sends them) while the idle air
+// view is open, and the unit acknowledges late. The timer's idle-air reads,
+// like its poll, keep off the link: nothing is marked unread, no read failure
+// that did not happen is shown, and the run's second block is not refused.
+TEST_F(LiveTimerTest, ATimerFiringInsideARunKeepsItsIdleAirReadsOffTheLink) {
+    doc->m_aVariant = *FindEngineRecord(0, 0);
+    doc->m_byExtSettings = 1;
+    doc->m_aExtVariant = ExtVariantTable[1];
+    unitsim::CatalogueUnit blocks(doc->m_aVariant, doc->m_aExtVariant, 0);
+    blocks.Attach(unit);
+    app.m_bIDLRViewOpen = 1;
+    Open();
+    doc->m_bPollAllowed = 1;  // polling beside the setting view
+    doc->m_awIdleAirInitial = {510, 610, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    doc->m_byIdleAirLearnTemp = 170;
+    unit.InjectAlways(unitsim::Fault::Slow(400));
+    {
+        const TransferRun run(*doc);
+        doc->SendIdleAirInitial();
+        doc->SendIdleAirLearnTemp();
+    }
+    EXPECT_FALSE(target->shown.empty()) << "the timer fired inside the run";
+    EXPECT_TRUE(toolkit.MessageBoxes().empty());
+    EXPECT_FALSE(doc->m_abBlockUnread[static_cast<std::size_t>(UnitBlock::IdleAirInitial)]);
+    EXPECT_FALSE(doc->m_abBlockUnread[static_cast<std::size_t>(UnitBlock::IdleAirLearnTemp)]);
+    EXPECT_EQ(blocks.Data(UnitBlock::IdleAirInitial)[0], 510 & 0xFF);
+    EXPECT_EQ(blocks.Data(UnitBlock::IdleAirLearnTemp)[0], 170);
+    EXPECT_EQ(RequestsOf(0x3D) + RequestsOf(0x3C), 0) << "nothing was read inside the run";
+
+    // Once the run is over the timer reads them again.
+    unit.ClearFaults();
+    toolkit.AdvanceTime(200);
+    EXPECT_GT(RequestsOf(0x3D), 0);
+    EXPECT_TRUE(toolkit.MessageBoxes().empty());
+}
+
 TEST_F(LiveTimerTest, TheTimerChangesWithTheSamplingTime) {
     Open();
     doc->m_strSampling = "200";
@@ -166,14 +207,28 @@ protected:
     platform::StatusBar statusBar;
 };
 
-TEST_F(NoAnswerStatusTest, ThreeSecondsWithoutAnswersWhileMonitoringAreShownUntilAnswersReturn) {
+struct NoAnswerCase {
+    const char* name;
+    unitsim::Fault fault;
+};
+
+// A record with a wrong checksum is not stored: it is no answer either.
+const NoAnswerCase kNoAnswers[] = {
+    {"Silence", unitsim::Fault::Silence()},
+    {"BadChecksum", unitsim::Fault::BadChecksum()},
+};
+
+class NoAnswerCaseTest : public NoAnswerStatusTest,
+                         public ::testing::WithParamInterface<NoAnswerCase> {};
+
+TEST_P(NoAnswerCaseTest, ThreeSecondsWithoutAnswersWhileMonitoringAreShownUntilAnswersReturn) {
     Open();
     doc->OnMonitorStart();
     toolkit.AdvanceTime(1000);
     ASSERT_GT(doc->m_nSampleIndex, 0);
     EXPECT_EQ(Status(), "Ready");
 
-    unit.InjectAlways(unitsim::Fault::Silence());
+    unit.InjectAlways(GetParam().fault);
     toolkit.AdvanceTime(2500);
     EXPECT_EQ(Status(), "Ready") << "not yet three seconds without an answer";
     const int samples = doc->m_nSampleIndex;
@@ -187,6 +242,9 @@ TEST_F(NoAnswerStatusTest, ThreeSecondsWithoutAnswersWhileMonitoringAreShownUnti
     EXPECT_EQ(Status(), "Ready");
     EXPECT_GT(doc->m_nSampleIndex, samples);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, NoAnswerCaseTest, ::testing::ValuesIn(kNoAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NoAnswerStatusTest, StopTakesTheNoticeDown) {
     Open();

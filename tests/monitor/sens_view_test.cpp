@@ -319,14 +319,28 @@ protected:
     platform::StatusBar statusBar;
 };
 
-TEST_F(SensViewNoAnswerTest, ASilentUnitIsShownUntilItsAnswersReturn) {
+struct NoAnswerCase {
+    const char* name;
+    unitsim::Fault fault;
+};
+
+// A reply with a wrong checksum shows nothing new: it is no answer either.
+const NoAnswerCase kNoAnswers[] = {
+    {"Silence", unitsim::Fault::Silence()},
+    {"BadChecksum", unitsim::Fault::BadChecksum()},
+};
+
+class SensViewNoAnswerCaseTest : public SensViewNoAnswerTest,
+                                 public ::testing::WithParamInterface<NoAnswerCase> {};
+
+TEST_P(SensViewNoAnswerCaseTest, AUnitWithoutAnswersIsShownUntilItsAnswersReturn) {
     Open();
     Draw();
     toolkit.AdvanceTime(1000);
     ASSERT_FALSE(TextsWith("v").empty());
     EXPECT_EQ(Status(), "Ready");
 
-    unit.InjectAlways(unitsim::Fault::Silence());
+    unit.InjectAlways(GetParam().fault);
     toolkit.AdvanceTime(2500);
     EXPECT_EQ(Status(), "Ready") << "not yet three seconds without an answer";
     toolkit.AdvanceTime(1000);
@@ -337,6 +351,9 @@ TEST_F(SensViewNoAnswerTest, ASilentUnitIsShownUntilItsAnswersReturn) {
     toolkit.AdvanceTime(500);
     EXPECT_EQ(Status(), "Ready");
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, SensViewNoAnswerCaseTest, ::testing::ValuesIn(kNoAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SensViewNoAnswerTest, ALostPortIsShownInEnglishToo) {
     platform::SetLanguage(platform::Language::English);

@@ -199,6 +199,33 @@ TEST_F(DrawingTest, TimersFireInTimeOrderAndStopWithTheirView) {
     EXPECT_EQ(toolkit.ActiveTimerCount(), 0);
 }
 
+// A long task that handles events while it waits (a run on the link) lets
+// the timers that came due fire, as a real event loop does; a timer never
+// fires again inside its own handler.
+TEST_F(DrawingTest, TimersDueDuringALongTaskFireWhenItHandlesEvents) {
+    std::vector<std::uint64_t> firedAt;
+    const std::uint64_t start = toolkit.Clock().NowMs();
+    view->timer = [&](int) {
+        firedAt.push_back(toolkit.Clock().NowMs() - start);
+        if (firedAt.size() == 1) {
+            // The first handler waits 150 ms itself and handles events once.
+            toolkit.Clock().Wait(150);
+            toolkit.ProcessPendingEvents();
+        }
+    };
+    view->SetTimer(1, 100);
+    // A task waits 250 ms of its own, handling events every 50 ms.
+    for (int step = 0; step < 5; ++step) {
+        toolkit.Clock().Wait(50);
+        toolkit.ProcessPendingEvents();
+    }
+    // Due at 100; late once its handler ended at 250, it fires at the next
+    // handling of events (300), then every 100 ms again.
+    EXPECT_EQ(firedAt, (std::vector<std::uint64_t>{100, 300, 400}));
+    toolkit.AdvanceTime(100);
+    EXPECT_EQ(firedAt, (std::vector<std::uint64_t>{100, 300, 400, 500}));
+}
+
 TEST_F(DrawingTest, TimerThatCannotBeMadeReportsZero) {
     toolkit.FailNextTimer();
     EXPECT_EQ(view->SetTimer(1, 100), 0);

@@ -4,7 +4,10 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <filesystem>
 #include <fstream>
@@ -150,6 +153,51 @@ TEST_P(QtMainFrameTest, ModeOpensItsMainWindowWithItsBarsAndMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, QtMainFrameTest, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A button's prompt shows in the message pane while the pointer rests on
+// the button, but never over a text the program put there (the no-answer
+// notice while monitoring), whichever came first.
+TEST_F(QtShellTest, APromptNeverCoversTheProgramsTextInTheMessagePane) {
+    Run(kModes[0].button, [](platform::MdiFrame& frame, QMainWindow& window) {
+        QToolBar* toolBar = window.findChild<QToolBar*>();
+        ASSERT_NE(toolBar, nullptr);
+        QAction* button = nullptr;
+        for (QAction* action : toolBar->actions()) {
+            if (!action->statusTip().isEmpty() && !button)
+                button = action;
+        }
+        ASSERT_NE(button, nullptr);
+        QWidget* buttonWidget = toolBar->widgetForAction(button);
+        QStatusBar* statusBar = window.statusBar();
+        const QList<QLabel*> panes = statusBar->findChildren<QLabel*>();
+        ASSERT_FALSE(panes.isEmpty());
+        QLabel* messagePane = panes.front();
+        platform::StatusBar& bar = *frame.GetStatusBar();
+
+        // The pointer comes to rest on the button: its prompt shows.
+        button->showStatusText(buttonWidget);
+        EXPECT_EQ(statusBar->currentMessage(), button->statusTip());
+
+        // The notice comes while the pointer rests there: it shows at once.
+        bar.SetPaneText(0, "No answer from the unit");
+        EXPECT_TRUE(statusBar->currentMessage().isEmpty());
+        EXPECT_TRUE(messagePane->isVisible());
+        EXPECT_EQ(messagePane->text(), QStringLiteral("No answer from the unit"));
+
+        // The pointer leaves and comes back: the notice stays.
+        QStatusTipEvent left{QString()};
+        QCoreApplication::sendEvent(buttonWidget, &left);
+        button->showStatusText(buttonWidget);
+        EXPECT_TRUE(statusBar->currentMessage().isEmpty());
+        EXPECT_TRUE(messagePane->isVisible());
+        EXPECT_EQ(messagePane->text(), QStringLiteral("No answer from the unit"));
+
+        // Once the notice is gone, prompts show again.
+        bar.SetPaneText(0, "");
+        button->showStatusText(buttonWidget);
+        EXPECT_EQ(statusBar->currentMessage(), button->statusTip());
+    });
+}
 
 // The placement goes through the mode's profile file and back.
 TEST_F(QtShellTest, WindowClosedMaximisedComesBackMaximisedOverItsNormalPlace) {

@@ -1,7 +1,9 @@
 // Send-all and the transmit selection as runs: a unit that acknowledges late
 // still gets every frame once; a block that fails in the middle, for any
 // cause, ends the run with one message naming it and the cause and nothing
-// sent after it; Cancel in the progress dialog ends it without a message.
+// sent after it; the progress counts the frames, and Cancel in the progress
+// dialog ends the send with one message saying how many reached the unit.
+// The identification before them is a run too.
 
 #include <algorithm>
 #include <optional>
@@ -180,34 +182,87 @@ TEST_F(TransmitTest, AUnitLostMidwayIsReportedWithinAboutThreeSeconds) {
 
 // ---- Progress and Cancel ----------------------------------------------------
 
+std::string SendCancelled(std::size_t sent, std::size_t all) {
+    return "送信を中止しました。\nユニットに届いたブロック：" + std::to_string(sent) + " / " +
+           std::to_string(all) + "\n残りのブロックは送信していません。";
+}
+
 class CancelTest : public TransmitTest, public ::testing::WithParamInterface<int> {};
 
-// The user presses Cancel once the dialog shows step k: nothing of that step
-// or later goes, and no message follows.
-TEST_P(CancelTest, CancelAtAStepEndsTheSendBetweenBlocksWithoutAMessage) {
+// The user presses Cancel once the dialog shows frame k: the send ends with
+// the frames that had gone, and one message says how many of all reached the unit.
+TEST_P(CancelTest, CancelAtAFrameEndsTheSendWithOneMessageOfWhatWent) {
     const int k = GetParam();
     CQVCOMDoc& doc = Prepare(0, 0, true);
     const std::vector<Bytes> all = sendref::SendAllFrames(doc);
     toolkit.CancelProgressAtStep(k);
     ExpectSendAll();
+    toolkit.ExpectMessageBox(platform::kIdOk);  // what the cancel says, checked below
     doc.OnCommand(cmdid::kQvTransmit);
 
-    EXPECT_EQ(Messages(), std::vector<std::string>{kConfirmSendAll});
     const std::vector<Bytes> sent = FramesAfterTheChecks();
     ASSERT_LT(sent.size(), all.size());
-    EXPECT_FALSE(sent.empty());
+    EXPECT_GE(sent.size(), static_cast<std::size_t>(k - 1));
+    EXPECT_LE(sent.size(), static_cast<std::size_t>(k));
     EXPECT_TRUE(std::equal(sent.begin(), sent.end(), all.begin())) << "a prefix of the send";
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{kConfirmSendAll, SendCancelled(sent.size(), all.size())}));
     const auto& steps = toolkit.ProgressSteps();
     ASSERT_FALSE(steps.empty());
-    EXPECT_GE(steps.back().step, k);
+    EXPECT_EQ(steps.back().step, k);
+    EXPECT_EQ(steps.back().steps, static_cast<int>(all.size())) << "the progress counts frames";
     EXPECT_EQ(steps.back().title, "ユニットと通信中");
-    EXPECT_TRUE(steps.back().text.starts_with("ブロック " + std::to_string(steps.back().step) +
-                                              " / " + std::to_string(steps.back().steps) + "\n"))
+    EXPECT_TRUE(steps.back().text.starts_with("ブロック " + std::to_string(k) + " / " +
+                                              std::to_string(all.size()) + "\n"))
         << steps.back().text;
     EXPECT_EQ(unitPort.Opener().OpenPorts(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, CancelTest, ::testing::Values(3, 8, 15));
+INSTANTIATE_TEST_SUITE_P(Frames, CancelTest, ::testing::Values(15, 30, 45));
+
+// The identification before the send: a unit that answers each request
+// 0.9 s late shows the progress while it is asked.
+TEST_F(TransmitTest, ASlowIdentificationShowsItsProgressBeforeTheQuestion) {
+    CQVCOMDoc& doc = Prepare(0, 0, false);
+    for (int request = 0; request < 4; ++request)  // F3, F4, F5, AD
+        Unit().InjectOnce(unitsim::Fault::Slow(900));
+    ExpectTransmitChoice(kAllRadio);
+    unitPort.ExpectPortDialog();
+    int dialogsAtTheQuestion = -1;
+    toolkit.ExpectMessageBox([&](const platform::headless::MessageBoxShown&) {
+        dialogsAtTheQuestion = toolkit.ProgressDialogsOpened();
+        return platform::kIdCancel;
+    });
+    doc.OnCommand(cmdid::kQvTransmit);
+    EXPECT_EQ(dialogsAtTheQuestion, 1);
+    ASSERT_FALSE(toolkit.ProgressSteps().empty());
+    EXPECT_EQ(toolkit.ProgressSteps().front().text, "ユニットの確認");
+    EXPECT_EQ(Messages(), std::vector<std::string>{kConfirmSendAll});
+}
+
+// Cancel while the unit is identified, before send-all and before the
+// selection, ends the command: nothing more is asked or sent, no question,
+// no list and no message, and the port is closed.
+class IdentificationCancelTest : public TransmitTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IdentificationCancelTest, EndsTheCommandQuietly) {
+    CQVCOMDoc& doc = Prepare(0, 0, false);
+    for (int request = 0; request < 4; ++request)
+        Unit().InjectOnce(unitsim::Fault::Slow(900));
+    toolkit.CancelProgressAtStep(1);
+    ExpectTransmitChoice(GetParam());
+    unitPort.ExpectPortDialog();
+    doc.OnCommand(cmdid::kQvTransmit);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(Unit().FramesReceived().size(), 1u) << "the engine code's request alone";
+    EXPECT_EQ(Unit().FramesReceived()[0].bytes, unitsim::MakeRequest(0xF3));
+    EXPECT_EQ(toolkit.PendingDialogScripts(), 0);
+    EXPECT_EQ(toolkit.ProgressDialogsOpened(), 1);
+    EXPECT_EQ(unitPort.Opener().OpenPorts(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, IdentificationCancelTest,
+                         ::testing::Values(kAllRadio, kSelectRadio));
 
 TEST_F(TransmitTest, ASendAllShowsItsProgressOnceItTakesLongerThanHalfASecond) {
     CQVCOMDoc& doc = Prepare(0, 0, true);

@@ -197,6 +197,19 @@ TEST_F(SettingsFileTest, AnUnsupportedEngineCodeIsRefused) {
     EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);
 }
 
+// Without the engine-code table no code can be looked up: the message says
+// the table is missing, not that this good file's code is unsupported.
+TEST_F(SettingsFileTest, WithoutTheEngineCodeTableTheMessageNamesTheTable) {
+    const UnitCase& unit = UnitOf(0);
+    WriteFile("good.hd1", settingsref::BuildFile(unit, WholeFile(unit)));
+    std::filesystem::remove(dir / "engine_codes.txt");
+    toolkit.ExpectMessageBox(platform::kIdOk, "エンジンコード表が読み込めません。【" +
+                                                  (dir / "engine_codes.txt").string() + "】");
+
+    EXPECT_EQ(Open("good.hd1").m_nOpenCancelled, 1);
+    EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);
+}
+
 TEST_F(SettingsFileTest, TheLoadChainReadsTheDocumentsFileForTheUnitItKnows) {
     const UnitCase& unit = UnitOf(8);
     const FileMap map = WholeFile(unit);

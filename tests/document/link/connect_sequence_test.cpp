@@ -1,6 +1,11 @@
 // The connect sequence of the online mode as a whole, each failing step, and
 // the port name it starts from.
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "document/QVCOMDoc.h"
 #include "tests/document/link/connect_fixture.h"
 
@@ -71,6 +76,77 @@ TEST_F(ConnectTest, ConnectLoadsTheMonitorSettingsOfTheOptionFile) {
     EXPECT_EQ(Doc().m_anTrace[0], 20);
     EXPECT_EQ(Doc().m_strDisplayRange, "25");
 }
+
+// ---- A slow unit: progress and Cancel -----------------------------------------
+
+// A unit that answers every request 0.9 s late: the window is never left
+// without its events handled for long (a timer of 10 ms fires throughout),
+// and the progress dialog comes up once the connect has taken half a second.
+TEST_F(ConnectTest, ASlowUnitShowsTheProgressAndTheWindowKeepsBeingServed) {
+    Unit().InjectAlways(unitsim::Fault::Slow(900));
+    unitPort.ExpectPortDialog();
+    std::vector<std::uint64_t> served;
+    const int timer = toolkit.StartTimer(10, [&] { served.push_back(toolkit.Clock().NowMs()); });
+    const std::uint64_t start = toolkit.Clock().NowMs();
+
+    ASSERT_EQ(Doc().ConnectUnit(), 1);
+    const std::uint64_t end = toolkit.Clock().NowMs();
+    toolkit.StopTimer(timer);
+
+    EXPECT_TRUE(toolkit.MessageBoxes().empty());
+    EXPECT_EQ(Commands(), (std::vector<int>{0xF3, 0xF4, 0xF5, 0xAD, 0x8A, 0xF0, 0xDD}));
+    EXPECT_GT(end - start, 6000u) << "seven answers of 0.9 s each";
+    EXPECT_EQ(toolkit.ProgressDialogsOpened(), 1);
+    ASSERT_FALSE(served.empty());
+    std::uint64_t longest = served.front() - start;
+    for (std::size_t i = 1; i < served.size(); ++i)
+        longest = std::max(longest, served[i] - served[i - 1]);
+    longest = std::max(longest, end - served.back());
+    EXPECT_LE(longest, 100u);
+    std::vector<std::string> named;
+    for (const auto& shown : toolkit.ProgressSteps())
+        named.push_back(shown.text);
+    EXPECT_EQ(named, (std::vector<std::string>{"ユニットの確認", "マップ軸", "モニターデータの確認",
+                                               "センサー表示ラベル"}));
+}
+
+// Cancel in the progress dialog ends the connect at once and quietly: the
+// unit is asked nothing more, the port is closed, no message.
+struct ConnectCancelCase {
+    const char* name;
+    int step;                   // the step the dialog shows when Cancel is pressed
+    std::vector<int> commands;  // what the unit was asked
+};
+
+const ConnectCancelCase kConnectCancels[] = {
+    // While the engine code is asked: its answer still comes, nothing after it goes.
+    {"Identification", 1, {0xF3}},
+    {"MapAxes", 2, {0xF3, 0xF4, 0xF5, 0xAD}},
+    {"MonitorLayout", 3, {0xF3, 0xF4, 0xF5, 0xAD, 0x8A}},
+    {"SensorLabels", 4, {0xF3, 0xF4, 0xF5, 0xAD, 0x8A, 0xF0}},
+};
+
+class ConnectCancelTest : public ConnectTest,
+                          public ::testing::WithParamInterface<ConnectCancelCase> {};
+
+TEST_P(ConnectCancelTest, EndsTheConnectQuietlyWithThePortClosed) {
+    Unit().InjectAlways(unitsim::Fault::Slow(900));
+    unitPort.ExpectPortDialog();
+    toolkit.CancelProgressAtStep(GetParam().step);
+
+    EXPECT_EQ(Doc().ConnectUnit(), 0);
+    EXPECT_TRUE(toolkit.MessageBoxes().empty());
+    EXPECT_EQ(Commands(), GetParam().commands);
+    EXPECT_EQ(toolkit.ProgressDialogsOpened(), 1);
+    EXPECT_EQ(Doc().m_hPort, nullptr);
+    EXPECT_EQ(unitPort.Opener().OpenPorts(), 0);
+    EXPECT_EQ(Doc().m_bDownloadDone, 0);
+    EXPECT_EQ(toolkit.WaitCursorDepth(), 0);
+    EXPECT_EQ(Doc().m_nTransferRuns, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ConnectCancelTest, ::testing::ValuesIn(kConnectCancels),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Failing steps: each leaves the port closed ----------------------------
 

@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "document/blocks/UnitTransfer.h"
 #include "tests/document/link/link_fixture.h"
 
 namespace {
@@ -51,5 +52,25 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         InnerCase{"SendMonitorRequest", [](CQVCOMDoc& d) { return d.SendMonitorRequest(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A setting block's read refused so (nothing was asked) is no failed read:
+// the block keeps what it holds and is not marked unread, so that a later
+// send of it is not refused.
+TEST_F(LinkTest, ABlockReadRefusedDuringAnotherExchangeIsNotMarkedUnread) {
+    const auto kerrol = static_cast<std::size_t>(UnitBlock::KerrolSetting);
+    int inner = -1;
+    port->SetPeer(
+        [&](platform::headless::FakeSerialPort& p, const std::vector<std::uint8_t>& written) {
+            if (inner == -1)
+                inner = RequestBlockData(doc, UnitBlock::KerrolSetting);
+            for (const auto& answer : unit.Feed(p.Clock().NowMs(), written))
+                p.DeliverAfter(answer.delayMs, answer.bytes);
+        });
+    PlaceRequest(0xF5);
+    EXPECT_EQ(doc.Request(6, 7), 1);
+    EXPECT_EQ(inner, 0);
+    EXPECT_EQ(unit.CountReceived(0xAC), 0);
+    EXPECT_FALSE(doc.m_abBlockUnread[kerrol]);
+}
 
 }  // namespace

@@ -1,7 +1,8 @@
 // While a transfer run lives, the link's waits on the unit let the windows
 // repaint: however long a silent or short answer makes a call wait, the pump
 // runs at least every few tens of milliseconds, and the call's timing and
-// result stay what they are without it.
+// result stay what they are without it, even when handling the events takes
+// time of its own.
 
 #include <algorithm>
 #include <optional>
@@ -18,7 +19,7 @@ using unitsim::Fault;
 constexpr std::uint8_t kMapBlock = 0x70;
 const std::vector<std::uint8_t> kInitFrame{0xF6, 0x03, 0x00, 0x06};
 
-enum class Call { ReadBlock, SendFrame };
+enum class Call { ReadBlock, SendFrame, Transact };
 
 struct PumpCase {
     const char* name;
@@ -72,6 +73,49 @@ TEST_P(WaitPumpTest, ThePumpRunsThroughoutAndChangesNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, WaitPumpTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A paced call whose attempts the unit refuses at once: only the pacing spaces them.
+struct PacedCase {
+    const char* name;
+    Call call;
+    Fault fault;
+};
+
+const PacedCase kPaced[] = {
+    {"Transact", Call::Transact, Fault::WrongLength()},
+    {"SendFrame", Call::SendFrame, Fault::Ack({0xF2, 0x02, 0x0C})},
+};
+
+class PacingTest : public LinkTest, public ::testing::WithParamInterface<PacedCase> {
+protected:
+    ~PacingTest() override { unitlink::SetWaitPump(nullptr); }
+};
+
+// Each attempt starts on the first tick past its 100 ms (101, 202, 303), though
+// every round of events costs 7 ms: the events come before the wait's last
+// slice, never after it.
+TEST_P(PacingTest, AttemptsStartOnTimeThoughTheEventsBetweenTakeTime) {
+    unit.SetBlock(kMapBlock, std::vector<std::uint8_t>(4, 7));
+    unit.InjectAlways(GetParam().fault);
+    int pumps = 0;
+    unitlink::SetWaitPump([this, &pumps] {
+        ++pumps;
+        clock.Advance(7);
+    });
+    const std::uint64_t start = clock.NowMs();
+    if (GetParam().call == Call::Transact) {
+        PlaceRequest(kMapBlock);
+        doc.Request(5, 6);
+    } else {
+        PlaceFrame(kInitFrame);
+        doc.SendFrame(static_cast<int>(kInitFrame.size()), 0);
+    }
+    EXPECT_EQ(WriteTimes(start), (std::vector<std::int64_t>{101, 202, 303}));
+    EXPECT_GE(pumps, 3) << "the windows were served while the call waited";
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, PacingTest, ::testing::ValuesIn(kPaced),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

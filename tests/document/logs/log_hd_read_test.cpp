@@ -236,6 +236,18 @@ TEST_P(HdHeaderTest, AnUnsupportedEngineCodeRefusesTheLog) {
     EXPECT_EQ(doc->m_nSampleCount, 0);
 }
 
+// Without the engine-code table no code can be looked up: the message says
+// the table is missing, not that this good log's code is unsupported.
+TEST_P(HdHeaderTest, WithoutTheEngineCodeTableTheMessageNamesTheTable) {
+    WriteLog(HeaderContent(Unit().code), 5);
+    std::filesystem::remove(dir / "engine_codes.txt");
+    toolkit.ExpectMessageBox(platform::kIdOk, "エンジンコード表が読み込めません。【" +
+                                                  (dir / "engine_codes.txt").string() + "】");
+
+    EXPECT_EQ(Load(*doc, GetKind()), 0);
+    EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);
+}
+
 TEST_P(HdHeaderTest, AFileShorterThanItsHeaderIsALogWithoutSamplesOrSettings) {
     const HeaderContent header(Unit().code);
     const Bytes whole = Build(GetKind(), Unit().layout, header, 3);

@@ -45,11 +45,14 @@ bool PaintPages(QPrinter& printer, PrintInfo& info, const PageDrawer& drawPage) 
         }
         info.currentPage = page;
         info.drawRect = PrintableRect(printer);
+        // Each page leaves the painter as it found it: the preview starts
+        // recording a page from the painter's state at the page break, and
+        // there the clip of a table's last cell, even switched off, would
+        // clip all of the next page.
+        painter.save();
         QtPrinterSurface surface(painter, printer);
         drawPage(surface, info);
-        // A page starts with the painter's defaults whatever the last one left.
-        painter.resetTransform();
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.restore();
     }
     return painter.end();
 }

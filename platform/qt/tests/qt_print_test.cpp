@@ -28,6 +28,7 @@
 #include "printing/FmapPrintView.h"
 #include "printing/PrintSelection.h"
 #include "qt_pdf_words.h"
+#include "qt_preview_pages.h"
 #include "qt_test_environment.h"
 
 namespace {
@@ -230,6 +231,77 @@ TEST_F(QtPrintTest, PreviewShowsThePagesAndItsPrintButtonPrintsAfterANewSelectio
     QCoreApplication::processEvents();
     EXPECT_EQ(printRuns, 1);
     EXPECT_EQ(PdfPageCount(path), 19);
+}
+
+// A word's box on a page image: the box in points on a page of the given
+// size in points, widened by a pixel.
+QRect BoxOnImage(const QRectF& box, const QSizeF& page, const QImage& image) {
+    const double sx = image.width() / page.width();
+    const double sy = image.height() / page.height();
+    return QRect(
+        QPoint(static_cast<int>(box.left() * sx) - 1, static_cast<int>(box.top() * sy) - 1),
+        QPoint(static_cast<int>(box.right() * sx) + 1, static_cast<int>(box.bottom() * sy) + 1));
+}
+
+// The preview shows what prints: for every item of the unit's selection as
+// many pages as the printout, and each word of a printed page inked in its
+// place on the previewed page. A table page leaves a cell's clip behind; the
+// graph and setting pages after it must lose none of their texts to it.
+TEST_F(QtPrintTest, EveryPreviewedPageShowsTheWordsOfItsPrintedPage) {
+    ASSERT_TRUE(dir.isValid());
+    constexpr int kWidth = 1700;  // pixels across the paper: about two a point
+    for (int model : {0, 3, 10}) {
+        SCOPED_TRACE(model);
+        UseUnit(model, 0, true);
+        const QString printed = dir.filePath(QString("printed%1.pdf").arg(model));
+        TestToolkit().SetPrintScript([&](platform::PrintInfo&) { return printed.toStdString(); });
+        view.OnCommand(platform::cmd::kFilePrint);
+        int previewPages = -1;
+        std::vector<QImage> shown;
+        TestToolkit().SetPreviewScript([&](QtPrintPreviewWindow& window) {
+            QCoreApplication::processEvents();
+            previewPages = window.Preview().pageCount();
+            shown = PreviewPageImages(window.Preview(), kWidth);
+            window.Press(platform::cmd::kPreviewClose);
+            return PreviewEnd::Closed;
+        });
+        view.OnCommand(platform::cmd::kFilePrintPreview);
+        TestToolkit().SetPreviewScript(nullptr);
+
+        const std::optional<std::vector<PdfPageWords>> words = ReadPdfWords(printed);
+        const std::vector<QImage> paper = PdfPageImages(printed, kWidth);
+        ASSERT_TRUE(words);
+        ASSERT_GT(view.m_nPrintPageCount, 0);
+        ASSERT_EQ(static_cast<int>(words->size()), view.m_nPrintPageCount);
+        ASSERT_EQ(paper.size(), words->size());
+        EXPECT_EQ(previewPages, view.m_nPrintPageCount);
+        ASSERT_EQ(shown.size(), words->size());
+        for (std::size_t n = 0; n < words->size(); ++n) {
+            const PdfPageWords& page = (*words)[n];
+            EXPECT_FALSE(page.words.empty()) << "printed page " << n + 1;
+            QStringList missing;
+            QStringList unplaced;  // words the printed page's picture lacks: a wrong scale
+            for (const PdfWord& word : page.words) {
+                const int printedInk = InkIn(paper[n], BoxOnImage(word.box, page.size, paper[n]));
+                const int shownInk = InkIn(shown[n], BoxOnImage(word.box, page.size, shown[n]));
+                if (printedInk == 0)
+                    unplaced << word.text;
+                if (2 * shownInk < printedInk)
+                    missing << word.text;
+            }
+            EXPECT_TRUE(unplaced.isEmpty())
+                << "page " << n + 1 << ": " << unplaced.join(" ").left(300).toStdString();
+            EXPECT_TRUE(missing.isEmpty())
+                << "page " << n + 1 << " of " << words->size() << " lacks " << missing.size()
+                << " of " << page.words.size()
+                << " words: " << missing.join(" ").left(300).toStdString();
+            if (const QByteArray keep = qgetenv("QV_PRINT_KEEP"); !keep.isEmpty()) {
+                const QString name = QString("/model%1-page%2").arg(model).arg(n + 1);
+                shown[n].save(QString::fromUtf8(keep) + name + "-preview.png");
+                paper[n].save(QString::fromUtf8(keep) + name + "-printed.png");
+            }
+        }
+    }
 }
 
 // On paper a font of character height d lays text out in cells exactly d

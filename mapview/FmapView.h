@@ -8,6 +8,7 @@
 #include "document/MapTypes.h"
 #include "document/ViewEvents.h"
 #include "document/ViewOpenFlag.h"
+#include "mapview/TableLayout.h"
 #include "platform/command.h"
 #include "platform/view.h"
 
@@ -156,6 +157,17 @@ public:
     // ---- Axis headings (AxisLabels.cpp) -----------------------------------------
     // The rpm and load values in the headings of the current table.
     void DrawAxisCaptions(platform::Canvas& dc);
+    // An axis value as its heading shows it.
+    static std::string HeadingValueText(Heading heading, unsigned value);
+    // The value of heading k of the current table; false when it has no axis set.
+    bool HeadingValue(Heading heading, int k, std::string& text) const;
+    // The text in heading k, opaque in the colours, cut at the heading's grid lines.
+    void DrawHeadingValue(platform::Canvas& dc, Heading heading, int k, const std::string& text,
+                          int xoff, int yoff, platform::Color background,
+                          platform::Color textColor);
+    // Heading k as the full draw leaves it: its grid lines and its value,
+    // whatever marks it had.
+    void RepaintHeading(platform::Canvas& dc, Heading heading, int k, int xoff, int yoff);
     // Recomputes the midpoints between neighbouring axis values of the current map.
     virtual void DrawAxisLabels();
 
@@ -325,8 +337,6 @@ public:
 
 private:
     // ---- Selection painter (SelectionPainter.cpp) -------------------------------
-    // The heading values of the current table; false when it has no axis set.
-    bool HeadingTexts(int col, int row, std::string& rpm, std::string& load) const;
     void DrawSingleSelection(platform::Canvas& dc, int xoff, int yoff);
     void DrawBlockSelection(platform::Canvas& dc, int xoff, int yoff);
 

@@ -15,7 +15,6 @@
 #include "mapview/TableLayout.h"
 #include "mapview/ValueEntry.h"
 #include "platform/keys.h"
-#include "platform/text.h"
 #include "platform/toolkit.h"
 #include "resources/MapViewTexts.h"
 
@@ -54,13 +53,10 @@ const StepRule* FindStepRule(int tableKind) {
 void DrawSteppedHeading(CFmapView& view, platform::Canvas& dc, bool rpm, int index, int value) {
     if (!IsTableKind(view.m_nMapKind))
         return;
-    const TableLayout t{view.m_cxCell, view.m_cyRow};
+    const Heading heading = rpm ? Heading::Rpm : Heading::Load;
     const platform::Point scroll = view.ScrollPosition();
-    const platform::Point at = rpm ? t.RpmHeadingText(index) : t.LoadHeadingText(index);
-    const std::string text =
-        rpm ? platform::Format("%3d", value / 10) : platform::Format("%5d", value);
-    view.DrawCellText(dc, at.x - scroll.x, at.y - scroll.y, text, mapcolour::kSelection,
-                      mapcolour::kWhite);
+    view.DrawHeadingValue(dc, heading, index, CFmapView::HeadingValueText(heading, value), scroll.x,
+                          scroll.y, mapcolour::kSelection, mapcolour::kWhite);
 }
 
 void StepAxisValue(CFmapView& view, platform::Canvas& dc, int delta) {

@@ -2,6 +2,9 @@
 
 #include "platform/geometry.h"
 
+// The two rows of headings: rpm values over the columns, load values beside the rows.
+enum class Heading { Rpm, Load };
+
 // Where the parts of a map table lie, in pixels of the character cell
 // (cx the width of "あ", cy its height + 3). The table is 21 x 21 cells of
 // 2 cx by h: a heading row of rpm values over 20 columns (rpm index) and a
@@ -32,6 +35,24 @@ struct TableLayout {
     // Top-left of the heading texts.
     platform::Point RpmHeadingText(int c) const { return {ColumnLeft(c) + cx / 3, Top() + cy / 6}; }
     platform::Point LoadHeadingText(int r) const { return {cx + cx / 6, RowTop(r) + cy / 6}; }
+    platform::Point HeadingText(Heading heading, int k) const {
+        return heading == Heading::Rpm ? RpmHeadingText(k) : LoadHeadingText(k);
+    }
+    // Where a heading's value may show: between the grid lines around it
+    // (a line 2 wide at x covers x - 1 and x), so that a value too wide for
+    // its heading is cut there instead of running into its neighbour.
+    platform::Rect HeadingValueArea(Heading heading, int k) const {
+        if (heading == Heading::Rpm)
+            return {ColumnLeft(k) + 1, Top(), ColumnLeft(k + 1), CellsTop() - 1};
+        return {cx, RowTop(k) + 1, CellsLeft() - 1, RowTop(k + 1)};
+    }
+    // A heading with the grid lines around it: all that its marks can
+    // touch, and nothing of a neighbour's value or of a cell.
+    platform::Rect HeadingBox(Heading heading, int k) const {
+        if (heading == Heading::Rpm)
+            return {ColumnLeft(k), Top() - 2, ColumnLeft(k + 1) + 1, CellsTop() + 1};
+        return {cx - 2, RowTop(k), CellsLeft() + 1, RowTop(k + 1) + 1};
+    }
 
     // The inside of a cell between its grid lines.
     platform::Rect CellInside(int c, int r) const {

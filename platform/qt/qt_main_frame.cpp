@@ -7,10 +7,12 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QThread>
 #include <QWindow>
 
 #include "platform/qt/qt_child_frame.h"
+#include "platform/qt/qt_child_placement.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -205,9 +207,32 @@ void QtMainFramePeer::ArrangeChildren(int command) {
     // Minimised children are kept in a row by the MDI area itself, so
     // arranging icons needs nothing more.
     if (command == cmd::kWindowCascade)
-        m_window->MdiArea().cascadeSubWindows();
+        CascadeChildren();
     if (command == cmd::kWindowTileHorz)
         m_window->MdiArea().tileSubWindows();
+}
+
+// The MDI area's own cascade sizes every window to its size hint, too small
+// to show a view; here each keeps the size it has, as far as it fits. The
+// stacking order stays, so the active window ends on top of the row.
+void QtMainFramePeer::CascadeChildren() {
+    QMdiArea& area = m_window->MdiArea();
+    std::vector<QMdiSubWindow*> windows;
+    std::vector<QSize> sizes;
+    for (QMdiSubWindow* window : area.subWindowList(QMdiArea::StackingOrder)) {
+        if (window->isHidden() || window->isMinimized())
+            continue;
+        if (window->isMaximized())
+            window->showNormal();
+        windows.push_back(window);
+        sizes.push_back(window->size());
+    }
+    const QStyle* style = area.style();
+    const int step = style->pixelMetric(QStyle::PM_TitleBarHeight) +
+                     style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const std::vector<QRect> places = CascadePlaces(sizes, area.viewport()->rect(), step);
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        windows[i]->setGeometry(places[i]);
 }
 
 // Told later, not from inside the MDI area's activation: the activation may

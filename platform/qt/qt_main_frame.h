@@ -63,6 +63,7 @@ private:
     void ChildActivated(QMdiSubWindow* window);
     // Idle update of the toolbar buttons' enable and check states.
     void UpdateButtons();
+    void CascadeChildren();
 
     MdiFrame& m_frame;
     QPointer<MainWindow> m_window;

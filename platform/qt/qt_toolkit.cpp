@@ -19,6 +19,7 @@
 #include "platform/qt/qt_print_preview.h"
 #include "platform/qt/qt_profile.h"
 #include "platform/qt/qt_progress.h"
+#include "platform/qt/qt_scroll_bars.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/qt_tool_icons.h"
 #include "platform/qt/qt_translations.h"
@@ -59,6 +60,7 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     QCoreApplication::setQuitLockEnabled(false);
     QApplication::setWindowIcon(QIcon(ProgramIcon(kIconSize)));
     UseToolIconTheme();
+    UseClearScrollBars();
     UseQtTranslations(CurrentLanguage());
 }
 

@@ -509,6 +509,9 @@ TEST_F(MapViewTest, ThePrinterGridHasHeavierLines) {
 TEST_F(MapViewTest, TheScreenGridFramesTheTableAndMarksEveryFifthLine) {
     Open();
     Draw();
+    // The grid alone: the full draw also draws it again under the marked headings.
+    auto dc = WindowDC();
+    view->DrawScreenGrid(*dc);
     std::vector<const DrawCall*> thick;
     int grey = 0;
     int fifth = 0;

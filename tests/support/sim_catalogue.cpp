@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/link/EngineRecords.h"
+#include "tests/support/sim_axes.h"
 #include "tests/support/unit_frame.h"
 
 namespace unitsim {
@@ -38,6 +39,11 @@ CatalogueUnit::CatalogueUnit(const BlockVariants& variants, const ExtVariants& e
         // Never 0, and different in every block and position.
         for (std::size_t i = oldSize; i < store.size(); ++i)
             store[i] = static_cast<std::uint8_t>(1 + (def.command * 7 + i * 13) % 255);
+    }
+    // The axes rise as a real unit's do.
+    for (auto& [command, store] : m_store) {
+        const std::vector<std::uint8_t> axes = UnitAxes(command);
+        std::copy_n(axes.begin(), std::min(axes.size(), store.size()), store.begin());
     }
 }
 

@@ -32,7 +32,8 @@ public:
 
     bool Has(UnitBlock block) const;
     // The block's data as the unit keeps them (the block's own length). Every
-    // block starts with a pattern of non-zero bytes of its own.
+    // block starts with a pattern of non-zero bytes of its own, but the map
+    // axes, which rise as a unit's do (UnitAxes).
     std::span<std::uint8_t> Data(UnitBlock block);
     void SetData(UnitBlock block, std::span<const std::uint8_t> data);
     // The 400 cells of the map whose first block this is.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/support/sim_axes.h"
 #include "tests/support/unit_frame.h"
 
 namespace unitsim {
@@ -17,6 +18,7 @@ constexpr std::size_t kFilterFrameBytes = 7;
 constexpr std::uint8_t kLabelCommand = 0xDD;
 constexpr std::uint8_t kFallbackLabelCommand = 0x69;
 constexpr std::uint8_t kSwitchLabelCommand = 0xEB;
+constexpr std::uint8_t kAxisCommands[] = {0x8A, 0x60, 0x61};
 
 std::vector<std::uint8_t> Characters(const std::string& text, std::size_t count) {
     std::vector<std::uint8_t> bytes(count, ' ');
@@ -63,25 +65,12 @@ std::optional<std::vector<std::uint8_t>> LabelReply(const ConnectReplies& replie
     return std::nullopt;
 }
 
-constexpr std::uint8_t kAxisCommands[] = {0x8A, 0x60, 0x61};
-constexpr int kAxisValues = 20;
-
-void PutWord(std::vector<std::uint8_t>& bytes, int value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
 }  // namespace
 
 void SetMapAxes(UnitSimulator& unit) {
-    std::vector<std::uint8_t> axes;
-    for (int k = 0; k < kAxisValues; ++k)
-        PutWord(axes, 10 + 10 * k);
-    for (int k = 0; k < kAxisValues; ++k)
-        PutWord(axes, 500 + 400 * k);
-    for (std::uint8_t command : kAxisCommands) {
+    for (const std::uint8_t command : kAxisCommands) {
         if (unit.Block(command) == nullptr)
-            unit.SetBlock(command, axes);
+            unit.SetBlock(command, UnitAxes(command));
     }
 }
 

@@ -38,8 +38,7 @@ struct ConnectReplies {
 void AddConnectResponders(UnitSimulator& unit, std::shared_ptr<ConnectReplies> replies);
 
 // Gives the unit the three map axis sets the connect sequence reads (0x8A,
-// 0x60, 0x61: 20 load values from 10 up, 20 rpm values from 500 up), where
-// it has none yet.
+// 0x60, 0x61: UnitAxes), where it has none yet.
 void SetMapAxes(UnitSimulator& unit);
 
 }  // namespace unitsim

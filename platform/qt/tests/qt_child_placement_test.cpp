@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/command.h"
 #include "platform/doc_template.h"
 #include "platform/document.h"
 #include "platform/main_frame.h"
@@ -51,6 +52,43 @@ TEST(QtChildPlacementTest, WindowIsMovedThenSizedIntoTheArea) {
         EXPECT_EQ(FitInside(c.proposed, c.area), c.expected) << c.what;
 }
 
+struct CascadeCase {
+    const char* what;
+    std::vector<QSize> sizes;
+    QRect area;
+    int step;
+    std::vector<QRect> expected;
+};
+
+const CascadeCase kCascadeCases[] = {
+    {"each keeps its size, a step down and right of the one before",
+     {{400, 300}, {500, 200}, {300, 300}},
+     {0, 0, 800, 600},
+     30,
+     {{0, 0, 400, 300}, {30, 30, 500, 200}, {60, 60, 300, 300}}},
+    {"one too big for the room left of its corner is cut to it",
+     {{800, 600}, {800, 600}},
+     {0, 0, 800, 600},
+     30,
+     {{0, 0, 800, 600}, {30, 30, 770, 570}}},
+    // At 120 only 80 of the 200 pixels would be left.
+    {"the row starts again before less than half the area is left",
+     {{50, 50}, {50, 50}, {50, 50}, {50, 50}, {50, 50}},
+     {0, 0, 200, 300},
+     30,
+     {{0, 0, 50, 50}, {30, 30, 50, 50}, {60, 60, 50, 50}, {90, 90, 50, 50}, {0, 0, 50, 50}}},
+    {"an area off the origin",
+     {{100, 80}, {100, 80}},
+     {10, 20, 400, 300},
+     25,
+     {{10, 20, 100, 80}, {35, 45, 100, 80}}},
+};
+
+TEST(QtChildPlacementTest, CascadeStepsWindowsDownTheAreaKeepingTheirSizes) {
+    for (const CascadeCase& c : kCascadeCases)
+        EXPECT_EQ(platform::qt::CascadePlaces(c.sizes, c.area, c.step), c.expected) << c.what;
+}
+
 class BlankView : public platform::View {
 public:
     void OnDraw(platform::Canvas&) override {}
@@ -86,6 +124,13 @@ private:
     platform::Splitter m_splitter;
 };
 
+// A window with nothing in it: what Cascade does to windows does not
+// depend on what they show.
+class EmptyFrame : public platform::MdiChildFrame {
+public:
+    bool OnCreateClient(platform::CreateContext&) override { return true; }
+};
+
 class PlainApp : public platform::Application {
 public:
     bool InitInstance() override {
@@ -97,6 +142,9 @@ public:
             129, [] { return std::make_unique<platform::Document>(); },
             [] { return std::make_unique<SplitFrame>(); },
             [] { return std::make_unique<BlankView>(); }));
+        AddDocTemplate(std::make_unique<platform::DocTemplate>(
+            129, [] { return std::make_unique<platform::Document>(); },
+            [] { return std::make_unique<EmptyFrame>(); }, nullptr));
         auto frame = std::make_unique<BarsFrame>();
         if (!frame->LoadFrame(128))
             return false;
@@ -199,3 +247,50 @@ TEST(QtChildPlacementTest, ASplitWindowOpensWideEnoughForItsPanes) {
 }
 
 }  // namespace
+
+// Cascade from the Window menu: every window keeps the size it was given (a
+// maximised one the size it had before), stands a step down and right of the
+// one below it and all of it shows; the active one stays active, on top.
+TEST(QtChildPlacementTest, CascadeKeepsEveryWindowsSize) {
+    TestToolkit();
+    PlainApp app;
+    ASSERT_TRUE(app.InitInstance());
+    auto* window = qobject_cast<QMainWindow*>(WidgetOf(app.GetMainWindow()));
+    ASSERT_NE(window, nullptr);
+    auto* area = window->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    app.GetMainWindow()->ShowWindow(platform::kShowNormal);
+    window->resize(1000, 760);
+
+    const std::vector<QSize> sizes = {{520, 300}, {610, 350}, {430, 260}, {560, 330}};
+    std::vector<QMdiSubWindow*> children;
+    AfterQueuedWork([&] {
+        for (const QSize& size : sizes) {
+            children.push_back(app.OpenChild(2));
+            ASSERT_NE(children.back(), nullptr);
+            children.back()->resize(size);
+        }
+        children[1]->showMaximized();
+        area->setActiveSubWindow(children.back());
+    });
+    ASSERT_EQ(children.size(), sizes.size());
+    AfterQueuedWork([&] { app.GetMainWindow()->ExecuteCommand(platform::cmd::kWindowCascade); });
+
+    const QRect viewport = area->viewport()->rect();
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        QMdiSubWindow* child = children[i];
+        EXPECT_FALSE(child->isMaximized()) << i;
+        EXPECT_EQ(child->size(), sizes[i]) << i;
+        EXPECT_TRUE(viewport.contains(child->geometry())) << i;
+        const qsizetype below = stacked.indexOf(child) - 1;
+        if (below >= 0) {
+            EXPECT_GT(child->x(), stacked[below]->x()) << i;
+            EXPECT_GT(child->y(), stacked[below]->y()) << i;
+        }
+    }
+    EXPECT_EQ(area->activeSubWindow(), children.back());
+    EXPECT_EQ(stacked.back(), children.back());
+    for (QMdiSubWindow* child : children)
+        child->close();
+}

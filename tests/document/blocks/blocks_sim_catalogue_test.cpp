@@ -87,6 +87,42 @@ TEST(CatalogueUnitTest, ACellWriteChangesItsCellOnly) {
     EXPECT_EQ(blocks->MapCells(UnitBlock::InjectionMapHi1), expected);
 }
 
+// The map axes of every unit rise as a real unit's: rpm (shown in tens, so
+// below 10000 in a three-digit heading) through a usual engine range, load
+// inside the 0-10000 display range of the load channel.
+TEST(CatalogueUnitTest, EveryUnitsMapAxesRiseThroughAUsualRange) {
+    for (int model = 0; model <= 10; ++model) {
+        for (int variant = 0; variant <= 1; ++variant) {
+            auto blocks = unitsim::CatalogueUnit::ForModel(model, variant, false);
+            if (!blocks)
+                continue;
+            unitsim::UnitSimulator unit;
+            blocks->Attach(unit);
+            const UnitCodes codes{blocks->Variants(), blocks->Ext(), model};
+            for (const UnitCommandDef& def : UnitCommandCatalogue()) {
+                if (def.command != 0x8A && def.command != 0x60 && def.command != 0x61)
+                    continue;
+                if (!def.readWhen.Holds(codes))
+                    continue;
+                SCOPED_TRACE(testing::Message() << model << "/" << variant << " command "
+                                                << static_cast<int>(def.command));
+                const Bytes reply = AnswerTo(unit, unitsim::MakeRequest(def.command));
+                ASSERT_EQ(reply.size(), 83u);
+                const auto word = [&](int i) { return reply[2 + 2 * i] | reply[3 + 2 * i] << 8; };
+                for (int k = 1; k < 20; ++k) {
+                    EXPECT_GT(word(k), word(k - 1)) << "load " << k;
+                    EXPECT_GT(word(20 + k), word(19 + k)) << "rpm " << k;
+                }
+                EXPECT_LE(word(20), 1000) << "idle";
+                EXPECT_GE(word(39), 6000);
+                EXPECT_LT(word(39), 10000);
+                EXPECT_GE(word(19), 5000);
+                EXPECT_LE(word(19), 10000);
+            }
+        }
+    }
+}
+
 // A block the unit does not have is left to the other answers.
 TEST(CatalogueUnitTest, BlocksTheUnitHasNotAreNotAnswered) {
     auto blocks = unitsim::CatalogueUnit::ForModel(0, 0, false);  // V30 -1, no 0x40

@@ -51,7 +51,7 @@ TEST_F(ConnectTest, ConnectRunsItsStepsInOrder) {
     EXPECT_EQ(doc.m_nAuxPollPhase, 0);
     EXPECT_EQ(doc.m_bSensorPolling, 0);
     EXPECT_EQ(doc.m_bDownloadDone, 1);
-    EXPECT_EQ(doc.m_axisA.awLoad[0], 10);
+    EXPECT_EQ(doc.m_axisA.awLoad[0], 500) << "the unit's first load value";
     EXPECT_EQ(toolkit.WaitCursorDepth(), 0);
 }
 

@@ -158,6 +158,9 @@ void SendCell(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route, int 
     const unitlink::Frame frame = unitlink::FrameOf(
         def.command,
         std::span<const std::uint8_t>(data).first(static_cast<std::size_t>(2 + def.dataBytes)));
+    // A run of its own: a unit that does not answer keeps the user waiting
+    // through the retries, under the progress dialog rather than a frozen window.
+    TransferRun run(doc);
     SendBuiltFrame(doc, frame, InCurrentLanguage(caller.texts.cellFailure));
 }
 

@@ -79,10 +79,15 @@ TEST_P(MapCellTest, GoesOutWithItsMapsCellCommand) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_P(MapCellTest, AnUnacknowledgedCellShowsItsMessage) {
+// The retries to a silent unit outlast half a second: the user waits under
+// the progress dialog, and one message names the cell's failure and its cause.
+TEST_P(MapCellTest, AnUnacknowledgedCellShowsItsMessageAfterTheProgressDialog) {
     deaf.insert(static_cast<std::uint8_t>(GetParam().command));
     (doc.*GetParam().send)(21);
-    EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().failure});
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(GetParam().failure) + "\n" +
+                                                   "ユニットからの応答がありません。"
+                                                   "接続を確認してください。"});
+    EXPECT_EQ(toolkit.ProgressDialogsOpened(), 1);
 }
 
 TEST_P(MapCellTest, NothingGoesOutWhileSendingIsInhibited) {

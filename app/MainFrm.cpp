@@ -15,11 +15,11 @@ namespace {
 const char kPlacementSection[] = "Settings";
 const char kPlacementEntry[] = "WindowPos";
 
+// The help commands have no row: there is no help to show, so the menus and
+// the context-help button offer them greyed.
 const platform::CommandEntry<CMainFrame> kCommands[] = {
     {cmdid::kToggleStandardBar, cmdid::kToggleSettingBar, &CMainFrame::OnToggleBar,
      &CMainFrame::OnUpdateToggleBar},
-    {platform::cmd::kHelpIndex, platform::cmd::kHelpIndex, &CMainFrame::OnHelpCommand, nullptr},
-    {platform::cmd::kContextHelp, platform::cmd::kDefaultHelp, &CMainFrame::OnHelpCommand, nullptr},
 };
 
 int OperatingMode() {
@@ -127,9 +127,6 @@ void CMainFrame::OnUpdateToggleBar(platform::CommandUi& ui) {
     ui.Enable(row->inMode[OperatingMode()]);
     ui.SetCheck(bar.IsCreated() && bar.IsVisible() ? 1 : 0);
 }
-
-// There is no help file to show; the commands stay as the menus offer them.
-void CMainFrame::OnHelpCommand(int) {}
 
 void CMainFrame::ShowIgnitionMapButtons(int kind) {
     if (OperatingMode() == ModeLogFile || !m_wndMapBar.IsCreated())

@@ -28,7 +28,6 @@ public:
     // Message-map handlers.
     void OnToggleBar(int id);
     void OnUpdateToggleBar(platform::CommandUi& ui);
-    void OnHelpCommand(int id);
 
     platform::StatusBar m_wndStatusBar;
     platform::ToolBar m_wndMapBar;

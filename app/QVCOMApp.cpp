@@ -7,11 +7,15 @@
 #include "app/StartModeDlg.h"
 #include "app/StartModes.h"
 #include "app/ViewCatalogue.h"
+#include "document/QVCOMDoc.h"
+#include "monitor/QVCOMView.h"
 #include "monitor/SettingCommands.h"
 #include "platform/command.h"
 #include "platform/files.h"
+#include "platform/print_job.h"
 #include "platform/resources.h"
 #include "platform/text.h"
+#include "printing/FmapPrintView.h"
 #include "resources/CommandIds.h"
 #include "resources/ShellTexts.h"
 #include "scales/ScaleCommand.h"
@@ -102,6 +106,13 @@ bool CQVCOMApp::OnCommand(int id) {
             return true;
         case platform::cmd::kFileNew:
             OnFileNew();
+            return true;
+        case platform::cmd::kFilePrintSetup:
+            // The setting mode prints the map view's pages, the others the
+            // monitor's; the page setup shows the orientation they print in.
+            platform::RunPageSetup(GetMainWindow(), m_nOperatingMode == ModeSettingFile
+                                                        ? CFmapPrintView::kPrintsLandscape
+                                                        : CQVCOMView::kPrintsLandscape);
             return true;
         default:
             return Application::OnCommand(id);

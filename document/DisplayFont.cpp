@@ -63,7 +63,9 @@ void CQVCOMDoc::SaveDisplayFont() {
 }
 
 void CQVCOMDoc::OnFontSetting(int) {
-    platform::FontChoice choice;
+    // The dialog opens on the views' font, so that OK alone keeps it.
+    platform::FontChoice choice{m_strFontFace,      m_nFontSize,           m_nFontWeight,
+                                m_bFontItalic != 0, m_bFontUnderline != 0, m_bFontStrikeOut != 0};
     if (!platform::ChooseFont(nullptr, choice))
         return;
     m_strFontFace = choice.face;

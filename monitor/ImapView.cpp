@@ -19,6 +19,7 @@
 #include "resources/MonitorTexts.h"
 
 using namespace channellist;
+using platform::Cp932Width;
 
 namespace {
 
@@ -107,8 +108,38 @@ void CImapView::OnDraw(platform::Canvas& canvas) {
     const int rows = DrawChannelList(canvas);
     DrawTraceLegend(canvas);
     canvas.SelectFont(previous);
-    // Down to the last row's text and a little more.
-    SetScrollSizes({0, (rows + 1) * RowHeight() + m_sizeCell.cy / 2});
+    // Down to the last row's text and a little more, and across to the end of
+    // the units: a pane narrower than that (the list's scroll bar takes room
+    // too) scrolls sideways to them instead of cutting them.
+    SetScrollSizes({ListWidth(), (rows + 1) * RowHeight() + m_sizeCell.cy / 2});
+}
+
+int CImapView::ListWidth() const {
+    const CQVCOMDoc* doc = GetDocument();
+    int longestName = LongestValueName();
+    int widestUnit = std::max(Cp932Width(InCurrentLanguage(monitortext::kListPressureUnit)),
+                              Cp932Width(InCurrentLanguage(monitortext::kListVacuumUnit)));
+    for (const ChannelDef& channel : doc->m_aChannel) {
+        if (IsListed(channel, doc->m_wExtraItems))
+            widestUnit = std::max(widestUnit, Cp932Width(channel.m_strUnit));
+    }
+    if (doc->m_wExtInput == 1) {
+        for (int k = 0; k < kAnalogInputs; ++k) {
+            longestName = std::max(longestName, Cp932Width(AnalogRowText(*doc, k)));
+            widestUnit = std::max(widestUnit, Cp932Width(SensorUnit(*doc, k)));
+        }
+    }
+    return (longestName + 11 + widestUnit + 1) * m_sizeCell.cx / 2;
+}
+
+int CImapView::LongestValueName() const {
+    const CQVCOMDoc* doc = GetDocument();
+    int longest = 0;
+    for (const ChannelDef& channel : doc->m_aChannel) {
+        if (IsListed(channel, doc->m_wExtraItems))
+            longest = std::max(longest, Cp932Width(channel.m_astrName[3]));
+    }
+    return longest;
 }
 
 int CImapView::DrawChannelList(platform::Canvas& canvas) {
@@ -191,11 +222,7 @@ void CImapView::DrawValues(platform::Canvas& canvas, int sample) {
     const int r = RowHeight();
     canvas.TextOut(5 * cx, 3, SampleTimeText(doc->m_strSampling, sample));
 
-    int longest = 0;
-    for (const ChannelDef& channel : doc->m_aChannel) {
-        if (IsListed(channel, doc->m_wExtraItems))
-            longest = std::max(longest, platform::Cp932Width(channel.m_astrName[3]));
-    }
+    const int longest = LongestValueName();
     const int valueX = (longest + 5) * cx / 2;
     const int unitX = (longest + 11) * cx / 2;
     // A channel's value stands on the row of its index, listed or not.

@@ -36,6 +36,11 @@ public:
     // Selects the display font and measures the cell in it; returns the font it replaced.
     platform::Font SelectDisplayFont(platform::Canvas& canvas);
     int RowHeight() const;
+    // The longest name 4 in CP932 bytes among the listed channels (all 40),
+    // which places the value column; the list's width in pixels, to the end
+    // of its widest unit text.
+    int LongestValueName() const;
+    int ListWidth() const;
 
     platform::Size m_sizeCell;  // the character cell of the last measurement
 };

@@ -50,14 +50,15 @@ void CQVCOMView::OnMonitorPrint(int) {
     // Printing from the preview keeps the pens chosen for it.
     if (m_bPrintPreview == 0)
         ChoosePrintPens();
-    platform::PrintView(*this);
+    platform::PrintView(*this, kPrintsLandscape);
 }
 
 void CQVCOMView::OnMonitorPrintPreview(int) {
     ChoosePrintPens();
     m_bPrintPreview = 1;
     // The preview's Print button prints while the preview flag still says so.
-    if (platform::RunPrintPreview(GetParentFrame(), platform::ViewPrintJob(*this)) ==
+    if (platform::RunPrintPreview(GetParentFrame(),
+                                  platform::ViewPrintJob(*this, kPrintsLandscape)) ==
         platform::PreviewEnd::Print)
         OnMonitorPrint();
     m_bPrintPreview = 0;

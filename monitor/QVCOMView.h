@@ -31,6 +31,9 @@ public:
     CQVCOMView();
     ~CQVCOMView() override;
 
+    // The printed graph and value table are laid out for upright paper.
+    static constexpr bool kPrintsLandscape = false;
+
     CQVCOMDoc* GetDocument() const;
     int OperatingMode() const;
 

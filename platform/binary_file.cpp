@@ -1,7 +1,9 @@
 #include "platform/binary_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <cerrno>
 
 namespace platform {
@@ -12,7 +14,9 @@ BinaryFile::~BinaryFile() {
 
 bool BinaryFile::Open(const std::string& path, Access access) {
     Close();
-    int flags = O_CLOEXEC;
+    // Non-blocking, so that a FIFO or a device by the name cannot hold the
+    // program in open(); only a regular file is then kept.
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     switch (access) {
         case Access::Read:
             flags |= O_RDONLY;
@@ -28,7 +32,15 @@ bool BinaryFile::Open(const std::string& path, Access access) {
     do {
         m_fd = ::open(path.c_str(), flags);
     } while (m_fd < 0 && errno == EINTR);
-    return m_fd >= 0;
+    if (m_fd < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        Close();
+        return false;
+    }
+    return true;
 }
 
 void BinaryFile::Close() {

@@ -18,7 +18,8 @@ public:
     BinaryFile(const BinaryFile&) = delete;
     BinaryFile& operator=(const BinaryFile&) = delete;
 
-    // False when the file does not exist or cannot be opened so.
+    // False when the file does not exist, is no regular file (a FIFO, a
+    // device, a directory) or cannot be opened so.
     bool Open(const std::string& path, Access access);
     void Close();
     bool IsOpen() const { return m_fd >= 0; }

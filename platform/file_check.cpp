@@ -6,13 +6,14 @@
 
 namespace platform {
 
-// A directory opens for reading on Linux but is no file the program can read.
+// A directory opens for reading on Linux but is no file the program can read;
+// the open does not wait, so that a FIFO by the name cannot hold the program.
 bool FileIsReadable(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info {};
-    bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
     return regular;
 }

@@ -110,7 +110,10 @@ void MdiFrame::DestroyChild(MdiChildFrame* child) {
 
 void MdiFrame::UpdateFrameTitle() {
     Document* document = m_activeChild ? m_activeChild->GetActiveDocument() : nullptr;
-    SetWindowText(document ? m_baseTitle + " - " + document->GetTitle() : m_baseTitle);
+    // A document without a name yet (online before the unit has told its
+    // engine code) adds nothing, not even the dash.
+    const bool named = document && !document->GetTitle().empty();
+    SetWindowText(named ? m_baseTitle + " - " + document->GetTitle() : m_baseTitle);
 }
 
 int MdiFrame::CurrentMenuId() const {

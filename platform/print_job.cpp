@@ -58,8 +58,8 @@ PreviewEnd RunPrintPreview(Window* owner, const PrintJob& job) {
     return CurrentToolkit().RunPrintPreview(owner, job.documentName, info, DrawerFor(job));
 }
 
-void RunPageSetup(Window* owner) {
-    CurrentToolkit().RunPageSetup(owner);
+void RunPageSetup(Window* owner, bool landscape) {
+    CurrentToolkit().RunPageSetup(owner, landscape);
 }
 
 PrintJob ViewPrintJob(View& view, bool landscape) {

@@ -52,9 +52,11 @@ bool RunPrintJob(Window* owner, const PrintJob& job);
 // the user pressed the window's Print button (the window is closed by then).
 PreviewEnd RunPrintPreview(Window* owner, const PrintJob& job);
 
-// The page setup dialog (Print Setup): the paper and orientation chosen
-// there hold for the rest of the session's print runs and previews.
-void RunPageSetup(Window* owner);
+// The page setup dialog (Print Setup), showing the orientation the pages
+// print in, which it does not let the user change: the paper chosen there
+// holds for the rest of the session's print runs and previews, each printed
+// in the orientation its pages are laid out for.
+void RunPageSetup(Window* owner, bool landscape = false);
 
 // The job of a view: its OnPreparePrinting and OnPrint.
 PrintJob ViewPrintJob(View& view, bool landscape = false);

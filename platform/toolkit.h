@@ -156,9 +156,13 @@ public:
         (void)drawPage;
         return PreviewEnd::Closed;
     }
-    // The system's page setup dialog: the paper and orientation chosen there
-    // hold for the session's later print runs and previews.
-    virtual void RunPageSetup(Window* owner) { (void)owner; }
+    // The system's page setup dialog on the orientation the pages print in,
+    // which stays: the paper chosen there holds for the session's later
+    // print runs and previews.
+    virtual void RunPageSetup(Window* owner, bool landscape) {
+        (void)owner;
+        (void)landscape;
+    }
 
     // A popup menu tracked at a screen point: the command chosen, 0 when the
     // menu was dismissed. The command is the caller's to route.

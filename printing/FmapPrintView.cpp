@@ -33,21 +33,17 @@ void CFmapPrintView::SelectPrintItems() {
         m_nPrintPageCount = SelectPrintPages(*routine, *this, m_aPrintJob);
 }
 
-// The pages are laid out for landscape paper: a table is 44 cells wide on
-// a page of 35 lines.
-constexpr bool kLandscape = true;
-
 // A Print that the preview's own Print button sends arrives after the
 // preview has returned, so the selection shows again.
 void CFmapPrintView::OnFilePrint() {
     if (m_bPrintPreview == 0)
         SelectPrintItems();
-    platform::PrintView(*this, kLandscape);
+    platform::PrintView(*this, kPrintsLandscape);
 }
 
 void CFmapPrintView::OnFilePrintPreview() {
     SelectPrintItems();
     m_bPrintPreview = 1;
-    platform::PrintPreviewView(*this, kLandscape);
+    platform::PrintPreviewView(*this, kPrintsLandscape);
     m_bPrintPreview = 0;
 }

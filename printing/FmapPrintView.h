@@ -12,6 +12,10 @@
 // job a page (printing/PagePrint.cpp draws them).
 class CFmapPrintView : public CFmapView, public PrintSelectionFlags {
 public:
+    // The pages are laid out for landscape paper: a table is 44 cells wide on
+    // a page of 35 lines.
+    static constexpr bool kPrintsLandscape = true;
+
     bool OnCommand(int id) override;
     bool HasCommandHandler(int id) const override;
     void OnPrint(platform::Canvas& dc, platform::PrintInfo& info) override;

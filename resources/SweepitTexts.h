@@ -88,6 +88,12 @@ inline constexpr LocalText kNoRoot{
     "Windows マシンとして使うフォルダを指定して起動してください。\r\n%s",
     "Start Sweepit with the folder that stands for the Windows machine.\r\n%s"};
 
+// The machine folder's own files cannot be used (%s: which and why, as the
+// platform tells it): a link, or a registry or settings file it cannot read.
+inline constexpr LocalText kMachineUnusable{
+    "Windows マシンのフォルダが使えません。\r\n%s",
+    "The folder of the Windows machine cannot be used.\r\n%s"};
+
 // What this system does instead of restarting Windows or running the disk's
 // setup program (%s: the program's path).
 inline constexpr LocalText kRestartRecorded{

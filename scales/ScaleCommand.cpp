@@ -60,7 +60,13 @@ void SaveScales(CQVCOMDoc& doc) {
 
 int EditScale(CQVCOMDoc& doc, const scaleform::ScaleForm& form) {
     CMonitorScaleDlg dialog(form);
+    const auto maxWords = doc.m_awScaleMax;
+    const auto minWords = doc.m_awScaleMin;
     BuildScaleTexts(doc);
+    // Scales beyond their channels' limits were repaired for the dialog and
+    // stay so whatever it ends with: the graphs show them while it is open.
+    if (doc.m_awScaleMax != maxWords || doc.m_awScaleMin != minWords)
+        doc.UpdateAllViews(nullptr, 0);
     for (std::size_t r = 0; r < form.rows.size(); ++r) {
         const scaleform::ScaleRow& row = form.rows[r];
         if (form.labelsFromChannels)

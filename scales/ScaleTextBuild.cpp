@@ -35,22 +35,28 @@ void BuildLinear(const ChannelDef& channel, WordPair words, TextPair texts) {
     float vMax = static_cast<float>(ScaleWordToValue(channel, words.max, m, s));
     float vMin = static_cast<float>(ScaleWordToValue(channel, words.min, m, s));
     const bool whole = channel.m_nDecimals == 0;
-    const double limit = whole ? ScaleMaxLimit(channel) : channel.m_dMaximum;
+    // In single precision, as the values are held.
+    const auto limit = static_cast<float>(whole ? ScaleMaxLimit(channel) : channel.m_dMaximum);
     const auto minimum = static_cast<float>(channel.m_dMinimum);
     // One step of the last decimal; none below it for two or more decimals.
     const int span = kLeastSpan / static_cast<int>(m);
     if (vMax > limit)
-        vMax = static_cast<float>(limit);
+        vMax = limit;
     if (vMin < minimum)
         vMin = minimum;
     if (vMin + span > vMax) {
         vMin = minimum;
         if (vMin + span > vMax)
-            vMax = static_cast<float>(limit);
+            vMax = limit;
     }
     // Within the channel's limits every word fits; the low 16 bits are kept anyway.
     words.max = static_cast<std::uint16_t>(ScaleValueToWord(channel, vMax, m, s));
     words.min = static_cast<std::uint16_t>(ScaleValueToWord(channel, vMin, m, s));
+    // A value that single precision cannot hold lands a unit low in its word
+    // (the maximum 6.553 of a pressure channel becomes 6552): the texts show
+    // what the words hold, so that OK without a change keeps the scale shown.
+    vMax = static_cast<float>(ScaleWordToValue(channel, words.max, m, s));
+    vMin = static_cast<float>(ScaleWordToValue(channel, words.min, m, s));
     if (whole) {
         texts.max = platform::Format("%d", static_cast<int>(vMax));
         texts.min = platform::Format("%d", static_cast<int>(vMin));

@@ -62,8 +62,11 @@ Words ParseLinear(const ChannelDef& channel, const std::string& maxText,
         ScaleValueToWord(channel, static_cast<float>(channel.m_dMinimum), m, s));
     const std::optional<float> vMax = ReadValue(maxText);
     const std::optional<float> vMin = ReadValue(minText);
-    const bool maxInLimit = vMax && *vMax <= ScaleMaxLimit(channel);
-    const bool minInLimit = vMin && *vMin >= channel.m_dMinimum;
+    // A typed value is held in single precision, and so are the limits it is
+    // held against: the channel's own maximum (100.9, held as 100.90000153)
+    // is then taken as typed instead of refused.
+    const bool maxInLimit = vMax && *vMax <= static_cast<float>(ScaleMaxLimit(channel));
+    const bool minInLimit = vMin && *vMin >= static_cast<float>(channel.m_dMinimum);
     const std::uint16_t maxWord = Checked(maxInLimit ? toWord(*vMax) : std::nullopt, maxFallback,
                                           name, scaletext::kMaxInvalid);
     const std::uint16_t minWord = Checked(minInLimit ? toWord(*vMin) : std::nullopt, minFallback,

@@ -67,6 +67,10 @@ int RunSweepit(const std::vector<std::string>& arguments) {
             platform::RegistryFile::Open((machineRoot->Root() / "registry.txt").string(), error);
     if (!registry) {
         std::cerr << "sweepit: " << error << "\n";
+        platform::MessageBox(
+            nullptr,
+            platform::Format(InCurrentLanguage(sweepittext::kMachineUnusable), error.c_str()),
+            InCurrentLanguage(sweepittext::kCaption), platform::mb::kOk | platform::mb::kIconStop);
         return 2;
     }
     platform::RootedSystem system(*machineRoot);

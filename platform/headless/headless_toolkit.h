@@ -167,6 +167,9 @@ public:
     int PendingPrintScripts() const {
         return static_cast<int>(m_printScripts.size() + m_previewScripts.size());
     }
+    // The page setups the program opened: for each, whether it asked for
+    // landscape paper.
+    const std::vector<bool>& PageSetups() const { return m_pageSetups; }
     // The printable area of the printer's page, the canvas of each page
     // (default 4800 × 6600); the same whatever the paper's orientation.
     void SetPrintableArea(Size printable) { m_printable = printable; }
@@ -248,6 +251,7 @@ public:
                                                  const std::string& cancelText) override;
     bool RunPrint(Window* owner, const std::string& documentName, PrintInfo& info,
                   const PageDrawer& drawPage) override;
+    void RunPageSetup(Window*, bool landscape) override { m_pageSetups.push_back(landscape); }
     PreviewEnd RunPrintPreview(Window* owner, const std::string& documentName, PrintInfo& info,
                                const PageDrawer& drawPage) override;
 
@@ -285,6 +289,7 @@ private:
     std::deque<PrintDialogScript> m_printScripts;
     std::deque<PrintPreviewScript> m_previewScripts;
     std::vector<PrintRun> m_printRuns;
+    std::vector<bool> m_pageSetups;
     Size m_printable{4800, 6600};
     std::deque<std::function<void()>> m_tasks;
     int m_cancelProgressAt = 0;

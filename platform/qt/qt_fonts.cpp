@@ -20,10 +20,14 @@ const QString kJapaneseSans = QStringLiteral("IPAPGothic");
 // A height of 0 asks for the default font: a 16-pixel cell.
 constexpr int kDefaultCellHeight = 16;
 
-// The program's own face names and the installed families standing for them.
+// The program's own face names and the one installed family standing for
+// each (scripts/setup installs them), named outright: left to the system's
+// substitution, a face would come out in whatever similar font happens to be
+// installed, with other heights and widths than the layouts were made for.
 // The views lay values out in half-width cells of the "あ" cell; IPAPGothic's
 // digits are wider than that (three digits overrun a cell), IPAGothic's are
 // exactly half, so the digits of the program's faces fit their cells.
+// Liberation Sans and Serif are made to the widths of Arial and Times New Roman.
 const std::map<std::string, QStringList>& MappedFaces() {
     static const std::map<std::string, QStringList> kFaces = {
         {"ＭＳ Ｐゴシック", {"IPAGothic"}},
@@ -31,8 +35,8 @@ const std::map<std::string, QStringList>& MappedFaces() {
         {"ＭＳ Ｐ明朝", {"IPAPMincho"}},
         {"ＭＳ 明朝", {"IPAMincho"}},
         {"System", {"IPAGothic"}},
-        {"Arial", {"Liberation Sans", "DejaVu Sans"}},
-        {"Times New Roman", {"Liberation Serif", "Nimbus Roman", "DejaVu Serif"}},
+        {"Arial", {"Liberation Sans"}},
+        {"Times New Roman", {"Liberation Serif"}},
     };
     return kFaces;
 }

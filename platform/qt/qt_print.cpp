@@ -57,21 +57,34 @@ bool PaintPages(QPrinter& printer, PrintInfo& info, const PageDrawer& drawPage) 
     return painter.end();
 }
 
+namespace {
+
+QPageLayout::Orientation OrientationOf(bool landscape) {
+    return landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+}  // namespace
+
 void SetUpPrinter(QPrinter& printer, const std::string& documentName, const PrintInfo& info,
                   const PageSetup& pageSetup) {
     printer.setDocName(ToQString(documentName));
     if (pageSetup)
         printer.setPageLayout(*pageSetup);
-    else
-        printer.setPageOrientation(info.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The pages are laid out for one orientation; printed in another they
+    // would be cut or shrunk.
+    printer.setPageOrientation(OrientationOf(info.landscape));
 }
 
-bool RunQtPageSetup(QWidget* parent, PageSetup& pageSetup,
+bool RunQtPageSetup(QWidget* parent, PageSetup& pageSetup, bool landscape,
                     const std::function<bool(QPageSetupDialog&)>& script) {
     QPrinter printer(QPrinter::HighResolution);
     if (pageSetup)
         printer.setPageLayout(*pageSetup);
+    printer.setPageOrientation(OrientationOf(landscape));
     QPageSetupDialog dialog(&printer, parent);
+    // The orientation is shown as the pages print, and left so.
+    if (auto* portrait = dialog.findChild<QWidget*>(kPortraitButton))
+        portrait->parentWidget()->setEnabled(false);
     const bool accepted = script ? script(dialog) : dialog.exec() == QDialog::Accepted;
     if (accepted)
         pageSetup = printer.pageLayout();

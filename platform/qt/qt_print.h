@@ -45,14 +45,20 @@ Rect PrintableRect(QPrinter& printer);
 // The paper and orientation chosen in the page setup dialog, if any.
 using PageSetup = std::optional<QPageLayout>;
 
-// A printer for the run: its name, and its paper and orientation: those of
-// the page setup when one was chosen, else the run's orientation.
+// A printer for the run: its name, the paper of the page setup when one was
+// chosen, and always the run's orientation.
 void SetUpPrinter(QPrinter& printer, const std::string& documentName, const PrintInfo& info,
                   const PageSetup& pageSetup);
 
-// The page setup dialog on the current choice; true with the new one when
-// the user accepted it. script, when set, stands in for the user.
-bool RunQtPageSetup(QWidget* parent, PageSetup& pageSetup,
+// The object names of the page setup dialog's orientation buttons, which
+// stand together in its orientation box.
+inline constexpr char kPortraitButton[] = "portrait";
+inline constexpr char kLandscapeButton[] = "landscape";
+
+// The page setup dialog on the current choice of paper, in the orientation
+// the pages print in, which the user cannot change there; true with the new
+// choice when the user accepted it. script, when set, stands in for the user.
+bool RunQtPageSetup(QWidget* parent, PageSetup& pageSetup, bool landscape,
                     const std::function<bool(QPageSetupDialog&)>& script);
 
 // Draws info.fromPage to info.toPage on the printer, one sheet each; false

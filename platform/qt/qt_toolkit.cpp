@@ -194,9 +194,9 @@ void QtToolkit::ForgetPageSetup() {
     m_pageSetup.reset();
 }
 
-void QtToolkit::RunPageSetup(Window* owner) {
+void QtToolkit::RunPageSetup(Window* owner, bool landscape) {
     const ModalCursor cursor(m_waitDepth > 0);
-    RunQtPageSetup(ModalParentFor(owner), m_pageSetup, m_pageSetupScript);
+    RunQtPageSetup(ModalParentFor(owner), m_pageSetup, landscape, m_pageSetupScript);
 }
 
 bool QtToolkit::IsKeyHeld(int key) const {

@@ -88,7 +88,7 @@ public:
                   const PageDrawer& drawPage) override;
     PreviewEnd RunPrintPreview(Window* owner, const std::string& documentName, PrintInfo& info,
                                const PageDrawer& drawPage) override;
-    void RunPageSetup(Window* owner) override;
+    void RunPageSetup(Window* owner, bool landscape) override;
 
 private:
     // Modal windows show the normal pointer over a wait cursor.

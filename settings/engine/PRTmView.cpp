@@ -20,6 +20,7 @@ namespace {
 constexpr int kTimingVariantSlot = 12;  // m_aVariant index
 constexpr int kViewBufSlot = 4;         // m_aViewBufLoaded slot
 constexpr platform::Size kScrollCells{45, 30};
+constexpr int kAngleLabelQ = 20;  // left of a three-digit angle label, in quarter cells
 
 }  // namespace
 
@@ -100,8 +101,13 @@ void CPRTmView::DrawTimingPage(PageCanvas& pc) {
     m_nGraphScale =
         TimingAngleScale(*std::max_element(m_awGraphAngle.begin(), m_awGraphAngle.end()));
     const GraphGeometry g{{w, h}, m_nGraphScale};
-    for (int k = 0; k <= 4; ++k)
-        DrawScaleLabel(pc, 20, ScaleLabelY(g, k), platform::Format("%3d", m_nGraphScale / 5 * k));
+    for (int k = 0; k <= 4; ++k) {
+        const std::string label = platform::Format("%3d", m_nGraphScale / 5 * k);
+        // Angles from a settings file can run the axis to 65535: a longer
+        // label starts half a cell earlier a digit, ending where three end.
+        const int extra = std::max(0, static_cast<int>(label.size()) - 3);
+        DrawScaleLabel(pc, kAngleLabelQ - 2 * extra, ScaleLabelY(g, k), label);
+    }
     const auto x = [w](int rev) { return static_cast<int>(7 * w + rev * 0.048F * w); };
     Curve curve;
     curve.line.push_back({static_cast<int>(7 * w + 12.24F * w), g.Level(m_awGraphAngle[0])});

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "app/RunQvcom.h"
 #include "platform/application.h"
 #include "platform/files.h"
@@ -23,6 +25,12 @@ const MissingOptionFile kMissingOptionFiles[] = {
      [](const std::filesystem::path& dir) {
          std::filesystem::remove(dir / "qv.ini");
          std::filesystem::create_directory(dir / "qv.ini");
+     }},
+    // Nor is a FIFO, which must not hold the start waiting for a writer.
+    {"Fifo",
+     [](const std::filesystem::path& dir) {
+         std::filesystem::remove(dir / "qv.ini");
+         ASSERT_EQ(::mkfifo((dir / "qv.ini").c_str(), 0600), 0);
      }},
 };
 

@@ -40,6 +40,20 @@ TEST_P(MainFrameBarsTest, BarsAndTogglesOfTheMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, MainFrameBarsTest, ::testing::ValuesIn(kBarCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// There is no help to show: Help Topics, the context-help button and F1,
+// Shift+F1 are greyed in every mode, with a document and without.
+TEST_P(MainFrameBarsTest, HelpCommandsAreGreyed) {
+    Start(GetParam().button);
+    const int kHelpCommands[] = {57667, 57669, 57670, 57671};
+    for (const bool withDocument : {true, false}) {
+        if (!withDocument && ActiveDocument())
+            ActiveDocument()->OnCloseDocument();
+        for (const int command : kHelpCommands)
+            EXPECT_FALSE(Frame().QueryCommand(command).Enabled()) << command << withDocument;
+    }
+    EXPECT_TRUE(Frame().QueryCommand(57664).Enabled()) << "the About box stays";
+}
+
 TEST_F(ShellTest, BarsCarryTheirCaptionsAndButtons) {
     Start(kOnlineButton);
     EXPECT_EQ(Frame().m_wndStandardBar.Caption(), "標準");
@@ -102,16 +116,6 @@ TEST_F(ShellTest, IgnitionButtonsAreLeftAloneInLogFileMode) {
     Frame().ShowIgnitionMapButtons(80);
     EXPECT_FALSE(Frame().m_wndMapBar.IsCreated());
     EXPECT_EQ(Frame().ToolBars().size(), 2u);
-}
-
-TEST_F(ShellTest, HelpCommandsAreOfferedAndDoNothing) {
-    Start(kLogFileButton);
-    for (int command : {57667, 57669, 57670, 57671}) {
-        EXPECT_TRUE(Frame().QueryCommand(command).Enabled()) << command;
-        EXPECT_TRUE(Frame().ExecuteCommand(command)) << command;
-    }
-    EXPECT_TRUE(toolkit.MessageBoxes().empty());
-    EXPECT_TRUE(toolkit.DialogIds() == (std::vector<int>{137}));
 }
 
 }  // namespace

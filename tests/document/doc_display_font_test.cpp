@@ -17,11 +17,11 @@ public:
     std::optional<platform::FontChoice> answer;  // none: the user cancels
     std::set<std::string> installed = {"Arial", "ＭＳ Ｐゴシック", "IPAGothic"};
     int dialogs = 0;
-    std::string preselected;
+    platform::FontChoice preselected;
 
     bool ChooseFont(platform::Window*, platform::FontChoice& choice) override {
         ++dialogs;
-        preselected = choice.face;
+        preselected = choice;
         if (!answer)
             return false;
         choice = *answer;
@@ -107,7 +107,6 @@ TEST_F(DisplayFontTest, ChosenFontBecomesTheDisplayFontAndIsStored) {
 
     ASSERT_TRUE(doc->OnCommand(32796));
     EXPECT_EQ(toolkit.dialogs, 1);
-    EXPECT_EQ(toolkit.preselected, "");
     EXPECT_EQ(doc->m_strFontFace, "IPAGothic");
     EXPECT_EQ(doc->m_nFontSize, 105);
     EXPECT_EQ(doc->m_nFontWeight, 700);
@@ -120,6 +119,25 @@ TEST_F(DisplayFontTest, ChosenFontBecomesTheDisplayFontAndIsStored) {
     PutBytes(expected, 0, TextBytes("IPAGothic"));
     Put16(expected, 50, 105);
     EXPECT_EQ(ReadOptionFile(), expected);
+}
+
+// The dialog opens on the font the views draw with, not on whatever face
+// the system lists first.
+TEST_F(DisplayFontTest, TheDialogOpensOnTheViewsFont) {
+    doc->m_strFontFace = "ＭＳ Ｐゴシック";
+    doc->m_nFontSize = 105;
+    doc->m_nFontWeight = 200;
+    doc->m_bFontItalic = 1;
+    doc->m_bFontUnderline = 0;
+    doc->m_bFontStrikeOut = 1;
+    doc->OnCommand(32796);
+    ASSERT_EQ(toolkit.dialogs, 1);
+    EXPECT_EQ(toolkit.preselected.face, "ＭＳ Ｐゴシック");
+    EXPECT_EQ(toolkit.preselected.sizeTenths, 105);
+    EXPECT_EQ(toolkit.preselected.weight, 200);
+    EXPECT_TRUE(toolkit.preselected.italic);
+    EXPECT_FALSE(toolkit.preselected.underline);
+    EXPECT_TRUE(toolkit.preselected.strikeOut);
 }
 
 TEST_F(DisplayFontTest, LongFaceIsStoredAsItsFirstNineteenCharacters) {

@@ -5,6 +5,7 @@
 #include "document/channels/AnalogSensorTypes.h"
 #include "monitor/ChannelListRows.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
 #include "tests/monitor/graph_fixture.h"
 
 namespace {
@@ -93,6 +94,31 @@ TEST_F(ChannelListTest, ALongListScrollsToItsLastRow) {
             top = std::min(top, call->points.front().y);
     }
     EXPECT_EQ(top, kRow - 10 * kRow) << "the first row's value stands ten rows up";
+}
+
+// Model 10's long names put its units beyond a narrow pane (beyond the
+// 200-pixel one in a 16-pixel cell): the list reaches across to the end of
+// every text it draws (a half-width character half a cell wide), so that
+// the pane scrolls sideways to them.
+TEST_F(ChannelListTest, TheListReachesAcrossToItsUnits) {
+    UseModel(10);
+    doc->m_wExtraItems = 1;
+    doc->m_wExtInput = 1;
+    doc->m_anAnalogSensor = {2, 2, 2, 2};  // boost inputs: their units stand beside the values
+    Open();
+    platform::headless::HeadlessToolkit::PeerOf(*list).SetClientSize({150, 300});
+    DrawList();
+    doc->m_astrValue.fill("12345.6");
+    doc->m_astrAnalogValue.fill(" -700");
+    list->DrawSampleValues(0);
+    int right = 0;
+    for (const DrawCall* call : CallsOf(ListSurface(), DrawKind::Text))
+        right =
+            std::max(right, call->points.front().x + platform::Cp932Width(call->text) * kCx / 2);
+    ASSERT_GT(right, 150);
+    auto* scrolling = dynamic_cast<platform::ScrollView*>(list.get());
+    ASSERT_NE(scrolling, nullptr);
+    EXPECT_GE(scrolling->GetTotalSize().cx, right) << "the units are cut";
 }
 
 TEST_F(ChannelListTest, FlaggedChannelsHaveNoValueWithoutTheExtraItems) {

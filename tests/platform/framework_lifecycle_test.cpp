@@ -16,6 +16,17 @@ TEST_F(LifecycleTest, NewDocumentComesUpInAnActiveFrameWithItsViewUpdated) {
     EXPECT_EQ(mainFrame->GetWindowText(), "QV-ORX - Monitor Mode1");
 }
 
+// A document without a name (online before the unit is identified) leaves
+// the main window's title as it is, without a dangling dash.
+TEST_F(LifecycleTest, AnUnnamedDocumentAddsNothingToTheMainTitle) {
+    TestDocument* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    document->SetTitle("");
+    EXPECT_EQ(mainFrame->GetWindowText(), "QV-ORX");
+    document->SetTitle("T00-0");
+    EXPECT_EQ(mainFrame->GetWindowText(), "QV-ORX - T00-0");
+}
+
 // The Window menu lists the children; choosing one activates it.
 TEST_F(LifecycleTest, WindowMenuListsTheChildrenAndActivatesTheChosenOne) {
     NewDocument();

@@ -1,6 +1,7 @@
 // The Scale command: which dialog it opens, when it is enabled, and what it
 // keeps in the option file.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,9 +48,11 @@ TEST_P(ScaleDispatchTest, TheUnitChoosesTheDialog) {
     EXPECT_TRUE(doc->OnCommand(cmdid::kScale));
     EXPECT_EQ(toolkit.DialogIds(), c.dialog ? std::vector<int>{c.dialog} : std::vector<int>{});
     EXPECT_EQ(doc->m_afAnalogMax[0], c.dialog != 0 && c.extInput == 1 ? 20.0f : 6000.0f);
-    // Cancel, or no dialog at all: nothing saved, nothing redrawn.
+    // Cancel, or no dialog at all: nothing saved; without a dialog nothing
+    // redrawn either (what a dialog's opening repairs is redrawn, below).
     EXPECT_EQ(ReadOptionFile(), PatternBytes(kOptionFileSize));
-    EXPECT_TRUE(view.hints.empty());
+    if (c.dialog == 0)
+        EXPECT_TRUE(view.hints.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScaleDispatchTest, ::testing::ValuesIn(kDispatchCases),
@@ -70,6 +73,44 @@ TEST_F(ScaleTest, AnalogRangesBeyondFiveThousandAreRepairedBeforeTheDialog) {
     EXPECT_EQ(doc->m_afAnalogMax, (std::array<float, 4>{20.0f, 5000.0f, 2.5f, 900.0f}));
     EXPECT_EQ(doc->m_afAnalogMin, (std::array<float, 4>{8.0f, -5000.0f, 0.0f, 300.0f}));
     EXPECT_EQ(ReadOptionFile(), PatternBytes(kOptionFileSize));
+}
+
+// A model-3 log whose intake pressure scale (three decimals, channel maximum
+// 6.553) runs to 19.936: the opening cuts it to the channel's maximum, word
+// 6552 (6.553 in single precision × 1000), and the graphs redraw with it
+// before the dialog shows it; OK without a change then keeps it, and so
+// does Cancel.
+TEST_F(ScaleTest, AScaleBeyondItsChannelIsCutWhenTheDialogOpensAndOkKeepsIt) {
+    for (const int answer : {platform::kIdOk, platform::kIdCancel}) {
+        WriteOptionFile(PatternBytes(kOptionFileSize));
+        UseUnit(3);
+        doc->m_awScaleMax[1] = 19936;
+        doc->m_awScaleMin[1] = 379;
+        view.hints.clear();
+        const scaleform::ScaleForm* form = scales::SelectScaleForm(*doc);
+        ASSERT_NE(form, nullptr);
+        const auto row = std::find_if(form->rows.begin(), form->rows.end(),
+                                      [](const scaleform::ScaleRow& r) { return r.channel == 1; });
+        ASSERT_NE(row, form->rows.end());
+        toolkit.ExpectDialog(form->templateId, [&](platform::Dialog& dialog) {
+            EXPECT_EQ(view.hints, std::vector<long>{0}) << "redrawn before it shows";
+            EXPECT_EQ(dialog.GetItemText(row->maxId), "6.552");
+            EXPECT_EQ(dialog.GetItemText(row->minId), "0.379");
+            dialog.OnControl(answer, platform::notify::kClicked);
+            return answer;
+        });
+        scales::OnScaleSetting(*doc);
+        EXPECT_EQ(doc->m_awScaleMax[1], 6552) << answer;
+        EXPECT_EQ(doc->m_awScaleMin[1], 379) << answer;
+        EXPECT_EQ(view.hints.size(), answer == platform::kIdOk ? 2u : 1u);
+        EXPECT_TRUE(Messages().empty());
+    }
+    // Opened again, nothing is left to repair: Cancel redraws nothing.
+    view.hints.clear();
+    toolkit.ExpectDialog(scales::SelectScaleForm(*doc)->templateId,
+                         [](platform::Dialog&) { return platform::kIdCancel; });
+    scales::OnScaleSetting(*doc);
+    EXPECT_TRUE(view.hints.empty());
 }
 
 // A unit whose table the test states: channel 0 linear (0-1000), 1 water

@@ -45,6 +45,10 @@ const BuildCase kBuildCases[] = {
     {"OneDecimalLeastSpanIsOneStep", 0, 16, 150, 145, "15.0", "0.0", 150, 0},
     {"AtmosphericNegativeTexts", 6, 3, 100, 510, "-100", "-510", 100, 510},
     {"GearPositionFromTheTable", 10, 21, 5, 0, "5", "0", 5, 0},
+    // Model 3: 1 intake pressure (three decimals, maximum 6.553). A maximum
+    // above it is cut to 6.553, which single precision holds as 6.55299997:
+    // × 1000 that is word 6552, and the text says so.
+    {"PressureAboveItsMaximumShowsItsWord", 3, 1, 19936, 379, "6.552", "0.379", 6552, 379},
 };
 
 class BuildScaleTextsTest : public ScaleTest, public ::testing::WithParamInterface<BuildCase> {};
@@ -100,6 +104,34 @@ TEST_F(ScaleTest, BlankChannelsGetNoTexts) {
     }
 }
 
+// OK without a change keeps every scale as the dialog showed it, without a
+// message: the texts built from the stored words read back to the words they
+// were built from, for every channel of every model, from the table's
+// defaults and from words beyond every channel's limits (the texts then show
+// the channels' maxima, 100.9 among them, which single precision holds a
+// little above the limit).
+TEST_F(ScaleTest, TextsReadBackToTheWordsTheyShow) {
+    for (int model = 0; model <= 10; ++model) {
+        for (const bool beyond : {false, true}) {
+            UseUnit(model, 1, 1);
+            if (beyond)
+                doc->m_awScaleMax.fill(65000);
+            scales::BuildScaleTexts(*doc);
+            const auto maxWords = doc->m_awScaleMax;
+            const auto minWords = doc->m_awScaleMin;
+            const std::size_t told = Messages().size();
+            scales::ParseScaleTexts(*doc);
+            for (int i = 0; i < kMonitorChannels; ++i) {
+                EXPECT_EQ(doc->m_awScaleMax[i], maxWords[i])
+                    << model << "/" << i << " " << doc->m_astrScaleMax[i];
+                EXPECT_EQ(doc->m_awScaleMin[i], minWords[i])
+                    << model << "/" << i << " " << doc->m_astrScaleMin[i];
+            }
+            EXPECT_EQ(Messages().size(), told) << model << (beyond ? " beyond" : "");
+        }
+    }
+}
+
 // ---- From texts to words ------------------------------------------------------
 
 struct ParseCase {
@@ -118,6 +150,9 @@ constexpr std::uint16_t kOldMin = 0x5555;
 
 const ParseCase kParseCases[] = {
     {"EngineSpeed", 0, 0, "8000", "1000", 8000, 1000, {}},
+    // Model 1: 12 an opening of one decimal up to 100.9, which single
+    // precision holds as 100.90000153: typed, it is the maximum, not above it.
+    {"ChannelMaximumAsTypedIsTaken", 1, 12, "100.9", "0.0", 1009, 0, {}},
     {"VoltageAcceptsTheLimit", 0, 2, "5120", "0", 5120, 0, {}},
     {"VoltageAboveTheLimitTakesTheMaximum",
      0,

@@ -1,11 +1,16 @@
-// The sweepit program itself, run as a user would start it, on the paths
-// that end before any window opens.
+// The sweepit program itself, run as a user would start it: the usage, which
+// needs no window, and a refusal, which says so on the error stream before
+// its window asks to be closed.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/uninstaller/machine_fixture.h"
 #include "tests/uninstaller/sentinel_tree.h"
@@ -42,6 +47,50 @@ TEST(SweepitProgram, HelpPrintsTheUsageWithoutADisplay) {
         << run.output;
 }
 
+// Starts the program on the machine offscreen and reads its error stream
+// until the line comes: by then the program has refused and stands at its
+// window, which nobody can close here, so it is ended. False when the
+// program ended without that line.
+bool RefusesWithLine(const fs::path& root, const std::string& line, std::string& told) {
+    // Everything the child needs is made before the fork.
+    std::vector<std::string> settings = {"QT_QPA_PLATFORM=offscreen"};
+    for (char** entry = environ; *entry; ++entry) {
+        if (!std::string_view(*entry).starts_with("QT_QPA_PLATFORM="))
+            settings.emplace_back(*entry);
+    }
+    std::vector<char*> environment;
+    for (std::string& setting : settings)
+        environment.push_back(setting.data());
+    environment.push_back(nullptr);
+    const std::string rootText = root.string();
+    int out[2];
+    if (::pipe(out) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDERR_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execle(QV_SWEEPIT, QV_SWEEPIT, "--root", rootText.c_str(), static_cast<char*>(nullptr),
+                 environment.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    bool found = false;
+    char buffer[4096];
+    while (!found) {
+        const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        told.append(buffer, static_cast<std::size_t>(got));
+        found = told.find(line) != std::string::npos;
+    }
+    ::close(out[0]);
+    ::kill(child, SIGTERM);
+    ::waitpid(child, nullptr, 0);
+    return found;
+}
+
 // A machine whose registry file and drivers folder are links to files
 // outside it: the program refuses the registry file before it starts and
 // changes nothing out there.
@@ -57,11 +106,8 @@ TEST(SweepitProgram, ALinkOutOfTheRootIsRefusedAndNothingOutsideChanges) {
                       "[Delete System32]", "kvxusb.sys"});
     const std::uint64_t before = outside.Checksum();
 
-    const ProgramRun run =
-        RunProgram("QT_QPA_PLATFORM=offscreen", "--root '" + machine.Root().string() + "'");
-
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.output.find("registry.txt: a link; not read"), std::string::npos) << run.output;
+    std::string told;
+    EXPECT_TRUE(RefusesWithLine(machine.Root(), "registry.txt: a link; not read\n", told)) << told;
     EXPECT_EQ(outside.Checksum(), before);
     EXPECT_TRUE(fs::is_symlink(machine.Root() / "registry.txt"));
 }

@@ -376,11 +376,27 @@ TEST_F(SweepitStart, HelpPrintsTheUsageAndEndsWell) {
     EXPECT_TRUE(toolkit.DialogRuns().empty());
 }
 
-TEST_F(SweepitStart, UnusableMachineFilesEndWithoutAWindow) {
-    EXPECT_EQ(RunSweepit({(machine.Root() / "missing").string()}), 2);
+// Started from a desktop, nobody reads the error stream: a machine folder
+// that cannot be used is refused in a window, naming the file and the fault.
+TEST_F(SweepitStart, UnusableMachineFilesAreRefusedInAWindow) {
+    const std::string root = machine.Root().string();
     machine.RegistryText("garbage\n");
-    EXPECT_EQ(RunSweepit({machine.Root().string()}), 2);
-    EXPECT_TRUE(toolkit.MessageBoxes().empty());
+    struct Row {
+        std::string root;
+        std::string told;  // the platform's words after the program's own line
+    };
+    const Row kRows[] = {
+        {root + "/missing", root + "/missing: not a directory"},
+        {root, root + "/registry.txt:1: not a registry line"},
+    };
+    for (const Row& row : kRows) {
+        toolkit.ExpectMessageBox(
+            platform::kIdOk, "The folder of the Windows machine cannot be used.\r\n" + row.told);
+        EXPECT_EQ(RunSweepit({row.root}), 2) << row.root;
+        EXPECT_EQ(toolkit.MessageBoxes().back().style, platform::mb::kOk | platform::mb::kIconStop);
+        EXPECT_EQ(toolkit.MessageBoxes().back().caption, "Sweepit Utility V1.2");
+    }
+    EXPECT_TRUE(toolkit.DialogRuns().empty());
 }
 
 // The list file is read whole, so a larger one than the limit is refused

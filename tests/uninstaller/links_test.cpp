@@ -158,6 +158,13 @@ TEST_F(SweepitLinks, NothingOutsideTheRootChangesWhereverALinkStands) {
                 << row.what;
         }
         EXPECT_EQ(TimesTold(toolkit, "is a link"), reported.empty() ? 0 : 1) << row.what;
+        // The machine's own files are refused before anything starts, in a window.
+        if (row.exitCode == 2) {
+            EXPECT_EQ(TimesTold(toolkit, "The folder of the Windows machine cannot be used.\r\n" +
+                                             link.string() + ": a link; not read"),
+                      1)
+                << row.what;
+        }
     }
 }
 

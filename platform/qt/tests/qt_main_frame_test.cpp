@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "platform/message_box.h"
 #include "platform/print_job.h"
 #include "platform/qt/qt_main_frame.h"
+#include "platform/qt/qt_print.h"
 #include "platform/resources.h"
 #include "qt_pdf_words.h"
 #include "qt_test_environment.h"
@@ -112,7 +114,8 @@ TEST_P(QtMainFrameTest, ModeOpensItsMainWindowWithItsBarsAndMenu) {
     const ModeCase& mode = GetParam();
     Run(mode.button, [&mode](platform::MdiFrame& frame, QMainWindow& window) {
         EXPECT_TRUE(window.isVisible());
-        EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("QV-ORX")));
+        // The start's dialogs were cancelled: no document, no dash after the name.
+        EXPECT_EQ(window.windowTitle().toStdString(), "QV-ORX");
 
         const QList<QToolBar*> toolBars = window.findChildren<QToolBar*>();
         ASSERT_EQ(static_cast<std::size_t>(toolBars.size()), mode.toolBars.size());
@@ -215,50 +218,73 @@ TEST_F(QtShellTest, WindowClosedMaximisedComesBackMaximisedOverItsNormalPlace) {
 
 }  // namespace
 
-// File › Print Setup in the log-file mode opens the page setup dialog; the
-// paper and orientation chosen there hold for the session's print runs.
-TEST_F(QtShellTest, PrintSetupOpensThePageSetupAndItsPaperHoldsForPrinting) {
-    int setups = 0;
-    TestToolkit().SetPageSetupScript([&setups](QPageSetupDialog& dialog) {
-        ++setups;
-        dialog.printer()->setPageSize(QPageSize(QPageSize::A5));
-        dialog.printer()->setPageOrientation(QPageLayout::Portrait);
-        return true;
-    });
-    Run(1022, [](platform::MdiFrame&, QMainWindow& window) {
-        QMenu* file = window.menuBar()->actions().at(0)->menu();
-        ASSERT_NE(file, nullptr);
-        emit file->aboutToShow();
-        QAction* setup = nullptr;
-        for (QAction* action : file->actions()) {
-            if (action->text().startsWith(QString::fromUtf8("ﾌﾟﾘﾝﾀの設定")))
-                setup = action;
-        }
-        ASSERT_NE(setup, nullptr);
-        EXPECT_TRUE(setup->isEnabled());
-        setup->trigger();
-    });
-    TestToolkit().SetPageSetupScript(nullptr);
-    EXPECT_EQ(setups, 1);
+// File › Print Setup opens the page setup dialog on the orientation the
+// mode's pages print in (the log monitor upright, the map view's pages
+// across), which the dialog leaves as it is; the paper chosen there holds
+// for the session's print runs, each in its own orientation.
+TEST_F(QtShellTest, PrintSetupShowsTheOrientationOfThePagesAndKeepsThePaper) {
+    struct Row {
+        int button;
+        QPageLayout::Orientation shown;
+    };
+    for (const Row row : {Row{1022, QPageLayout::Portrait}, Row{1024, QPageLayout::Landscape}}) {
+        int setups = 0;
+        TestToolkit().SetPageSetupScript([&setups, row](QPageSetupDialog& dialog) {
+            ++setups;
+            EXPECT_EQ(dialog.printer()->pageLayout().orientation(), row.shown) << row.button;
+            const auto* portrait = dialog.findChild<QRadioButton*>(platform::qt::kPortraitButton);
+            const auto* landscape = dialog.findChild<QRadioButton*>(platform::qt::kLandscapeButton);
+            EXPECT_TRUE(portrait && landscape) << row.button;
+            if (!portrait || !landscape)
+                return false;
+            EXPECT_EQ(landscape->isChecked(), row.shown == QPageLayout::Landscape) << row.button;
+            EXPECT_EQ(portrait->isChecked(), row.shown == QPageLayout::Portrait) << row.button;
+            EXPECT_FALSE(portrait->isEnabled()) << row.button;
+            EXPECT_FALSE(landscape->isEnabled()) << row.button;
+            dialog.printer()->setPageSize(QPageSize(QPageSize::A5));
+            return true;
+        });
+        Run(row.button, [](platform::MdiFrame&, QMainWindow& window) {
+            QMenu* file = window.menuBar()->actions().at(0)->menu();
+            ASSERT_NE(file, nullptr);
+            emit file->aboutToShow();
+            QAction* setup = nullptr;
+            for (QAction* action : file->actions()) {
+                if (action->text().startsWith(QString::fromUtf8("ﾌﾟﾘﾝﾀの設定")))
+                    setup = action;
+            }
+            ASSERT_NE(setup, nullptr);
+            EXPECT_TRUE(setup->isEnabled());
+            setup->trigger();
+        });
+        TestToolkit().SetPageSetupScript(nullptr);
+        EXPECT_EQ(setups, 1) << row.button;
 
-    // A run laid out for landscape paper now prints on A5 upright.
-    QTemporaryDir dir;
-    const QString path = dir.filePath("setup.pdf");
-    TestToolkit().SetPrintScript([&path](platform::PrintInfo&) { return path.toStdString(); });
-    platform::PrintJob job;
-    job.landscape = true;
-    job.prepare = [](platform::PrintInfo& info) {
-        info.maxPage = 1;
-        return true;
-    };
-    job.printPage = [](platform::Canvas& canvas, platform::PrintInfo&) {
-        canvas.TextOut(0, 0, "A5");
-    };
-    EXPECT_TRUE(platform::RunPrintJob(nullptr, job));
-    TestToolkit().SetPrintScript(nullptr);
-    TestToolkit().ForgetPageSetup();
-    const auto pages = ReadPdfWords(path);
-    ASSERT_TRUE(pages && pages->size() == 1u);
-    EXPECT_NEAR(pages->front().size.width(), 419.5, 1.0) << "A5: 148 mm";
-    EXPECT_NEAR(pages->front().size.height(), 595.3, 1.0) << "A5: 210 mm";
+        // Whatever the page setup showed, a run laid out for landscape paper
+        // prints on A5 across, and one laid out upright on A5 upright.
+        for (const bool landscape : {true, false}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("setup.pdf");
+            TestToolkit().SetPrintScript(
+                [&path](platform::PrintInfo&) { return path.toStdString(); });
+            platform::PrintJob job;
+            job.landscape = landscape;
+            job.prepare = [](platform::PrintInfo& info) {
+                info.maxPage = 1;
+                return true;
+            };
+            job.printPage = [](platform::Canvas& canvas, platform::PrintInfo&) {
+                canvas.TextOut(0, 0, "A5");
+            };
+            EXPECT_TRUE(platform::RunPrintJob(nullptr, job));
+            TestToolkit().SetPrintScript(nullptr);
+            const auto pages = ReadPdfWords(path);
+            ASSERT_TRUE(pages && pages->size() == 1u);
+            const double across = landscape ? 595.3 : 419.5;  // A5: 210 mm by 148 mm
+            const double down = landscape ? 419.5 : 595.3;
+            EXPECT_NEAR(pages->front().size.width(), across, 1.0) << row.button << landscape;
+            EXPECT_NEAR(pages->front().size.height(), down, 1.0) << row.button << landscape;
+        }
+        TestToolkit().ForgetPageSetup();
+    }
 }

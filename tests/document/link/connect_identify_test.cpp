@@ -1,6 +1,8 @@
 // Identification of the unit: the engine code and its normalisation, the
 // lookup in the engine-code table, and what the document takes over.
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -240,6 +242,18 @@ TEST_F(ConnectTest, MissingCodeTableNamesTheFile) {
     WriteEngineCodes("T00-0 6 0\n");
     EXPECT_EQ(doc.IdentifyUnit(), 1);
     EXPECT_EQ(doc.m_nUnitModel, 6);
+}
+
+// A FIFO by the table's name is refused at once, as a table that cannot be
+// read, instead of holding the program until something writes to it.
+TEST_F(ConnectTest, CodeTableThatIsAFifoIsRefusedWithTheMessage) {
+    std::filesystem::remove(dir / "engine_codes.txt");
+    ASSERT_EQ(::mkfifo((dir / "engine_codes.txt").c_str(), 0600), 0);
+    CQVCOMDoc& doc = OpenDoc();
+    toolkit.ExpectMessageBox(platform::kIdOk, "エンジンコード表が読み込めません。【" +
+                                                  (dir / "engine_codes.txt").string() + "】");
+    EXPECT_EQ(doc.IdentifyUnit(), 0);
+    EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);
 }
 
 // Rows with errors are skipped and named, in one message each time the table

@@ -167,6 +167,30 @@ TEST_F(TimingViewTest, AngleLabelsFollowTheCapturedAngles) {
     EXPECT_EQ(view->m_nGraphScale, 250);
 }
 
+// Angles from a settings file can run the axis to 65535: a label of more
+// than three digits starts half a cell earlier for each further digit, so
+// that it ends where a three-digit one does (6½ cells), clear of the axis
+// line at 7 cells.
+TEST_F(TimingViewTest, FiveDigitAngleLabelsStandClearOfTheAxis) {
+    UseUnit(kTimingModel, kTimingVariant);
+    SetPoints(*doc, {200, 150, 125, 100, 50}, {10, 60000, 30, 40, 50});
+    Open();
+    ASSERT_EQ(view->m_nGraphScale, 65535);
+    // 65535 / 5 = 13107 a level; y = 41h/2 − 13107·13h·k/65535.
+    const struct {
+        const char* text;
+        int x;
+    } labels[] = {{"  0", 5 * kCell},
+                  {"13107", 4 * kCell},
+                  {"26214", 4 * kCell},
+                  {"39321", 4 * kCell},
+                  {"52428", 4 * kCell}};
+    for (int k = 0; k <= 4; ++k) {
+        const platform::Point at{labels[k].x, 41 * kCell / 2 - 13107 * 13 * kCell * k / 65535};
+        EXPECT_EQ(TextsAt(at), std::vector<std::string>{labels[k].text}) << k;
+    }
+}
+
 TEST_F(TimingViewTest, MouseFindsCellsAndADoubleClickBelowTheTableOpensNothing) {
     UseUnit(kTimingModel, kTimingVariant);
     SetPoints(*doc, {200, 150, 125, 100, 50}, {10, 20, 30, 40, 50});

@@ -3,9 +3,11 @@
 // the filter chosen).
 
 #include <optional>
+#include <string>
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "document/files/FileDialogTexts.h"
 #include "document/files/RecentFile.h"
 #include "document/files/Savefile.h"
@@ -13,8 +15,10 @@
 #include "document/files/SettingFileName.h"
 #include "document/logs/LogMessages.h"
 #include "platform/resources.h"
+#include "platform/text.h"
 #include "platform/toolkit.h"
 #include "resources/DocTexts.h"
+#include "resources/MapViewTexts.h"
 
 namespace {
 
@@ -84,6 +88,16 @@ bool SaveLog(CQVCOMDoc& doc, SavedAs kind, const std::string& path) {
     return written;
 }
 
+// Why a settings file is not saved online: the download has not run, or it
+// left blocks not read (named, with how to read them).
+std::string SaveRefusal(const CQVCOMDoc& doc) {
+    const std::string unread = UnreadItemList(doc);
+    if (doc.m_bDownloadDone != 0 || unread.empty())
+        return InCurrentLanguage(doctext::kNotDownloaded);
+    return platform::Format(InCurrentLanguage(doctext::kNotSavedUnread), unread.c_str()) + "\n" +
+           InCurrentLanguage(mapviewtext::kHowToReadAgain);
+}
+
 }  // namespace
 
 void CQVCOMDoc::OnFileSave(int) {
@@ -114,7 +128,7 @@ bool CQVCOMDoc::SaveToChosenFile() {
     if (*kind != SavedAs::Settings) {
         written = SaveLog(*this, *kind, path);
     } else if (!CanSaveSettingFile()) {
-        ShowAppMessage(InCurrentLanguage(doctext::kNotDownloaded));
+        ShowAppMessage(SaveRefusal(*this));
     } else if (!AnyNotLoaded() || settingfile::ConfirmSaveWithoutLoadedBlocks()) {
         // The blocks a settings file lacked are written with their initial
         // values only when the user agrees.

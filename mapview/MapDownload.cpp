@@ -15,7 +15,6 @@
 #include "mapview/PollPause.h"
 #include "platform/text.h"
 #include "platform/toolkit.h"
-#include "resources/BlockTexts.h"
 #include "resources/MapViewTexts.h"
 #include "resources/TransferStepTexts.h"
 
@@ -138,13 +137,6 @@ void RunSteps(CQVCOMDoc& doc, TransferRun& run, const DownloadStep (&steps)[N]) 
     }
 }
 
-std::string UnreadNames(const CQVCOMDoc& doc) {
-    std::string joined;
-    for (const std::string& name : UnreadItemNames(doc))
-        joined += (joined.empty() ? "" : InCurrentLanguage(blocktext::kItemSeparator)) + name;
-    return joined;
-}
-
 }  // namespace
 
 void CFmapView::DownloadAllBlocks() {
@@ -162,7 +154,7 @@ void CFmapView::DownloadAllBlocks() {
     // What the unit did not give can be neither edited nor sent: the run's
     // message (or, after Cancel, a message of its own) says what it is and
     // how to read it.
-    if (const std::string names = UnreadNames(*doc); !names.empty()) {
+    if (const std::string names = UnreadItemList(*doc); !names.empty()) {
         run.SetClosingNote(
             platform::Format(InCurrentLanguage(mapviewtext::kDownloadNotRead), names.c_str()) +
             "\n" + InCurrentLanguage(mapviewtext::kHowToReadAgain));

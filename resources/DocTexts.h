@@ -22,6 +22,11 @@ inline constexpr LocalText kBadExtension{"拡張子が不正です。"};
 inline constexpr LocalText kNotDownloaded{
     "ユニットからの読込が完了していないため保存できません。",
     "Not every block was read from the unit; the settings are not saved."};
+// A download that left blocks not read (%s: what, joined by the list
+// separator); followed by how to read them.
+inline constexpr LocalText kNotSavedUnread{
+    "ユニットから読み込めなかった項目があるため保存できません：%s",
+    "Not saved: not read from the unit: %s"};
 
 // The status-bar pane of the target air/fuel ratio.
 inline constexpr LocalText kTargetAfLabel{"目標A/F:"};

@@ -7,6 +7,10 @@
 #include "document/blocks/MapCatalogue.h"
 #include "document/blocks/MapTransfer.h"
 #include "resources/BlockTexts.h"
+#include "resources/EngineSettingTexts.h"
+#include "resources/FuelTexts.h"
+#include "resources/IdleTexts.h"
+#include "resources/IgnitionTexts.h"
 #include "resources/MapTexts.h"
 
 namespace {
@@ -50,6 +54,41 @@ constexpr BlockGroup kGroups[] = {
     {B::PressureReadTiming, B::PressureReadTiming, t::kItemPressureTiming},
 };
 
+// Blocks a group holds beside its main blocks that their views show apart.
+// When such a block alone was not read, the list of what was not read names
+// it by its own title: naming its group would take the group's other blocks,
+// which the unit gave and which stay editable, for unread too.
+struct OwnName {
+    UnitBlock block;
+    const LocalText& name;
+};
+
+constexpr OwnName kOwnNames[] = {
+    {B::FuelCutRecoveryRetard, ignitiontext::kFuelCutRetardTitle},
+    {B::LoadFuelCut, enginetext::kLoadFuelCutTitle},
+    {B::FuelCutRecovery, fueltext::kFuelCutRecoveryTitle},
+    {B::DecelReduction, fueltext::kDecelTitle},
+    {B::WaterTempRev, enginetext::kWaterTempTitle},
+    {B::IdleAirLearnTemp, idletext::kLearnTempTitle},
+    {B::IdleAirInitial, idletext::kIdleAirTitle},
+};
+
+const LocalText* OwnNameOf(UnitBlock block) {
+    for (const OwnName& own : kOwnNames) {
+        if (own.block == block)
+            return &own.name;
+    }
+    return nullptr;
+}
+
+// Whether every block of the group that the unit has was not read.
+bool WholeGroupUnread(const CQVCOMDoc& doc, const LocalText& group, const UnitCodes& unit) {
+    return std::ranges::all_of(UnitCommandCatalogue(), [&](const UnitCommandDef& def) {
+        return BlockGroupName(def.block) != &group || !def.readWhen.Holds(unit) ||
+               doc.BlockUnread(def.block);
+    });
+}
+
 void AddOnce(std::vector<std::string>& names, const LocalText& name) {
     std::string text = InCurrentLanguage(name);
     if (std::find(names.begin(), names.end(), text) == names.end())
@@ -84,10 +123,19 @@ std::vector<std::string> UnreadItemNames(const CQVCOMDoc& doc) {
     // Only blocks asked for are marked: the unit has each of them.
     for (const UnitCommandDef& def : UnitCommandCatalogue()) {
         const LocalText* group = BlockGroupName(def.block);
-        if (group != nullptr && doc.BlockUnread(def.block))
-            AddOnce(names, *group);
+        if (group == nullptr || !doc.BlockUnread(def.block))
+            continue;
+        const LocalText* own = OwnNameOf(def.block);
+        AddOnce(names, own != nullptr && !WholeGroupUnread(doc, *group, unit) ? *own : *group);
     }
     return names;
+}
+
+std::string UnreadItemList(const CQVCOMDoc& doc) {
+    std::string joined;
+    for (const std::string& name : UnreadItemNames(doc))
+        joined += (joined.empty() ? "" : InCurrentLanguage(blocktext::kItemSeparator)) + name;
+    return joined;
 }
 
 const LocalText* BlockGroupName(UnitBlock block) {

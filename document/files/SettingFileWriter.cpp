@@ -2,12 +2,11 @@
 // put in the target's place only once all of it is written.
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
-#include "document/blocks/MapCatalogue.h"
-#include "document/blocks/MapTransfer.h"
 #include "document/files/SettingFieldCodec.h"
 #include "document/files/SettingFileMessages.h"
 #include "platform/file_replace.h"
@@ -77,8 +76,7 @@ bool CQVCOMDoc::SaveSettingFile(const std::string& path) {
 bool CQVCOMDoc::CanSaveSettingFile() const {
     if (OperatingMode() != ModeOnline)
         return true;
-    const auto unread = [this](const MapInfo& info) { return MapUnread(*this, info.index); };
-    return m_bDownloadDone == 0 && std::ranges::none_of(MapCatalogue(), unread) &&
-           !BlockUnread(UnitBlock::MapAxes) && !BlockUnread(UnitBlock::MapAxesLo) &&
-           !BlockUnread(UnitBlock::MapAxesHi);
+    // A block the unit did not give holds placeholders, which the file would
+    // later send to a unit as settings.
+    return m_bDownloadDone == 0 && std::ranges::none_of(m_abBlockUnread, std::identity{});
 }

@@ -216,18 +216,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveWriteTest, ::testing::ValuesIn(kWrites),
 struct DownloadCase {
     const char* name;
     void (*prepare)(CQVCOMDoc& doc);
+    std::string refusal;
 };
 
+std::string NotRead(const std::string& names) {
+    return "ユニットから読み込めなかった項目があるため保存できません：" + names +
+           "\n読み込むには、メインウィンドウを閉じ、オンライン通信で接続し直してください。";
+}
+
 const DownloadCase kNotDownloaded[] = {
-    {"DownloadDue", [](CQVCOMDoc& doc) { doc.m_bDownloadDone = 1; }},
+    {"DownloadDue", [](CQVCOMDoc& doc) { doc.m_bDownloadDone = 1; },
+     "ユニットからの読込が完了していないため保存できません。"},
     {"AMapIncomplete",
      [](CQVCOMDoc& doc) {
          doc.m_abBlockUnread[static_cast<std::size_t>(UnitBlock::FuelMap2)] = true;
-     }},
+     },
+     NotRead("燃料マップ")},
     {"AnAxisSetIncomplete",
      [](CQVCOMDoc& doc) {
          doc.m_abBlockUnread[static_cast<std::size_t>(UnitBlock::MapAxesHi)] = true;
-     }},
+     },
+     NotRead("マップ格子データ(Hi)")},
+    {"ASettingBlock",
+     [](CQVCOMDoc& doc) {
+         doc.m_abBlockUnread[static_cast<std::size_t>(UnitBlock::RevSetting0)] = true;
+     },
+     NotRead("回転系")},
 };
 
 class SaveNotDownloadedTest : public SaveTest,
@@ -238,8 +252,7 @@ TEST_P(SaveNotDownloadedTest, RefusesTheSettingsFileWithoutAskingToOverwrite) {
     GetParam().prepare(*doc);
     WriteFile("unit.hd1", {'o', 'l', 'd'});
     Choose(PathOf("unit.hd1"));
-    toolkit.ExpectMessageBox(platform::kIdOk,
-                             "ユニットからの読込が完了していないため保存できません。");
+    toolkit.ExpectMessageBox(platform::kIdOk, GetParam().refusal);
 
     Save();
 

@@ -89,14 +89,14 @@ void CFmapView::OnEvenAllotment(int) {
     std::uint16_t minimum = 0;
     std::uint16_t maximum = 0;
     MapTable* map = CellCommandMap(*this, minimum, maximum);
-    if (!map || RefuseUnreadMap())
+    if (!map)
         return;
     if (m_bBlock != 1) {
         MessageBox(InCurrentLanguage(mapviewtext::kNoBlock));
         return;
     }
     const SelectedBlock block = BlockOf(*this);
-    if (!block.InMap())
+    if (!block.InMap() || RefuseUnreadCells(block) || RefuseWholeMapSend())
         return;
 
     // The corners in the dialog's order; a corner the block lacks stays empty.
@@ -159,7 +159,7 @@ void CFmapView::OnAxisAllotment(int id) {
     }
     // A map without an axis set has no axis to change.
     std::uint16_t* axis = nullptr;
-    if (!GetAxisArrays(axis, form->selector) || !axis)
+    if (!GetAxisArrays(axis, form->selector) || !axis || RefuseUnreadAxes())
         return;
     const int first = std::min(this->*form->anchor, this->*form->corner);
     const int last = std::max(this->*form->anchor, this->*form->corner);

@@ -32,6 +32,8 @@ void CFmapView::EnterAxisValue(short selector, int index) {
     std::uint16_t* axis = nullptr;
     if (!GetAxisArrays(axis, selector) || index < 0 || index > kLastIndex)
         return;
+    if (RefuseUnreadAxes())
+        return;
 
     CValueEditDlg dialog(this);
     dialog.m_strValue = platform::Format("%d", axis[index]);

@@ -7,12 +7,14 @@
 #include <optional>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapTransfer.h"
 #include "mapview/AxisSets.h"
 #include "mapview/FmapView.h"
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
 #include "mapview/TableLayout.h"
 #include "platform/text.h"
+#include "resources/MapViewTexts.h"
 
 std::string CFmapView::HeadingValueText(Heading heading, unsigned value) {
     // Rpm in tens.
@@ -25,6 +27,12 @@ bool CFmapView::HeadingValue(Heading heading, int k, std::string& text) const {
     const MapAxes* axes = doc ? TableAxisSet(*doc, m_nMapKind) : nullptr;
     if (!axes || k < 0 || k >= kMapSide)
         return false;
+    // An axis set the unit did not give shows dashes, right-aligned as its values.
+    if (AxisSetUnread(*doc, *axes)) {
+        text = platform::Format(heading == Heading::Rpm ? "%3s" : "%5s",
+                                InCurrentLanguage(mapviewtext::kUnreadCell));
+        return true;
+    }
     text = HeadingValueText(heading, heading == Heading::Rpm ? axes->awRpm[k] : axes->awLoad[k]);
     return true;
 }

@@ -31,6 +31,17 @@ SelectedBlock BlockOf(const CFmapView& view) {
         std::min(view.m_nCellRow, view.m_nBlockRow), std::max(view.m_nCellRow, view.m_nBlockRow)};
 }
 
+SelectedBlock BlockOnMap(const CFmapView& view) {
+    const int cornerCol = std::clamp(view.m_nBlockCol, 0, kMapSide - 1);
+    const int cornerRow = std::clamp(view.m_nBlockRow, 0, kMapSide - 1);
+    return {std::min(view.m_nCellCol, cornerCol), std::max(view.m_nCellCol, cornerCol),
+            std::min(view.m_nCellRow, cornerRow), std::max(view.m_nCellRow, cornerRow)};
+}
+
+SelectedBlock AnchorOf(const CFmapView& view) {
+    return {view.m_nCellCol, view.m_nCellCol, view.m_nCellRow, view.m_nCellRow};
+}
+
 MapTable* CellCommandMap(CFmapView& view, std::uint16_t& minimum, std::uint16_t& maximum) {
     if (!IsTableKind(view.m_nMapKind))
         return nullptr;

@@ -6,7 +6,7 @@
 
 class CFmapView;
 
-// What the block commands (EditCommands.cpp, Allotment.cpp) share.
+// What the commands on cells of the map share.
 
 // A block of the selection: the smaller and larger rpm index (X) and load
 // index (Y) of the anchor and the corner.
@@ -18,6 +18,10 @@ struct SelectedBlock {
     bool InMap() const;
 };
 SelectedBlock BlockOf(const CFmapView& view);
+// The same with the corner kept on the map.
+SelectedBlock BlockOnMap(const CFmapView& view);
+// The anchor cell alone.
+SelectedBlock AnchorOf(const CFmapView& view);
 
 // The current map and its raw range for a command on map cells; null on a
 // kind without a table, and after the message when an axis is selected.

@@ -12,6 +12,7 @@
 
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapCatalogue.h"
+#include "mapview/BlockEdit.h"
 #include "mapview/FmapView.h"
 #include "mapview/MapKinds.h"
 #include "mapview/PollPause.h"
@@ -194,15 +195,17 @@ void CFmapView::EnterCellValue(CellEntryForm form) {
     const MapInfo* info = KindMapInfo(m_nMapKind);
     if (!doc || !rule || !info || rule->form != form || !IsMapCell(m_nCellCol, m_nCellRow))
         return;
-    if (RefuseUnreadMap())
-        return;
-    const PollPause pause(*doc);
     const bool block = m_bBlock != 0;
     // Every map's block stays on the map, whatever set its corner.
     if (block) {
         m_nBlockCol = std::clamp(m_nBlockCol, 0, kMapSide - 1);
         m_nBlockRow = std::clamp(m_nBlockRow, 0, kMapSide - 1);
     }
+    const bool wholeMap = block && SendsWholeMap(rule->transfer, *this);
+    if (RefuseUnreadCells(block ? BlockOf(*this) : AnchorOf(*this)) ||
+        (wholeMap && RefuseWholeMapSend()))
+        return;
+    const PollPause pause(*doc);
     MapTable& map = doc->*info->member;
 
     const int shownCell =
@@ -242,7 +245,6 @@ void CFmapView::EnterCellValue(CellEntryForm form) {
         return;
     }
 
-    const bool wholeMap = SendsWholeMap(rule->transfer, *this);
     for (int c = std::min(m_nCellCol, m_nBlockCol); c <= std::max(m_nCellCol, m_nBlockCol); ++c) {
         for (int r = std::min(m_nCellRow, m_nBlockRow); r <= std::max(m_nCellRow, m_nBlockRow);
              ++r) {

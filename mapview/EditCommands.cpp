@@ -54,16 +54,16 @@ void CFmapView::OnEditCopy(int) {
     std::uint16_t minimum = 0;
     std::uint16_t maximum = 0;
     MapTable* map = CellCommandMap(*this, minimum, maximum);
-    if (!map || RefuseUnreadMap())
+    if (!map)
         return;
-    const SelectedBlock block = m_bBlock == 1
-                                    ? BlockOf(*this)
-                                    : SelectedBlock{m_nCellCol, m_nCellCol, m_nCellRow, m_nCellRow};
+    const SelectedBlock block = m_bBlock == 1 ? BlockOf(*this) : AnchorOf(*this);
     if (!block.InMap()) {
         m_nCopyCols = 0;
         m_nCopyRows = 0;
         return;
     }
+    if (RefuseUnreadCells(block))
+        return;
     m_nCopyCols = block.x2 - block.x1 + 1;
     m_nCopyRows = block.y2 - block.y1 + 1;
     for (int k = 0; k < m_nCopyRows; ++k) {
@@ -79,11 +79,13 @@ void CFmapView::OnEditPaste(int) {
     MapTable* map = CellCommandMap(*this, minimum, maximum);
     if (!map || m_nCopyCols == 0 || m_nCopyRows == 0 || !IsMapCell(m_nCellCol, m_nCellRow))
         return;
-    if (RefuseUnreadMap())
-        return;
     // The block grows from the anchor toward higher indices, cut at the map's edge.
     const int cols = std::min(m_nCopyCols, kMapSide - m_nCellCol);
     const int rows = std::min(m_nCopyRows, kMapSide - m_nCellRow);
+    const SelectedBlock target{m_nCellCol, m_nCellCol + cols - 1, m_nCellRow,
+                               m_nCellRow + rows - 1};
+    if (RefuseUnreadCells(target) || RefuseWholeMapSend())
+        return;
     for (int k = 0; k < rows; ++k) {
         for (int m = 0; m < cols; ++m) {
             const std::uint16_t value = m_aCopyBuffer[CopyIndex(k, m)];

@@ -150,7 +150,7 @@ void CFmapView::OnDraw(platform::Canvas& dc) {
 
     if (MapHistoryDue())
         MapHistoryStep();
-    DrawUnreadMapMark(dc);
+    DrawUnreadMarks(dc);
 
     m_nFontHeight = doc->m_nFontSize / 10 + 3;
     dc.SelectFont(DisplayFont(m_nFontHeight));

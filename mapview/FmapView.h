@@ -17,6 +17,7 @@ class CQVCOMDoc;
 // How the cells of a map read a typed entry (CellEntry.cpp).
 enum class CellEntryForm : std::uint8_t;
 struct GraphKindForm;
+struct SelectedBlock;
 
 // One position of the live value panel: the channel's short name and the
 // widths of its value and unit texts, in half cells.
@@ -70,18 +71,22 @@ public:
     // The first drawing after a connection reads every block of the unit.
     void DownloadAllBlocks();
 
-    // ---- Maps not read from the unit (UnreadMap.cpp) ----------------------------
+    // ---- What the unit did not give (UnreadMap.cpp) -----------------------------
     // Whether the map the current kind shows was not read whole from the unit.
     bool KindMapUnread() const;
     // Whether a cell of it lies in a block that was not read.
     bool KindCellUnread(int col, int row) const;
     // Its name as the messages give it; empty for a kind without a map.
     std::string KindMapName() const;
-    // An edit or copy of a map not read whole is refused: true after the one
-    // message that names it.
-    bool RefuseUnreadMap();
-    // The header names the current map as not read when it was not read whole.
-    void DrawUnreadMapMark(platform::Canvas& dc);
+    // The refusals, each true after its one message: an edit or copy of cells
+    // of which one was not read; online, a change that goes to the unit as the
+    // whole map, when the map was not read whole; an edit of the current map's
+    // axis set when that was not read.
+    bool RefuseUnreadCells(const SelectedBlock& cells);
+    bool RefuseWholeMapSend();
+    bool RefuseUnreadAxes();
+    // The header names the current map and its axis set where they were not read.
+    void DrawUnreadMarks(platform::Canvas& dc);
 
     // ---- Command routing and map kinds (MapKindCommands.cpp) --------------------
     bool OnCommand(int id) override;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/MapTransfer.h"
 #include "mapview/AxisSets.h"
 #include "mapview/FmapView.h"
 #include "mapview/GraphProjection.h"
@@ -162,15 +163,20 @@ void CFmapView::DrawGraphSelection(platform::Canvas& dc, int xoff, int yoff) {
     const int cy = m_cyRow;
     const GraphProjection p = ProjectionOf(*this);
     const MapAxes& axes = GraphAxisSet(*doc, m_nMapKind);
-    // Raw axis values: the rpm is not shown in tens here.
+    // Raw axis values: the rpm is not shown in tens here. A set the unit did
+    // not give shows dashes.
+    const bool unread = AxisSetUnread(*doc, axes);
+    const auto label = [&](int index, std::uint16_t value) {
+        return unread ? platform::Format("%2d:%5s", index + 1,
+                                         InCurrentLanguage(mapviewtext::kUnreadCell))
+                      : platform::Format("%2d:%5d", index + 1, value);
+    };
     const platform::Point rpmEnd = p.RpmAxisEnd();
     dc.TextOut(rpmEnd.x + cx / 2 - xoff, rpmEnd.y + 3 * cy / 2 - yoff,
-               platform::Format("%2d:%5d", m_nCellCol + 1,
-                                axes.awRpm[static_cast<std::size_t>(m_nCellCol)]));
+               label(m_nCellCol, axes.awRpm[static_cast<std::size_t>(m_nCellCol)]));
     const platform::Point loadEnd = p.LoadAxisEnd();
     dc.TextOut(loadEnd.x - 9 * cx / 2 - xoff, loadEnd.y + 3 * cy / 2 - yoff,
-               platform::Format("%2d:%5d", m_nCellRow + 1,
-                                axes.awLoad[static_cast<std::size_t>(m_nCellRow)]));
+               label(m_nCellRow, axes.awLoad[static_cast<std::size_t>(m_nCellRow)]));
 
     // The old cross goes back to the wire-frame's pen.
     DrawGraphColumn(dc, m_nPaintedCol, false, xoff, yoff);

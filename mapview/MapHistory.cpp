@@ -91,9 +91,10 @@ void CFmapView::PushMapSnapshot() {
 }
 
 // The commands leave their request for the history step of the repaint
-// they ask for; a map not read whole takes none.
+// they ask for. Online the step sends the whole map, so a map not read whole
+// takes none there.
 void CFmapView::OnMapUndo(int) {
-    if (RefuseUnreadMap())
+    if (RefuseWholeMapSend())
         return;
     m_bUndoPending = 1;
     if (CQVCOMDoc* doc = GetDocument())
@@ -101,7 +102,7 @@ void CFmapView::OnMapUndo(int) {
 }
 
 void CFmapView::OnMapRedo(int) {
-    if (RefuseUnreadMap())
+    if (RefuseWholeMapSend())
         return;
     m_bRedoPending = 1;
     if (CQVCOMDoc* doc = GetDocument())
@@ -109,7 +110,7 @@ void CFmapView::OnMapRedo(int) {
 }
 
 void CFmapView::OnMapReset(int) {
-    if (RefuseUnreadMap())
+    if (RefuseWholeMapSend())
         return;
     m_bResetPending = 1;
     if (CQVCOMDoc* doc = GetDocument())

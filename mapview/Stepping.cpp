@@ -8,6 +8,7 @@
 
 #include "document/QVCOMDoc.h"
 #include "document/blocks/MapCatalogue.h"
+#include "mapview/BlockEdit.h"
 #include "mapview/FmapView.h"
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
@@ -72,6 +73,8 @@ void StepAxisValue(CFmapView& view, platform::Canvas& dc, int delta) {
     // A map without an axis set steps nothing.
     if (!view.GetAxisArrays(axis, rpm ? 0 : 1) || index < 0 || index >= kMapSide)
         return;
+    if (view.RefuseUnreadAxes())
+        return;
     const std::optional<std::uint16_t> value = AxisValueInOrder(axis, index, axis[index] + delta);
     if (!value) {
         view.MessageBox(InCurrentLanguage(mapviewtext::kAxisOutOfOrder));
@@ -103,9 +106,13 @@ void StepCells(CFmapView& view, CQVCOMDoc& doc, platform::Canvas& dc, bool up, b
     const StepRule* step = FindStepRule(tableKind);
     if (!info || !step || !IsMapCell(view.m_nCellCol, view.m_nCellRow))
         return;
-    if (view.RefuseUnreadMap())
-        return;
     const bool graph = IsGraphKind(view.m_nMapKind);
+    // A graph steps its selected point only; a table its cell or block.
+    const SelectedBlock cells = graph || view.m_bBlock == 0 ? AnchorOf(view) : BlockOnMap(view);
+    // A block of more than one cell goes to the unit as the whole map.
+    const bool wholeMap = cells.x1 != cells.x2 || cells.y1 != cells.y2;
+    if (view.RefuseUnreadCells(cells) || (wholeMap && view.RefuseWholeMapSend()))
+        return;
     const int size = (graph ? step->graphStep : step->tableStep) * (shift ? 2 : 1);
     const int delta = up ? size : -size;
     const int maximum = RawMaximum(*info, doc.m_nUnitModel);
@@ -130,22 +137,15 @@ void StepCells(CFmapView& view, CQVCOMDoc& doc, platform::Canvas& dc, bool up, b
         DrawSteppedCell(view, dc, view.m_nCellCol, view.m_nCellRow);
         sendCell(view.m_nCellCol, view.m_nCellRow);
     } else {
-        const int cornerCol = std::clamp(view.m_nBlockCol, 0, kMapSide - 1);
-        const int cornerRow = std::clamp(view.m_nBlockRow, 0, kMapSide - 1);
-        const int left = std::min(view.m_nCellCol, cornerCol);
-        const int right = std::max(view.m_nCellCol, cornerCol);
-        const int top = std::min(view.m_nCellRow, cornerRow);
-        const int bottom = std::max(view.m_nCellRow, cornerRow);
-        const bool oneCell = left == right && top == bottom;
-        for (int c = left; c <= right; ++c) {
-            for (int r = top; r <= bottom; ++r) {
+        for (int c = cells.x1; c <= cells.x2; ++c) {
+            for (int r = cells.y1; r <= cells.y2; ++r) {
                 stepCell(c, r);
                 DrawSteppedCell(view, dc, c, r);
-                if (oneCell)
+                if (!wholeMap)
                     sendCell(c, r);
             }
         }
-        if (online && !oneCell)
+        if (online && wholeMap)
             (doc.*info->send)();
     }
     if (tableKind == MapKindFuelTable)

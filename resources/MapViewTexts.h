@@ -90,20 +90,31 @@ inline constexpr LocalText kUnitCaption{"Setting Mode - %s"};
 inline constexpr LocalText kNoTimer{"タイマが使えません"};
 inline constexpr LocalText kNoPrintPages{"項目が選択されていません"};
 
-// What the unit did not give. A cell of a block not read shows kUnreadCell;
-// the header names the map shown when it was not read whole (%s: its name).
+// What the unit did not give. A cell of a block not read, and a heading of
+// an axis set not read, shows kUnreadCell; the header names the map shown
+// when it was not read whole, and its axis set when that was not read (%s:
+// the name).
 inline constexpr LocalText kUnreadCell{"---"};
 inline constexpr LocalText kUnreadMapMark{"%s：未読込", "%s: not read"};
-// An edit or copy of a map not read whole (%s: the map's name).
-inline constexpr LocalText kUnreadMapRefusal{
-    "%sはユニットから読み込まれていないため、変更もコピーもできません。",
-    "%s was not read from the unit; it cannot be changed or copied."};
+// An edit or copy that touches cells not read (%s: the map's name).
+inline constexpr LocalText kUnreadCellsRefusal{
+    "%sのこの範囲にはユニットから読み込まれていない値があるため、変更もコピーもできません。",
+    "This part of %s holds values not read from the unit; it cannot be changed or copied."};
+// An edit that goes to the unit as the whole map, of a map not read whole
+// (%s: the map's name).
+inline constexpr LocalText kUnreadWholeMapRefusal{
+    "%sには、ユニットから読み込まれていない部分があるため、マップ全体を送信する変更はできません。",
+    "Part of %s was not read from the unit; a change sent as the whole map cannot be made."};
+// An edit of an axis set not read (%s: the set's name).
+inline constexpr LocalText kUnreadAxesRefusal{
+    "%sはユニットから読み込まれていないため、変更できません。",
+    "%s was not read from the unit; it cannot be changed."};
 // After the download's message, when it left blocks not read: what they
 // are (%s: their names, joined by blocktext::kItemSeparator).
 inline constexpr LocalText kDownloadNotRead{
     "読み込めなかった項目：%s\nこれらは変更も送信もできません。",
     "Not read from the unit: %s\nThey cannot be changed or sent."};
-// How to read what was not read: after kDownloadNotRead and kUnreadMapRefusal.
+// How to read what was not read: after kDownloadNotRead and each refusal above.
 inline constexpr LocalText kHowToReadAgain{
     "読み込むには、メインウィンドウを閉じ、オンライン通信で接続し直してください。",
     "To read from the unit again, close the main window and connect again (online "

@@ -27,6 +27,16 @@ constexpr AxisSet kSetB{UnitBlock::MapAxesLo, &CQVCOMDoc::m_axisB, maptext::kAxi
 constexpr AxisSet kSetC{UnitBlock::MapAxesHi, &CQVCOMDoc::m_axisC, maptext::kAxisSetLoHiReadFailure,
                         maptext::kAxisSetCSendFailure, maptext::kAxisSetCName};
 
+constexpr const AxisSet* kSets[] = {&kSetA, &kSetB, &kSetC};
+
+const AxisSet& SetOf(const CQVCOMDoc& doc, const MapAxes& axes) {
+    for (const AxisSet* set : kSets) {
+        if (&(doc.*set->axes) == &axes)
+            return *set;
+    }
+    return kSetA;
+}
+
 void ReadAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
     // A failed read leaves the set marked unread (RequestBlockData).
     const int result = RequestBlockData(doc, set.block);
@@ -64,6 +74,14 @@ void SendAxisSet(CQVCOMDoc& doc, const AxisSet& set) {
 }
 
 }  // namespace
+
+bool AxisSetUnread(const CQVCOMDoc& doc, const MapAxes& axes) {
+    return doc.BlockUnread(SetOf(doc, axes).block);
+}
+
+const LocalText& AxisSetName(const CQVCOMDoc& doc, const MapAxes& axes) {
+    return SetOf(doc, axes).name;
+}
 
 void CQVCOMDoc::ReadMapAxes() {
     if (OperatingMode() != ModeOnline)

@@ -135,14 +135,14 @@ void SendMap(CQVCOMDoc& doc, MapHistoryIndex map) {
 }
 
 // [command][width + 4][index low][index high][value][checksum]. A cell of a
-// map not read whole is refused as the map is: its neighbours' values were
-// not the unit's either, and an edit of it was made on what the view showed.
+// block that was not read is refused: it holds no value of the unit. A read
+// cell of a map not read whole goes, as the unit's value it was edited from.
 void SendCell(CQVCOMDoc& doc, const MapInfo& caller, const MapRoute& route, int cell) {
     if (doc.m_bSendInhibit != 0 || !route.wire)
         return;
     if (cell < 0 || cell >= kMapCells)
         return;
-    if (MapUnread(doc, route.map)) {
+    if (MapCellUnread(doc, route.map, cell)) {
         ShowIncompleteRefusal(doc, MapInfoOf(route.map).name);
         return;
     }

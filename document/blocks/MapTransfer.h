@@ -13,7 +13,12 @@ void ShowIncompleteRefusal(CQVCOMDoc& doc, const LocalText& name);
 
 // Whether a map of the document was not read whole from the unit: a block of
 // the wire it travels on (for the two ignition maps, by UnitModel) is marked
-// unread. Such a map is neither sent nor edited.
+// unread. Such a map is not sent whole; its read cells go one by one.
 bool MapUnread(const CQVCOMDoc& doc, MapHistoryIndex map);
 // Whether a cell (0-399) of the map lies in one of its unread blocks.
 bool MapCellUnread(const CQVCOMDoc& doc, MapHistoryIndex map, int cell);
+
+// Whether an axis set of the document (m_axisA, m_axisB or m_axisC) was not
+// read from the unit, and its name in the messages that say so.
+bool AxisSetUnread(const CQVCOMDoc& doc, const MapAxes& axes);
+const LocalText& AxisSetName(const CQVCOMDoc& doc, const MapAxes& axes);

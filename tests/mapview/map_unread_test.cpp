@@ -1,23 +1,30 @@
-// A map the unit did not give whole, as a user meets it: the download against
-// a unit silent on the fuel map's third block (0x88) ends there with one
-// message that says what was not read and how to read it; the fuel map shows
-// dashes where it holds no values of the unit and is named as not read; and
-// every edit of it is refused with one message while the unit receives
-// nothing at all.
+// What the unit did not give, as a user meets it. A unit silent on the fuel
+// map's third block (0x88) ends the download there with one message: the
+// fuel map then holds the unit's values in its first two blocks and nothing
+// of it in the other two, which show dashes and get the map named as not
+// read. An edit or copy that touches those cells is refused with one
+// message and the unit receives nothing; so is a change that goes to the unit
+// as the whole map. Edits of the cells that were read go to the unit as
+// ever, with the unit's own values. A unit silent on the axes (0x8A) leaves
+// the axis set unread: its headings show dashes and every edit of it is
+// refused before it changes anything.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "document/PageHistory.h"
+#include "document/blocks/MapCatalogue.h"
 #include "document/link/EngineRecords.h"
 #include "mapview/MapColours.h"
 #include "mapview/MapKinds.h"
 #include "mapview_fixture.h"
+#include "platform/dialog.h"
 #include "platform/headless/fake_serial_port.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
@@ -25,36 +32,43 @@
 #include "resources/CommandIds.h"
 #include "tests/support/fake_port_unit.h"
 #include "tests/support/sim_catalogue.h"
+#include "tests/support/unit_frame.h"
 #include "tests/support/unit_simulator.h"
 
 namespace maptest {
 namespace {
 
+using platform::key::kNext;
 using platform::key::kPrior;
 using platform::key::kRight;
 
+constexpr int kMulDialog = 215;
+constexpr int kValueEdit = 1004;
+
 constexpr char kHowToRead[] =
     "読み込むには、メインウィンドウを閉じ、オンライン通信で接続し直してください。";
-constexpr char kFuelRefusal[] =
-    "燃料マップはユニットから読み込まれていないため、変更もコピーもできません。\n"
-    "読み込むには、メインウィンドウを閉じ、オンライン通信で接続し直してください。";
-
-// Model 0 reads the axes, the fuel and ignition maps, then the fuel,
-// ignition, air-flow, warning, O2, Kerrol, boost and rev settings. After
-// 0x88 nothing is asked: every block from there on is not the unit's.
-const std::string kDownloadMessage =
+const std::string kFuelCellsRefusal =
     std::string(
-        "失敗。燃料マップデータ読込(0003)\n"
-        "ユニットからの応答がありません。接続を確認してください。\n\n"
-        "読み込めなかった項目：燃料マップ、点火マップ(1)、燃料系、点火系、回転系、"
-        "ワーニング、ケロル、Ｏ２、ブースト、エアフロ\n"
-        "これらは変更も送信もできません。\n") +
+        "燃料マップのこの範囲にはユニットから読み込まれていない値があるため、"
+        "変更もコピーもできません。\n") +
+    kHowToRead;
+const std::string kFuelWholeMapRefusal =
+    std::string(
+        "燃料マップには、ユニットから読み込まれていない部分があるため、"
+        "マップ全体を送信する変更はできません。\n") +
+    kHowToRead;
+const std::string kAxesRefusal =
+    std::string("マップ格子データはユニットから読み込まれていないため、変更できません。\n") +
     kHowToRead;
 
 // The fuel map's cell text: percent of the base amount, 128 standing for 100.
 std::string FuelText(std::uint16_t raw) {
     return platform::Format("%3d", (raw * 100 + 12800) / 256);
 }
+
+// The cell (0, 5) of the fuel map, in its first block, as the unit holds it.
+constexpr int kReadCell = 5;
+constexpr std::uint8_t kReadCellValue = 128;
 
 class UnreadMapTest : public ::testing::Test {
 public:
@@ -71,6 +85,7 @@ public:
         const BlockVariants& codes = *FindEngineRecord(0, 0);
         blocks = std::make_unique<unitsim::CatalogueUnit>(codes, ExtVariantTable[0], 0);
         blocks->Attach(unit);
+        blocks->Data(UnitBlock::FuelMap1)[kReadCell] = kReadCellValue;
         doc.m_nUnitModel = 0;
         doc.m_aVariant = codes;
         doc.m_aExtVariant = ExtVariantTable[0];
@@ -85,12 +100,18 @@ public:
         view->OnInitialUpdate();
         toolkit.RunUntilIdle();
     }
-    // The unit falls silent on 0x88 and the view downloads: one message.
-    void OpenOnSilentBlock() {
-        unit.AddCommandFault({unitsim::CommandFault::Kind::SilentOn, 0x88});
-        toolkit.ExpectMessageBox(platform::kIdOk, kDownloadMessage);
+    // The unit falls silent on a block and the view downloads: one message,
+    // which ends with how to read again.
+    void OpenOnSilentBlock(std::uint8_t command) {
+        unit.AddCommandFault({unitsim::CommandFault::Kind::SilentOn, command});
+        toolkit.ExpectMessageBox(platform::kIdOk);
         OpenMapView();
         ASSERT_EQ(toolkit.MessageBoxes().size(), 1u);
+        EXPECT_TRUE(toolkit.MessageTexts()[0].ends_with(kHowToRead));
+    }
+    void OpenOnSilentBlock() {
+        OpenOnSilentBlock(0x88);
+        EXPECT_TRUE(toolkit.MessageTexts()[0].starts_with("失敗。燃料マップデータ読込(0003)\n"));
     }
 
     void Key(int key) {
@@ -115,6 +136,21 @@ public:
         view->m_nBlockRow = cornerRow;
         view->m_bBlock = 1;
     }
+    // A heading (1 rpm, 2 load) or a dragged range of headings.
+    void SelectHeadings(int kind, int from, int to) {
+        SelectCell(kind == 1 ? from : 0, kind == 1 ? 0 : from);
+        view->m_nSelKind = kind;
+        (kind == 1 ? view->m_nBlockCol : view->m_nBlockRow) = to;
+        view->m_bBlock = from == to ? 0 : 1;
+    }
+    // The user types the text in the value dialog and presses OK.
+    void TypeIn(int dialogId, const std::string& text) {
+        toolkit.ExpectDialog(dialogId, [text](platform::Dialog& dialog) {
+            dialog.SetItemText(kValueEdit, text);
+            dialog.OnControl(platform::kIdOk, platform::notify::kClicked);
+            return platform::kIdOk;
+        });
+    }
 
     RecordingSurface& Surface() { return platform::headless::HeadlessToolkit::SurfaceOf(*view); }
     // The text last drawn at the point; empty when none was.
@@ -127,6 +163,17 @@ public:
         Surface().Clear();
         view->RunDrawPass();
     }
+    // The header lies above its double rule, whose grey line, 3 wide, runs
+    // at 2 cy - 3 from cx / 2 + 3 to 47 cx + cx / 2 + 3; the trace state, five
+    // full-width characters, stands at 28 cx on the header's line.
+    void ExpectInsideHeader(const DrawCall& mark) {
+        const platform::Size size = Surface().MeasureText(mark.state.font, mark.text);
+        const platform::Point at = mark.points.front();
+        EXPECT_GE(at.x, 33 * kCx) << mark.text;
+        EXPECT_LE(at.x + size.cx, 47 * kCx + kCx / 2) << mark.text;
+        EXPECT_GE(at.y, 0) << mark.text;
+        EXPECT_LE(at.y + size.cy, 2 * kCy - 4) << mark.text;
+    }
 
     platform::headless::HeadlessToolkit toolkit;
     CQVCOMApp app;
@@ -137,7 +184,7 @@ public:
     std::unique_ptr<CFmapView> view;
 };
 
-// ---- How the map shows ---------------------------------------------------------------
+// ---- How it shows ---------------------------------------------------------------------
 
 TEST_F(UnreadMapTest, TheCellsOfTheBlocksNotReadShowDashesAndTheHeaderNamesTheMap) {
     OpenOnSilentBlock();
@@ -147,10 +194,12 @@ TEST_F(UnreadMapTest, TheCellsOfTheBlocksNotReadShowDashesAndTheHeaderNamesTheMa
     EXPECT_EQ(TextAt(CellTextAt(9, 19)), shown);
     EXPECT_EQ(TextAt(CellTextAt(10, 0)), "---");
     EXPECT_EQ(TextAt(CellTextAt(19, 19)), "---");
+    EXPECT_EQ(TextAt(RpmHeadingAt(0)), platform::Format("%3d", doc.m_axisA.awRpm[0] / 10))
+        << "the axes were read";
     const DrawCall* mark = FindText(Surface(), "燃料マップ：未読込");
     ASSERT_NE(mark, nullptr);
-    EXPECT_EQ(mark->points.front(), (platform::Point{34 * kCx, kCy / 2}));
     EXPECT_EQ(mark->state.textColor, mapcolour::kLive);
+    ExpectInsideHeader(*mark);
 }
 
 TEST_F(UnreadMapTest, AMapReadWholeHasNoMark) {
@@ -160,15 +209,73 @@ TEST_F(UnreadMapTest, AMapReadWholeHasNoMark) {
     EXPECT_EQ(FindText(Surface(), "---"), nullptr);
 }
 
-// ---- Every edit is refused -----------------------------------------------------------
+// The download ends at the axes: they and every map are not the unit's.
+TEST_F(UnreadMapTest, AnAxisSetNotReadShowsDashesInItsHeadingsAndIsNamedInTheHeader) {
+    OpenOnSilentBlock(0x8A);
+    Draw();
+    for (int k : {0, 19}) {
+        EXPECT_EQ(TextAt(RpmHeadingAt(k)), "---");
+        EXPECT_EQ(TextAt(LoadHeadingAt(k)), "  ---");
+    }
+    for (const char* name : {"マップ格子データ：未読込", "燃料マップ：未読込"}) {
+        const DrawCall* mark = FindText(Surface(), name);
+        ASSERT_NE(mark, nullptr) << name;
+        EXPECT_EQ(mark->state.textColor, mapcolour::kLive);
+        ExpectInsideHeader(*mark);
+    }
+    // The graph labels its selected point with the same dashes.
+    view->m_nMapKind = MapKindFuelGraph;
+    Draw();
+    EXPECT_NE(FindText(Surface(), " 1:  ---"), nullptr);
+}
 
-struct EditCase {
+// Every map and every axis set named as not read, in both languages, in a
+// header as wide as the Parts make it. Own axis sets for both injection maps
+// ([24], [0], [1]) and an injection Hi map ([7]) bring all three sets in.
+TEST_F(UnreadMapTest, EveryMarkStaysInsideTheHeader) {
+    OpenMapView();
+    doc.m_aVariant[24] = doc.m_aVariant[0] = doc.m_aVariant[1] = doc.m_aVariant[7] = 40;
+    doc.m_abBlockUnread.fill(true);
+    for (const platform::Language language :
+         {platform::Language::Japanese, platform::Language::English}) {
+        platform::SetLanguage(language);
+        std::set<std::string> named;
+        for (const int kind :
+             {MapKindFuelTable, MapKindIgnitionTable, MapKindVvtInTable, MapKindJetTimeTable,
+              MapKindIgnition2Table, MapKindJetTimeHiTable, MapKindVvtExTable}) {
+            view->m_nMapKind = kind;
+            Draw();
+            for (const DrawCall* call : CallsOf(Surface(), DrawKind::Text)) {
+                if (call->state.textColor != mapcolour::kLive)
+                    continue;
+                named.insert(call->text);
+                ExpectInsideHeader(*call);
+            }
+        }
+        const char* form = language == platform::Language::Japanese ? "%s：未読込" : "%s: not read";
+        std::set<std::string> expected;
+        for (const MapInfo& info : MapCatalogue())
+            expected.insert(platform::Format(form, InCurrentLanguage(info.name)));
+        for (const char* axes :
+             language == platform::Language::Japanese
+                 ? std::vector<const char*>{"マップ格子データ", "マップ格子データ(Lo)",
+                                            "マップ格子データ(Hi)"}
+                 : std::vector<const char*>{"Map axes", "Map axes (Lo)", "Map axes (Hi)"})
+            expected.insert(platform::Format(form, axes));
+        EXPECT_EQ(named, expected);
+    }
+}
+
+// ---- Refused edits and copies of the fuel map ---------------------------------------------
+
+struct RefusalCase {
     const char* name;
     std::function<void(UnreadMapTest&)> edit;
-    friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+    const std::string* message;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class UnreadEditTest : public UnreadMapTest, public ::testing::WithParamInterface<EditCase> {};
+class UnreadEditTest : public UnreadMapTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 void ArrowsThenPageUp(UnreadMapTest& t, int kind) {
     t.view->m_nMapKind = kind;
@@ -177,60 +284,90 @@ void ArrowsThenPageUp(UnreadMapTest& t, int kind) {
     t.Key(kPrior);
 }
 
-// What the user does on the fuel map after the download's message. Cell 380
-// (column 19, row 0) lies in block 4, cell 5 in block 1, which was read.
-const EditCase kEdits[] = {
+void PasteAt(UnreadMapTest& t, int col, int row) {
+    t.view->m_nCopyCols = 2;
+    t.view->m_nCopyRows = 2;
+    t.view->m_aCopyBuffer.fill(100);
+    t.SelectCell(col, row);
+    t.Run(cmdid::kPaste);
+}
+
+// Columns 0-9 were read, 10-19 were not. An edit that touches an unread cell
+// is refused as such; one of read cells only that goes to the unit as the
+// whole map is refused as that: the map sent would carry the unread blocks.
+const RefusalCase kRefusals[] = {
     {"StepAfterNineteenRightArrows",
-     [](UnreadMapTest& t) { ArrowsThenPageUp(t, MapKindFuelTable); }},
-    {"StepInTheGraph", [](UnreadMapTest& t) { ArrowsThenPageUp(t, MapKindFuelGraph); }},
-    {"StepABlock",
+     [](UnreadMapTest& t) { ArrowsThenPageUp(t, MapKindFuelTable); }, &kFuelCellsRefusal},
+    {"StepInTheGraph", [](UnreadMapTest& t) { ArrowsThenPageUp(t, MapKindFuelGraph); },
+     &kFuelCellsRefusal},
+    {"StepABlockAcrossBothParts",
+     [](UnreadMapTest& t) {
+         t.SelectBlock(8, 0, 12, 4);
+         t.Key(kNext);
+     },
+     &kFuelCellsRefusal},
+    {"StepABlockOfReadCells",
      [](UnreadMapTest& t) {
          t.SelectBlock(0, 0, 3, 3);
          t.Key(kPrior);
-     }},
-    {"EntryOfACellThatWasRead",
-     [](UnreadMapTest& t) {
-         t.SelectCell(0, 5);
-         t.Run(cmdid::kInput);
-     }},
+     },
+     &kFuelWholeMapRefusal},
     {"EntryOfACellNotRead",
      [](UnreadMapTest& t) {
          t.SelectCell(19, 0);
          t.Run(cmdid::kInput);
-     }},
-    {"BlockEntry",
+     },
+     &kFuelCellsRefusal},
+    {"BlockEntryAcrossBothParts",
      [](UnreadMapTest& t) {
-         t.SelectBlock(8, 0, 12, 4);
+         t.SelectBlock(12, 4, 8, 0);
          t.Run(cmdid::kInput);
-     }},
-    {"Paste",
+     },
+     &kFuelCellsRefusal},
+    {"BlockEntryOfReadCells",
      [](UnreadMapTest& t) {
-         t.view->m_nCopyCols = 2;
-         t.view->m_nCopyRows = 2;
-         t.view->m_aCopyBuffer.fill(100);
-         t.SelectCell(0, 0);
-         t.Run(cmdid::kPaste);
-     }},
-    {"Copy",
+         t.SelectBlock(0, 0, 2, 2);
+         t.Run(cmdid::kInput);
+     },
+     &kFuelWholeMapRefusal},
+    {"PasteAcrossBothParts", [](UnreadMapTest& t) { PasteAt(t, 9, 0); }, &kFuelCellsRefusal},
+    {"PasteOnReadCells", [](UnreadMapTest& t) { PasteAt(t, 0, 0); }, &kFuelWholeMapRefusal},
+    {"CopyOfTheWholeMap",
      [](UnreadMapTest& t) {
          t.SelectBlock(0, 0, 19, 19);
          t.Run(cmdid::kCopy);
          EXPECT_EQ(t.view->m_nCopyCols, 0) << "nothing of it is kept to paste elsewhere";
-     }},
-    {"EvenAllotment",
+     },
+     &kFuelCellsRefusal},
+    {"CopyOfACellNotRead",
+     [](UnreadMapTest& t) {
+         t.SelectCell(10, 0);
+         t.Run(cmdid::kCopy);
+         EXPECT_EQ(t.view->m_nCopyCols, 0);
+     },
+     &kFuelCellsRefusal},
+    {"EvenAllotmentAcrossBothParts",
      [](UnreadMapTest& t) {
          t.SelectBlock(0, 0, 19, 19);
          t.Run(cmdid::kEvenAllotment);
-     }},
-    {"Undo", [](UnreadMapTest& t) { t.Run(cmdid::kUndo); }},
-    {"Redo", [](UnreadMapTest& t) { t.Run(cmdid::kRedo); }},
-    {"Reset", [](UnreadMapTest& t) { t.Run(cmdid::kReset); }},
+     },
+     &kFuelCellsRefusal},
+    {"EvenAllotmentOfReadCells",
+     [](UnreadMapTest& t) {
+         t.SelectBlock(0, 0, 3, 3);
+         t.Run(cmdid::kEvenAllotment);
+     },
+     &kFuelWholeMapRefusal},
+    {"Undo", [](UnreadMapTest& t) { t.Run(cmdid::kUndo); }, &kFuelWholeMapRefusal},
+    {"Redo", [](UnreadMapTest& t) { t.Run(cmdid::kRedo); }, &kFuelWholeMapRefusal},
+    {"Reset", [](UnreadMapTest& t) { t.Run(cmdid::kReset); }, &kFuelWholeMapRefusal},
 };
 
 TEST_P(UnreadEditTest, IsRefusedWithOneMessageAndNothingReachesTheUnit) {
     OpenOnSilentBlock();
     // The map's history has a step to undo, one to redo and a state to reset
-    // to, and the live poll has answered: the history steps are due.
+    // to, all in cells that were read, and the live poll has answered: the
+    // history steps are due.
     PageHistory& history = doc.m_mapHistory[kHistoryFuel];
     history.SetUp({PageBytes(doc.m_mapFuel)});
     for (int step = 1; step <= 2; ++step) {
@@ -243,19 +380,173 @@ TEST_P(UnreadEditTest, IsRefusedWithOneMessageAndNothingReachesTheUnit) {
     const MapTable before = doc.m_mapFuel;
     const std::size_t frames = unit.FramesReceived().size();
     const std::size_t messages = toolkit.MessageBoxes().size();
-    toolkit.ExpectMessageBox(platform::kIdOk, kFuelRefusal);
+    toolkit.ExpectMessageBox(platform::kIdOk, *GetParam().message);
 
     GetParam().edit(*this);
     Draw();
 
     EXPECT_EQ(unit.FramesReceived().size(), frames) << "the unit receives nothing";
     ASSERT_EQ(toolkit.MessageBoxes().size(), messages + 1);
-    EXPECT_EQ(toolkit.MessageTexts().back(), kFuelRefusal);
-    EXPECT_TRUE(toolkit.DialogIds().empty()) << "nothing is asked for a map that is refused";
+    EXPECT_EQ(toolkit.MessageTexts().back(), *GetParam().message);
+    EXPECT_TRUE(toolkit.DialogIds().empty()) << "nothing is asked for an edit that is refused";
     EXPECT_EQ(doc.m_mapFuel, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, UnreadEditTest, ::testing::ValuesIn(kEdits),
+INSTANTIATE_TEST_SUITE_P(Edits, UnreadEditTest, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Edits of the cells that were read ------------------------------------------------
+
+struct ReadCellCase {
+    const char* name;
+    std::function<void(UnreadMapTest&)> edit;
+    std::uint8_t expected;  // the cell's new raw value
+    friend void PrintTo(const ReadCellCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadCellEditTest : public UnreadMapTest,
+                         public ::testing::WithParamInterface<ReadCellCase> {};
+
+// Cell (0, 5) holds 128 in the unit. Page Up steps a fuel cell by 3; typed
+// 1.2 is raw 179; a factor of 1.1 on a single cell of 128 gives 153.
+const ReadCellCase kReadCellEdits[] = {
+    {"PageUpOnTheCell",
+     [](UnreadMapTest& t) {
+         t.SelectCell(0, kReadCell);
+         t.Key(kPrior);
+     },
+     131},
+    {"PageUpInTheGraph",
+     [](UnreadMapTest& t) {
+         t.view->m_nMapKind = MapKindFuelGraph;
+         t.SelectCell(0, kReadCell);
+         t.Key(kPrior);
+     },
+     131},
+    {"PageDownOnABlockOfOneCell",
+     [](UnreadMapTest& t) {
+         t.SelectBlock(0, kReadCell, 0, kReadCell);
+         t.Key(kNext);
+     },
+     125},
+    {"TypedValue",
+     [](UnreadMapTest& t) {
+         t.SelectCell(0, kReadCell);
+         t.TypeIn(kMulDialog, "1.2");
+         t.Run(cmdid::kInput);
+     },
+     179},
+    {"TypedFactor",
+     [](UnreadMapTest& t) {
+         t.SelectCell(0, kReadCell);
+         t.TypeIn(kMulDialog, "*1.1");
+         t.Run(cmdid::kInput);
+     },
+     153},
+};
+
+TEST_P(ReadCellEditTest, GoesToTheUnitAsItsOwnValueChanged) {
+    OpenOnSilentBlock();
+    Draw();
+    ASSERT_EQ(doc.m_mapFuel[kReadCell], kReadCellValue);
+    const std::size_t frames = unit.FramesReceived().size();
+
+    GetParam().edit(*this);
+
+    EXPECT_EQ(toolkit.MessageBoxes().size(), 1u) << "no refusal";
+    const std::uint8_t expected = GetParam().expected;
+    EXPECT_EQ(doc.m_mapFuel[kReadCell], expected);
+    ASSERT_EQ(unit.FramesReceived().size(), frames + 1);
+    const std::uint8_t data[] = {kReadCell, 0, expected};
+    EXPECT_EQ(unit.FramesReceived().back().bytes, unitsim::MakeFrame(0x85, data));
+    EXPECT_EQ(blocks->MapCells(UnitBlock::FuelMap1)[kReadCell], expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ReadCellEditTest, ::testing::ValuesIn(kReadCellEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnreadMapTest, ACopyOfReadCellsTakesTheUnitsValues) {
+    OpenOnSilentBlock();
+    SelectBlock(0, 0, 2, 2);
+    Run(cmdid::kCopy);
+    EXPECT_EQ(toolkit.MessageBoxes().size(), 1u) << "no refusal";
+    ASSERT_EQ(view->m_nCopyCols, 3);
+    ASSERT_EQ(view->m_nCopyRows, 3);
+    const std::vector<std::uint16_t> cells = blocks->MapCells(UnitBlock::FuelMap1);
+    for (int k = 0; k < 3; ++k) {
+        for (int m = 0; m < 3; ++m)
+            EXPECT_EQ(view->m_aCopyBuffer[k * 20 + m], cells[m * 20 + k]);
+    }
+}
+
+// ---- Refused edits of the axes ------------------------------------------------------
+
+struct AxisCase {
+    const char* name;
+    std::function<void(UnreadMapTest&)> edit;
+    friend void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnreadAxesTest : public UnreadMapTest, public ::testing::WithParamInterface<AxisCase> {};
+
+const AxisCase kAxisEdits[] = {
+    {"PageUpOnAnRpmHeading",
+     [](UnreadMapTest& t) {
+         t.SelectHeadings(1, 5, 5);
+         t.Key(kPrior);
+     }},
+    {"PageDownOnALoadHeading",
+     [](UnreadMapTest& t) {
+         t.SelectHeadings(2, 5, 5);
+         t.Key(kNext);
+     }},
+    {"PageUpInTheGraph",
+     [](UnreadMapTest& t) {
+         t.view->m_nMapKind = MapKindFuelGraph;
+         t.SelectHeadings(1, 5, 5);
+         t.Key(kPrior);
+     }},
+    {"EntryOfAnRpmValue",
+     [](UnreadMapTest& t) {
+         t.SelectHeadings(1, 5, 5);
+         t.Run(cmdid::kInput);
+     }},
+    {"EntryOfALoadValue",
+     [](UnreadMapTest& t) {
+         t.SelectHeadings(2, 5, 5);
+         t.Run(cmdid::kInput);
+     }},
+    {"RpmAxisAllotment",
+     [](UnreadMapTest& t) {
+         t.SelectHeadings(1, 3, 8);
+         t.Run(cmdid::kRpmAxisAllotment);
+     }},
+    {"LoadAxisAllotment",
+     [](UnreadMapTest& t) {
+         t.SelectHeadings(2, 3, 8);
+         t.Run(cmdid::kLoadAxisAllotment);
+     }},
+};
+
+TEST_P(UnreadAxesTest, IsRefusedBeforeTheAxisChanges) {
+    OpenOnSilentBlock(0x8A);
+    Draw();
+    const MapAxes before = doc.m_axisA;
+    const std::size_t frames = unit.FramesReceived().size();
+    toolkit.ExpectMessageBox(platform::kIdOk, kAxesRefusal);
+
+    GetParam().edit(*this);
+    Draw();
+
+    EXPECT_EQ(unit.FramesReceived().size(), frames) << "the unit receives nothing";
+    ASSERT_EQ(toolkit.MessageBoxes().size(), 2u);
+    EXPECT_EQ(toolkit.MessageTexts().back(), kAxesRefusal);
+    EXPECT_TRUE(toolkit.DialogIds().empty()) << "nothing is asked for an axis set refused";
+    EXPECT_EQ(doc.m_axisA.awRpm, before.awRpm);
+    EXPECT_EQ(doc.m_axisA.awLoad, before.awLoad);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, UnreadAxesTest, ::testing::ValuesIn(kAxisEdits),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A cancelled download ------------------------------------------------------------
@@ -271,15 +562,15 @@ TEST_F(UnreadMapTest, ACancelledDownloadLeavesTheMapsNotReadRefusedAndSaysWhich)
     OpenMapView();
     ASSERT_EQ(toolkit.MessageBoxes().size(), 1u);
     const std::string said = toolkit.MessageTexts()[0];
-    EXPECT_TRUE(said.starts_with("読み込めなかった項目：点火マップ(1)、燃料系、")) << said;
+    EXPECT_TRUE(said.starts_with("読み込めなかった項目：点火マップ(1)、")) << said;
     EXPECT_TRUE(said.ends_with(kHowToRead)) << said;
 
     view->m_nMapKind = MapKindIgnitionTable;
     SelectCell(0, 0);
     const std::size_t frames = unit.FramesReceived().size();
     toolkit.ExpectMessageBox(platform::kIdOk,
-                             std::string("点火マップ(1)はユニットから読み込まれていないため、"
-                                         "変更もコピーもできません。\n") +
+                             std::string("点火マップ(1)のこの範囲にはユニットから読み込まれていない"
+                                         "値があるため、変更もコピーもできません。\n") +
                                  kHowToRead);
     Key(kPrior);
     EXPECT_EQ(unit.FramesReceived().size(), frames);
@@ -291,17 +582,27 @@ TEST_F(UnreadMapTest, ACancelledDownloadLeavesTheMapsNotReadRefusedAndSaysWhich)
     EXPECT_EQ(toolkit.MessageBoxes().size(), 2u);
 }
 
-TEST_F(UnreadMapTest, TheRefusalInEnglish) {
+TEST_F(UnreadMapTest, TheRefusalsInEnglish) {
     OpenOnSilentBlock();
     platform::SetLanguage(platform::Language::English);
+    const std::string howToRead =
+        "To read from the unit again, close the main window and connect again (online "
+        "communication).";
     SelectCell(19, 0);
     toolkit.ExpectMessageBox(
         platform::kIdOk,
-        "Fuel map was not read from the unit; it cannot be changed or copied.\n"
-        "To read from the unit again, close the main window and connect again (online "
-        "communication).");
+        "This part of Fuel map holds values not read from the unit; it cannot be changed or "
+        "copied.\n" +
+            howToRead);
     Key(kPrior);
-    EXPECT_EQ(toolkit.MessageBoxes().size(), 2u);
+    SelectBlock(0, 0, 1, 1);
+    toolkit.ExpectMessageBox(
+        platform::kIdOk,
+        "Part of Fuel map was not read from the unit; a change sent as the whole map cannot be "
+        "made.\n" +
+            howToRead);
+    Key(kPrior);
+    EXPECT_EQ(toolkit.MessageBoxes().size(), 3u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/frame.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_view.h"
+#include "platform/resources.h"
 #include "qt_test_environment.h"
 
 namespace {
@@ -111,6 +112,46 @@ TEST_F(QtMapViewTest, TheGraphRendersWithItsGreenCross) {
     EXPECT_EQ(originX, 23 * view.m_cxCell);
     EXPECT_EQ(originY, 30 * view.m_cyRow);
     EXPECT_GT(CountPixels(image, qRgb(0, 0, 0), QRect(originX - 3, originY - 3, 7, 7)), 0);
+}
+
+// What the unit did not give is named in red in the header, in the real
+// display font: right of the trace state (five full-width characters at
+// 28 cx), no further than the double rule (47 cx + cx / 2), above it. The
+// valve timing map bears the longest name; the injection maps bring their
+// own axis sets.
+TEST_F(QtMapViewTest, TheUnreadMarksStayInsideTheHeader) {
+    const auto reddish = [](const QImage& image, const QRect& area) {
+        int count = 0;
+        const QRect inside = area.intersected(image.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qRed(pixel) > 150 && qGreen(pixel) < 120 && qBlue(pixel) < 120)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    doc.m_aVariant[24] = doc.m_aVariant[0] = doc.m_aVariant[1] = doc.m_aVariant[7] = 40;
+    doc.m_abBlockUnread.fill(true);
+    for (const platform::Language language :
+         {platform::Language::Japanese, platform::Language::English}) {
+        platform::SetLanguage(language);
+        for (const int kind : {MapKindVvtInTable, MapKindVvtExTable, MapKindJetTimeTable,
+                               MapKindJetTimeHiTable, MapKindFuelTable}) {
+            view.m_nMapKind = kind;
+            view.RunDrawPass();
+            const int cx = view.m_cxCell;
+            const int cy = view.m_cyRow;
+            const QImage& image = Image();
+            const int ruleEnd = 47 * cx + cx / 2;
+            EXPECT_GT(reddish(image, QRect(33 * cx, 0, ruleEnd - 33 * cx, 2 * cy - 4)), 0) << kind;
+            EXPECT_EQ(reddish(image, QRect(0, 0, 33 * cx, 2 * cy)), 0) << kind;
+            EXPECT_EQ(reddish(image, QRect(ruleEnd + 1, 0, image.width(), 2 * cy)), 0) << kind;
+            EXPECT_EQ(reddish(image, QRect(0, 2 * cy - 4, image.width(), 5 * cy)), 0) << kind;
+        }
+    }
+    platform::SetLanguage(platform::Language::Japanese);
 }
 
 }  // namespace

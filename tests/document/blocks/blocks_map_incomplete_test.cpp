@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/document/blocks/blocks_fixture.h"
+#include "tests/support/unit_frame.h"
 
 namespace {
 
@@ -32,17 +33,23 @@ TEST_F(BlocksTest, AMapIsSentAgainOnceALaterReadSucceeds) {
     EXPECT_EQ(WrittenFrames().size(), 4u);
 }
 
-// A cell write of such a map is refused as the whole map is, also for a cell
-// of a block that was read: the edit behind it was made on a map the unit
-// did not give whole.
-TEST_F(BlocksTest, ACellOfAnIncompleteMapIsRefused) {
+// A cell write is refused in a block that was not read: the cell holds no
+// value of the unit. A cell of a block that was read goes as it stands.
+TEST_F(BlocksTest, ACellIsRefusedOnlyInABlockThatWasNotRead) {
     UseUnit(0, 0);
-    deaf.insert(0x89);  // fuel block 4: blocks 1-3 are read
+    deaf.insert(0x89);  // fuel block 4 (cells 300-399): blocks 1-3 are read
     doc.ReadFuelMap();
+    deaf.clear();
     const std::size_t readMessages = Messages().size();
     doc.m_mapFuel[5] = 0x77;
     doc.SendFuelMapCell(5);
-    EXPECT_TRUE(WrittenFrames().empty());
+    ASSERT_EQ(WrittenFrames().size(), 1u);
+    const std::uint8_t cell[] = {0x05, 0x00, 0x77};
+    EXPECT_EQ(WrittenFrames()[0], unitsim::MakeFrame(0x85, cell));
+    EXPECT_EQ(Messages().size(), readMessages);
+
+    doc.SendFuelMapCell(300);
+    EXPECT_EQ(WrittenFrames().size(), 1u);
     ASSERT_EQ(Messages().size(), readMessages + 1);
     EXPECT_EQ(Messages().back(), "燃料マップの読込が完了していないため送信できません。");
 }

@@ -171,8 +171,9 @@ void CFuelView::FuelHistoryStep() {
     if (!doc)
         return;
     const FuelPage page = CurrentPage();
-    // The raised temperatures are part of every state the history keeps.
-    if (page == FuelPage::HighWaterTemp)
+    // The raised temperatures are part of every state the history keeps;
+    // temperatures the unit did not give are left as they are.
+    if (page == FuelPage::HighWaterTemp && !PageUnread())
         RaiseHighWaterTemps();
     WithFuelPageData(*doc, page, [this](PageHistory& history, PageData data) {
         RunHistoryStep(history, data, m_requests, [this] {

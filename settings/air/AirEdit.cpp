@@ -57,9 +57,11 @@ void CAirView::LoadPageBuffer() {
 }
 
 void CAirView::Send(int part) {
-    CQVCOMDoc* doc = GetDocument();
-    if (doc && OperatingMode() == ModeOnline)
-        doc->SendAirFlowData(part);
+    SendOnline([this, part] { GetDocument()->SendAirFlowData(part); });
+}
+
+void CAirView::PageSends(CQVCOMDoc& doc) {
+    doc.SendAirFlowData(m_nPage);
 }
 
 void CAirView::PageHistoryStep() {
@@ -88,7 +90,7 @@ void CAirView::PageHistoryStep() {
 
 void CAirView::Step(bool up) {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc)
+    if (!doc || !MayEditPage())
         return;
     PollPause pause(*doc);
     doc->m_bSendInhibit = 0;
@@ -117,7 +119,7 @@ void CAirView::Step(bool up) {
 
 void CAirView::EditCell(int point) {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc || point < 0 || point >= airflow::kPoints)
+    if (!doc || point < 0 || point >= airflow::kPoints || !MayEditPage())
         return;
     PollPause pause(*doc);
     doc->m_bSendInhibit = 0;
@@ -159,7 +161,7 @@ void CAirView::EditMemo(int page) {
 
 void CAirView::OnAirFlowSelect() {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc)
+    if (!doc || !MayEditWith([doc] { doc->SendAirFlowData(kSelectionPart); }))
         return;
     PollPause pause(*doc);
     CAirFlowSelectDlg dialog(this);

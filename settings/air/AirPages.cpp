@@ -213,6 +213,7 @@ void CAirView::DrawTableValues(PageCanvas& pc) {
     const platform::BackgroundMode mode =
         dc.SetBackgroundMode(platform::BackgroundMode::Transparent);
     const std::span<const std::uint16_t, 33> words = PageWords();
+    const bool unread = PageUnread();
     for (int i = 0; i < airflow::kPoints; ++i) {
         const bool live = i + 1 == m_wLivePoint;
         const bool selected = i == m_nSel;
@@ -232,7 +233,7 @@ void CAirView::DrawTableValues(PageCanvas& pc) {
         const int r = i % 8;
         dc.TextOut((9 + 8 * c) * m_cxCell - offset.x,
                    8 * m_cyCell + (1 + 6 * r) * m_cyCell / 4 - offset.y,
-                   platform::Format("%5d", value));
+                   ValueOrUnread(unread, platform::Format("%5d", value)));
         dc.SetTextColor(settingpage::kBlack);
     }
     dc.SetBackgroundMode(mode);

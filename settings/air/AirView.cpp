@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "resources/AirFlowTexts.h"
 #include "resources/CommandIds.h"
 #include "settings/air/AirValues.h"
@@ -26,7 +27,8 @@ CAirView::CAirView()
                    .scrollCells = {50, 31},
                    .ruleCells = 47,
                    .input = false,
-                   .activeFrameName = &airflowtext::kActiveFrameName}),
+                   .activeFrameName = &airflowtext::kActiveFrameName,
+                   .unreadName = BlockGroupName(UnitBlock::AirFlowAxis)}),
       ViewOpenFlag(&AppState::m_bAirViewOpen, SetFrom::Construction) {}
 
 CAirView::~CAirView() {

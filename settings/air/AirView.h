@@ -82,8 +82,10 @@ public:
     // The current page's 33 words in the document.
     std::span<std::uint16_t, 33> PageWords();
     void LoadPageBuffer();
-    // Online only: the page (1-6) or the data-set choice (7) to the unit.
+    // Online only: the page (1-6) or the data-set choice (7) to the unit, as one run.
     void Send(int part);
+    // The block of the page on show.
+    void PageSends(CQVCOMDoc& doc) override;
 
     // ---- Fields ----------------------------------------------------------------
     int m_nPage = 1;  // 1 axis, 2-6 data sets 1-5

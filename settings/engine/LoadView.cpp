@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "document/QVCOMDoc.h"
-#include "document/link/TransferRun.h"
+#include "document/blocks/NotSentItems.h"
 #include "mapview/PollPause.h"
 #include "platform/keys.h"
 #include "platform/toolkit.h"
@@ -43,7 +43,10 @@ int CellTop(int item, int count) {
 }  // namespace
 
 CLoadView::CLoadView()
-    : SettingView({&enginetext::kLoadFrameName, &enginetext::kLoadHeading, kScrollCells}),
+    : SettingView({.frameName = &enginetext::kLoadFrameName,
+                   .heading = &enginetext::kLoadHeading,
+                   .scrollCells = kScrollCells,
+                   .unreadName = BlockGroupName(UnitBlock::LoadFuelCut)}),
       ViewOpenFlag(&AppState::m_bLoadViewOpen, SetFrom::Drawing) {}
 
 CLoadView::~CLoadView() {
@@ -92,7 +95,7 @@ void CLoadView::HistoryStep() {
     CQVCOMDoc* doc = GetDocument();
     if (!doc || !BlockPresent())
         return;
-    auto restored = [this] { SendPage(); };
+    auto restored = [this] { SendPageWhole(); };
     if (m_nPage == kLoadPage) {
         RunHistoryStep(doc->m_loadHistory[0],
                        {std::as_writable_bytes(std::span(doc->m_abLowRevLoadLimit).first(1)),
@@ -105,19 +108,31 @@ void CLoadView::HistoryStep() {
     }
 }
 
-void CLoadView::SendPage() {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc || !Online())
-        return;
-    // The page's blocks are one run: the first that fails ends it with one message.
-    const TransferRun run(*doc);
+void CLoadView::PageSends(CQVCOMDoc& doc) {
     if (m_nPage == kLoadPage) {
         if (LayoutCode() == -1)
-            doc->SendLowRevLoadLimit();
-        doc->SendLoadFuelCut();
+            doc.SendLowRevLoadLimit();
+        doc.SendLoadFuelCut();
     } else if (m_nPage == kPredictedLoadPage && LayoutCode() == 0) {
-        doc->SendPredictedLoad();
+        doc.SendPredictedLoad();
     }
+}
+
+bool CLoadView::ItemUnread(CQVCOMDoc& doc, LoadItem item) const {
+    return SendsUnread(doc, [&doc, item] {
+        switch (item) {
+            case LoadItem::Rev:
+            case LoadItem::Limit:
+                return doc.SendLowRevLoadLimit();
+            case LoadItem::Cut:
+            case LoadItem::Return:
+                return doc.SendLoadFuelCut();
+            case LoadItem::None:
+                return;
+            default:
+                return doc.SendPredictedLoad();
+        }
+    });
 }
 
 platform::Rect CLoadView::CellRect(int item) const {
@@ -188,7 +203,9 @@ void CLoadView::DrawPage(PageCanvas& pc) {
     for (int item = 0; item < count; ++item) {
         const int top = CellTop(item, count);
         pc.Dc().SetTextColor(item == m_nSelItem ? settingpage::kWhite : settingpage::kBlack);
-        pc.TextCentred(120, 152, top + 2, LoadItemText(doc, LoadItemAt(layout, m_nPage, item)));
+        const LoadItem what = LoadItemAt(layout, m_nPage, item);
+        pc.TextCentred(120, 152, top + 2,
+                       ValueOrUnread(ItemUnread(doc, what), LoadItemText(doc, what)));
     }
     pc.Dc().SetTextColor(settingpage::kBlack);
 }
@@ -200,24 +217,24 @@ void CLoadView::Step(bool up) {
     if (!doc)
         return;
     PollPause pause(*doc);
-    if (!BlockPresent())
+    if (!BlockPresent() || !MayEditPage())
         return;
     StepLoadItem(*doc, LayoutCode(), LoadItemAt(LayoutCode(), m_nPage, m_nSelItem), up,
                  platform::CurrentToolkit().IsKeyHeld(platform::key::kShift));
     HistoryStep();
     // The page goes out after every step, also one its bounds kept unchanged.
-    SendPage();
+    SendPageWhole();
 }
 
 void CLoadView::InputCell() {
     CQVCOMDoc* doc = GetDocument();
     const LoadItem item = LoadItemAt(LayoutCode(), m_nPage, m_nSelItem);
-    if (doc && BlockPresent() && item != LoadItem::None) {
+    if (doc && BlockPresent() && item != LoadItem::None && MayEditPage()) {
         if (const std::optional<TypedValue> typed =
                 AskTypedValue(*this, LoadItemText(*doc, item))) {
             if (typed->unchanged || EnterLoadItem(*doc, item, typed->x)) {
                 HistoryStep();
-                SendPage();
+                SendPageWhole();
             } else {
                 MessageBox(InCurrentLanguage(settingtext::kInvalidEntry));
             }

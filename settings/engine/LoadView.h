@@ -29,8 +29,10 @@ public:
     // The history step of the page on show: set-up, a pending undo, redo or
     // reset (then the page is sent), and the record of a change.
     void HistoryStep();
-    // The page's blocks to the unit (online only).
-    void SendPage();
+    // The page's blocks: online every change sends them whole.
+    void PageSends(CQVCOMDoc& doc) override;
+    // Whether an item's value lies in a block the unit did not give.
+    bool ItemUnread(CQVCOMDoc& doc, LoadItem item) const;
     // The value cell of an item of the page on show, in document pixels.
     platform::Rect CellRect(int item) const;
     // The item whose value cell holds a document point, or -1.

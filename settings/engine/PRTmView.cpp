@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "platform/text.h"
 #include "resources/EngineSettingTexts.h"
 #include "resources/SettingTexts.h"
@@ -25,7 +26,10 @@ constexpr int kAngleLabelQ = 20;  // left of a three-digit angle label, in quart
 }  // namespace
 
 CPRTmView::CPRTmView()
-    : CurveTableView({&enginetext::kPressureFrameName, &enginetext::kPressureHeading, kScrollCells},
+    : CurveTableView({.frameName = &enginetext::kPressureFrameName,
+                      .heading = &enginetext::kPressureHeading,
+                      .scrollCells = kScrollCells,
+                      .unreadName = BlockGroupName(UnitBlock::PressureReadTiming)},
                      {kTimingVariantSlot, kTimingCells, 5}),
       ViewOpenFlag(&AppState::m_bPRTmViewOpen, SetFrom::Drawing) {}
 
@@ -87,14 +91,15 @@ void CPRTmView::DrawTimingPage(PageCanvas& pc) {
     pc.TextIn(settingpage::DisplayFont(doc, 3, true), 72, 24,
               InCurrentLanguage(enginetext::kPressureTitle));
 
+    const bool unread = PageUnread();
     const int selRow = m_nSelCell / 2;
     const int selColumn = m_nSelCell % 2;
     pc.SelectionBox(20 * (5 + selColumn), 6 * (7 + selRow), 20 * (6 + selColumn), 6 * (8 + selRow));
     for (int point = 0; point < kTimingPoints; ++point) {
         const int y = 43 + 6 * point;
-        pc.Value(105, y, platform::Format("%5d", TimingRev(doc, point) * 40),
+        pc.Value(105, y, ValueOrUnread(unread, platform::Format("%5d", TimingRev(doc, point) * 40)),
                  m_nSelCell == 2 * point);
-        pc.Value(126, y, platform::Format("%3d", TimingAngle(doc, point)),
+        pc.Value(126, y, ValueOrUnread(unread, platform::Format("%3d", TimingAngle(doc, point))),
                  m_nSelCell == 2 * point + 1);
     }
 
@@ -130,7 +135,7 @@ void CPRTmView::StepCell(CQVCOMDoc& doc, bool up, bool shift) {
 
 void CPRTmView::InputCell() {
     CQVCOMDoc* doc = GetDocument();
-    if (doc && CellSelected()) {
+    if (doc && MayInputCell()) {
         const int point = m_nSelCell / 2;
         const int shown =
             m_nSelCell % 2 == 0 ? TimingRev(*doc, point) * 40 : TimingAngle(*doc, point);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "mapview/PollPause.h"
 #include "platform/keys.h"
 #include "platform/text.h"
@@ -40,7 +41,10 @@ int ItemTop(int item) {
 }  // namespace
 
 CRevView::CRevView()
-    : SettingView({&enginetext::kRevFrameName, &enginetext::kRevHeading, kScrollCells}),
+    : SettingView({.frameName = &enginetext::kRevFrameName,
+                   .heading = &enginetext::kRevHeading,
+                   .scrollCells = kScrollCells,
+                   .unreadName = BlockGroupName(UnitBlock::RevSetting)}),
       ViewOpenFlag(&AppState::m_bRevViewOpen, SetFrom::Drawing) {}
 
 CRevView::~CRevView() {
@@ -100,7 +104,7 @@ void CRevView::HistoryStep() {
         return;
     auto restored = [this] {
         CaptureValues();
-        SendPage();
+        SendPageWhole();
     };
     if (m_nPage == kRevPage) {
         RunHistoryStep(doc->m_revHistory, {PageBytes(doc->m_abRevSetting)}, m_requests, restored);
@@ -111,14 +115,11 @@ void CRevView::HistoryStep() {
     }
 }
 
-void CRevView::SendPage() {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc || !Online())
-        return;
+void CRevView::PageSends(CQVCOMDoc& doc) {
     if (m_nPage == kRevPage)
-        doc->SendRevSetting();
+        doc.SendRevSetting();
     else if (m_nPage == kWaterTempPage)
-        doc->SendWaterTempRev();
+        doc.SendWaterTempRev();
 }
 
 void CRevView::DrawRevItemsPage(PageCanvas& pc) {
@@ -146,7 +147,8 @@ void CRevView::DrawRevItemsPage(PageCanvas& pc) {
     for (int item = 0; item < count; ++item) {
         const int word = items->items[static_cast<std::size_t>(item)].word;
         pc.Dc().SetTextColor(item == m_nSelItem ? settingpage::kWhite : settingpage::kBlack);
-        pc.TextCentred(120, 152, ItemTop(item) + 2, platform::Format("%d", RevWord(doc, word)));
+        pc.TextCentred(120, 152, ItemTop(item) + 2,
+                       ValueOrUnread(PageUnread(), platform::Format("%d", RevWord(doc, word))));
     }
     pc.Dc().SetTextColor(settingpage::kBlack);
 }
@@ -189,7 +191,9 @@ void CRevView::DrawWaterTempPage(PageCanvas& pc) {
         if (IsFixedWaterRow(row))
             SetWaterTempRev(doc, row, 0);
         pc.Dc().SetTextColor(row == m_nSelItem ? settingpage::kWhite : settingpage::kBlack);
-        pc.TextCentred(120, 144, y, platform::Format("%5d", WaterTempRev(doc, row)));
+        pc.TextCentred(
+            120, 144, y,
+            ValueOrUnread(PageUnread(), platform::Format("%5d", WaterTempRev(doc, row))));
         pc.Dc().SetTextColor(settingpage::kBlack);
     }
 
@@ -221,7 +225,7 @@ void CRevView::Step(bool up) {
     if (!doc)
         return;
     PollPause pause(*doc);
-    if (!HasBlock())
+    if (!HasBlock() || !MayEditPage())
         return;
     const bool shift = platform::CurrentToolkit().IsKeyHeld(platform::key::kShift);
     if (m_nPage == kRevPage) {
@@ -239,12 +243,12 @@ void CRevView::Step(bool up) {
     }
     CaptureValues();
     HistoryStep();
-    SendPage();
+    SendPageWhole();
 }
 
 void CRevView::InputCell() {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc || !HasBlock()) {
+    if (!doc || !HasBlock() || !MayEditPage()) {
         Invalidate();
         return;
     }
@@ -282,7 +286,7 @@ void CRevView::InputCell() {
     if (accepted) {
         CaptureValues();
         HistoryStep();
-        SendPage();
+        SendPageWhole();
     }
     Invalidate();
 }

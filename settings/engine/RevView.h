@@ -32,7 +32,8 @@ public:
     int RevVariant() const;
     // The history step of the page on show (see CLoadView::HistoryStep).
     void HistoryStep();
-    void SendPage();
+    // The block of the page on show: online every change sends it, as one run.
+    void PageSends(CQVCOMDoc& doc) override;
     // The graph's copy of the water values.
     void CaptureValues();
     // The row under a document point (press: the mouse rules of a click,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "platform/text.h"
 #include "resources/EngineSettingTexts.h"
 #include "resources/SettingTexts.h"
@@ -24,7 +25,10 @@ constexpr platform::Size kScrollCells{45, 30};
 }  // namespace
 
 CSLTView::CSLTView()
-    : CurveTableView({&enginetext::kSltFrameName, &enginetext::kSltHeading, kScrollCells},
+    : CurveTableView({.frameName = &enginetext::kSltFrameName,
+                      .heading = &enginetext::kSltHeading,
+                      .scrollCells = kScrollCells,
+                      .unreadName = BlockGroupName(UnitBlock::SltDuty)},
                      {kSltVariantSlot, kSltCells, 3}),
       ViewOpenFlag(&AppState::m_bSLTViewOpen, SetFrom::Drawing) {}
 
@@ -89,13 +93,16 @@ void CSLTView::DrawSltPage(PageCanvas& pc) {
     pc.TextIn(settingpage::DisplayFont(doc, 3, true), 72, 24,
               InCurrentLanguage(enginetext::kSltTitle));
 
+    const bool unread = PageUnread();
     const int selRow = m_nSelCell / 2;
     const int selColumn = m_nSelCell % 2;
     pc.SelectionBox((selColumn + 5) * 20, 6 * (selRow + 7), (selColumn + 6) * 20, 6 * (selRow + 8));
     for (int row = 0; row < kSltRows; ++row) {
         const int y = 43 + 6 * row;
-        pc.Value(103, y, platform::Format("%5d", SltThrottle(doc, row)), m_nSelCell == 2 * row);
-        pc.Value(126, y, SltDutyText(SltDuty(doc, row)), m_nSelCell == 2 * row + 1);
+        pc.Value(103, y, ValueOrUnread(unread, platform::Format("%5d", SltThrottle(doc, row))),
+                 m_nSelCell == 2 * row);
+        pc.Value(126, y, ValueOrUnread(unread, SltDutyText(SltDuty(doc, row))),
+                 m_nSelCell == 2 * row + 1);
     }
 
     m_nGraphScale = kSltDutyMax;
@@ -124,7 +131,7 @@ void CSLTView::StepCell(CQVCOMDoc& doc, bool up, bool shift) {
 
 void CSLTView::InputCell() {
     CQVCOMDoc* doc = GetDocument();
-    if (doc && CellSelected()) {
+    if (doc && MayInputCell()) {
         const int row = m_nSelCell / 2;
         const bool duty = m_nSelCell % 2 == 1;
         bool accepted = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "platform/keys.h"
 #include "platform/text.h"
 #include "resources/EngineSettingTexts.h"
@@ -33,7 +34,8 @@ Cseqset::Cseqset()
                    .heading = &enginetext::kSequentialTitle,
                    .scrollCells = kScrollCells,
                    .input = false,
-                   .history = false}),
+                   .history = false,
+                   .unreadName = BlockGroupName(UnitBlock::Sequential)}),
       ViewOpenFlag(&AppState::m_bSeqsetOpen, SetFrom::Construction) {}
 
 std::string Cseqset::FrameTitle(const CQVCOMDoc&, const LocalText&) const {
@@ -85,6 +87,7 @@ void Cseqset::DrawCells(PageCanvas& pc) {
     const int w = m_cxCell;
     const int h = m_cyCell;
     constexpr int kTextX[] = {130, 154, 178};  // 65/2, 77/2 and 89/2 cells
+    const bool unread = PageUnread();
     for (int cell = 0; cell < kSequentialCells; ++cell) {
         const int column = cell / 3;
         const int row = cell % 3;
@@ -97,8 +100,8 @@ void Cseqset::DrawCells(PageCanvas& pc) {
         dc.SelectPen(pen);
         dc.SelectBrush(brush);
         dc.SetBackgroundMode(platform::BackgroundMode::Transparent);
-        pc.Value(kTextX[column], 2 * (25 + 4 * row), SequentialText(doc.m_abSequential, cell),
-                 selected);
+        pc.Value(kTextX[column], 2 * (25 + 4 * row),
+                 ValueOrUnread(unread, SequentialText(doc.m_abSequential, cell)), selected);
     }
 }
 
@@ -143,14 +146,13 @@ void Cseqset::DrawCurves(PageCanvas& pc) {
     dc.SelectBrush(brush);
 }
 
-void Cseqset::SendBlock() {
-    if (CQVCOMDoc* doc = GetDocument(); doc && Online())
-        doc->SendSequential();
+void Cseqset::PageSends(CQVCOMDoc& doc) {
+    doc.SendSequential();
 }
 
 void Cseqset::InputCell() {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc || m_nSelCell < 0 || m_nSelCell >= kSequentialCells)
+    if (!doc || m_nSelCell < 0 || m_nSelCell >= kSequentialCells || !MayEditPage())
         return;
     bool confirmed = false;
     const std::optional<TypedValue> typed = AskTypedValue(
@@ -162,7 +164,7 @@ void Cseqset::InputCell() {
         return;
     }
     // After OK, and after Cancel too, the block goes to the unit.
-    SendBlock();
+    SendPageWhole();
     Invalidate();
 }
 
@@ -193,9 +195,11 @@ void Cseqset::OnKeyDown(int key, int, unsigned) {
             return;
         case platform::key::kPrior:
         case platform::key::kNext:
+            if (!MayEditPage())
+                return;
             StepSequentialCell(Block(*doc), m_nSelCell, key == platform::key::kPrior);
             // Sent after every step, also one that changed nothing.
-            SendBlock();
+            SendPageWhole();
             Invalidate();
             return;
         case platform::key::kLeft:

@@ -24,7 +24,8 @@ public:
 
     // The cell under a document point, or -1.
     int CellAt(platform::Point point) const;
-    void SendBlock();
+    // The block: online every change sends it, as one run.
+    void PageSends(CQVCOMDoc& doc) override;
 
     int m_nSelCell = 0;
 

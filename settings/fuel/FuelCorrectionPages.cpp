@@ -17,10 +17,6 @@ constexpr int kPressureAxis = 10;  // m_aVariant[28]: the load axis is absolute 
 
 namespace f = fuelfield;
 
-std::string Text(const FuelField& field, int raw) {
-    return FuelValueText(field.conversion, raw);
-}
-
 const LocalText& LoadCaption(const CQVCOMDoc& doc) {
     return doc.m_aVariant[28] == kPressureAxis ? kPressure : kLoad;
 }
@@ -76,11 +72,12 @@ void CFuelView::DrawLowWaterTempPage(PageCanvas& pc) {
     else
         pc.SelectionBox(134, 84, 152, 90);
     for (int k = 0; k < 6; ++k) {
-        pc.Value(126, RowText(k), Text(f::kLowWaterCoefficients1, CellRaw(k)), c == k);
-        pc.Value(146, RowText(k), Text(f::kLowWaterCoefficients2, CellRaw(6 + k)), c == 6 + k);
+        pc.Value(126, RowText(k), CellText(f::kLowWaterCoefficients1.conversion, k), c == k);
+        pc.Value(146, RowText(k), CellText(f::kLowWaterCoefficients2.conversion, 6 + k),
+                 c == 6 + k);
     }
-    pc.Value(120, 85, Text(f::kLowWaterLimits, CellRaw(12)), c == 12);
-    pc.Value(138, 85, Text(f::kLowWaterLimits, CellRaw(13)), c == 13);
+    pc.Value(120, 85, CellText(f::kLowWaterLimits.conversion, 12), c == 12);
+    pc.Value(138, 85, CellText(f::kLowWaterLimits.conversion, 13), c == 13);
 
     const int m = std::max(MaxOf(m_abSnapA, 6), MaxOf(m_abSnapB, 6));
     m_anGraphMax[3] = GraphScale(((m * 1200) / 10) / 64);
@@ -120,11 +117,12 @@ void CFuelView::DrawHighWaterTempPage(PageCanvas& pc) {
         pc.SelectionBox(134, 60, 152, 66);
     // The history step has raised temperatures below 60 °C already.
     for (int k = 0; k < 2; ++k) {
-        pc.Value(118, RowText(k), Text(f::kHighWaterTemps, CellRaw(k)), c == k);
-        pc.Value(136, RowText(k), Text(f::kHighWaterCoefficients, CellRaw(2 + k)), c == 2 + k);
+        pc.Value(118, RowText(k), CellText(f::kHighWaterTemps.conversion, k), c == k);
+        pc.Value(136, RowText(k), CellText(f::kHighWaterCoefficients.conversion, 2 + k),
+                 c == 2 + k);
     }
-    pc.Value(118, 61, Text(f::kHighWaterLimits, CellRaw(4)), c == 4);
-    pc.Value(138, 61, Text(f::kHighWaterLimits, CellRaw(5)), c == 5);
+    pc.Value(118, 61, CellText(f::kHighWaterLimits.conversion, 4), c == 4);
+    pc.Value(138, 61, CellText(f::kHighWaterLimits.conversion, 5), c == 5);
 
     m_anGraphMax[0] = GraphScale((MaxOf(m_abSnapB, 2) * 1200) / 1280);
     const GraphGeometry g = Geometry(0);
@@ -177,11 +175,12 @@ void CFuelView::DrawHighIntakeTempPage(PageCanvas& pc) {
         pc.SelectionBox(132, 76, 152, 82);
     }
     for (int k = 0; k < 3; ++k) {
-        pc.Value(118, RowText(k), Text(f::kHighIntakeTemps, CellRaw(k)), c == k);
-        pc.Value(138, RowText(k), Text(f::kHighIntakeCoefficients, CellRaw(3 + k)), c == 3 + k);
+        pc.Value(118, RowText(k), CellText(f::kHighIntakeTemps.conversion, k), c == k);
+        pc.Value(138, RowText(k), CellText(f::kHighIntakeCoefficients.conversion, 3 + k),
+                 c == 3 + k);
     }
-    pc.Value(118, 77, Text(f::kHighIntakeLimits, CellRaw(6)), c == 6);
-    pc.Value(138, 77, Text(f::kHighIntakeLimits, CellRaw(7)), c == 7);
+    pc.Value(118, 77, CellText(f::kHighIntakeLimits.conversion, 6), c == 6);
+    pc.Value(138, 77, CellText(f::kHighIntakeLimits.conversion, 7), c == 7);
 
     m_anGraphMax[4] = GraphScale((MaxOf(m_abSnapB, 3) * 1200) / 1280);
     const GraphGeometry g = Geometry(4);
@@ -210,7 +209,7 @@ void CFuelView::DrawIntakeTempPage(PageCanvas& pc) {
     const BackgroundKeeper keeper(pc.Dc());
     pc.SelectionBox(120, RowTop(m_nCursor), 140, RowTop(m_nCursor) + 6);
     for (int k = 0; k < 6; ++k) {
-        pc.Value(122, RowText(k), Text(f::kIntakeCorrections, CellRaw(k)), k == m_nCursor);
+        pc.Value(122, RowText(k), CellText(f::kIntakeCorrections.conversion, k), k == m_nCursor);
     }
 
     const int m = *std::max_element(m_awSnapA.begin(), m_awSnapA.begin() + 6);
@@ -249,8 +248,8 @@ void CFuelView::DrawThrottlePage(PageCanvas& pc) {
     else
         pc.SelectionBox(120, RowTop(c - 6), 140, RowTop(c - 6) + 6);
     for (int k = 0; k < 6; ++k) {
-        pc.Value(104, RowText(k), Text(f::kThrottleVoltages, CellRaw(k)), c == k);
-        pc.Value(126, RowText(k), Text(f::kThrottleCoefficients, CellRaw(6 + k)), c == 6 + k);
+        pc.Value(104, RowText(k), CellText(f::kThrottleVoltages.conversion, k), c == k);
+        pc.Value(126, RowText(k), CellText(f::kThrottleCoefficients.conversion, 6 + k), c == 6 + k);
     }
 
     m_anGraphMax[3] = GraphScale((MaxOf(m_abSnapB, 6) * 1200) / 1280);

@@ -13,7 +13,7 @@
 
 void CFuelView::Step(bool up) {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc || CurrentPage() == FuelPage::None)
+    if (!doc || CurrentPage() == FuelPage::None || !MayEditSelection())
         return;
     PollPause pause(*doc);
     const std::span<const FuelCellRule> rules = FuelCellRules(CurrentPage(), *doc);
@@ -42,7 +42,7 @@ void CFuelView::EditCurrentValue() {
     PollPause pause(*doc);
     doc->m_bSendInhibit = 0;
     const FuelCellRule* rule = FindCellRule(FuelCellRules(CurrentPage(), *doc), m_nCursor);
-    if (!rule)
+    if (!rule || !MayEditSelection())
         return;
     const int send = EnterCell(*this, *rule, {m_nCursor, m_nSelFirst, m_nSelLast},
                                [doc, rule](int cell) { return FuelCellValue(*doc, *rule, cell); });
@@ -50,4 +50,18 @@ void CFuelView::EditCurrentValue() {
         SendCursorPart();
         SnapshotPage();
     }
+}
+
+bool CFuelView::MayEditSelection() {
+    CQVCOMDoc* doc = GetDocument();
+    const FuelCellRule* rule =
+        doc ? FindCellRule(FuelCellRules(CurrentPage(), *doc), m_nCursor) : nullptr;
+    if (!rule)
+        return true;
+    const CellSpan cells = CellsReached(*rule, {m_nCursor, m_nSelFirst, m_nSelLast});
+    return MayEditWith([this, doc, cells] {
+        for (int cell = cells.first; cell <= cells.last; ++cell)
+            CellSends(*doc, cell);
+        CellSends(*doc, m_nCursor);
+    });
 }

@@ -42,9 +42,8 @@ void CFuelView::DrawFuelTempCorrectionPage(PageCanvas& pc) {
     const FuelField& coefficients =
         mop ? fuelfield::kMopCoefficients : fuelfield::kFuelTempCoefficients;
     for (int k = 0; k < 3; ++k) {
-        pc.Value(118, RowText(k), FuelValueText(temps.conversion, CellRaw(k)), c == k);
-        pc.Value(138, RowText(k), FuelValueText(coefficients.conversion, CellRaw(3 + k)),
-                 c == 3 + k);
+        pc.Value(118, RowText(k), CellText(temps.conversion, k), c == k);
+        pc.Value(138, RowText(k), CellText(coefficients.conversion, 3 + k), c == 3 + k);
     }
 
     const int target =
@@ -79,6 +78,8 @@ void CFuelView::DrawFuelCutRecoveryPage(PageCanvas& pc) {
     dc.Polyline(outline);
     settingpage::DrawSelectionBox(dc, box);
     dc.SetTextColor(settingpage::kWhite);
-    pc.TextCentred(88, 128, 64, platform::Format("%5d", 4 * doc.m_wFuelCutRecovery));
+    pc.TextCentred(
+        88, 128, 64,
+        ValueOrUnread(CellUnread(0), platform::Format("%5d", 4 * doc.m_wFuelCutRecovery)));
     dc.SetTextColor(settingpage::kBlack);
 }

@@ -89,20 +89,18 @@ void CFuelView::DrawInjectorPage(PageCanvas& pc) {
         const bool selected = InRange(0);
         if (selected)
             settingpage::DrawSelectionBox(dc, box);
-        pc.Value(90, 36, FuelValueText(f::kConversionFactor.conversion, CellRaw(0)), selected);
+        pc.Value(90, 36, CellText(f::kConversionFactor.conversion, 0), selected);
     }
     for (int k = 0; k < 6; ++k) {
         const int coefficient = first + k;
         const int offset = first + 6 + k;
         if (InRange(coefficient))
             pc.SelectionBox(76, 54 + 6 * k, 96, 60 + 6 * k);
-        pc.Value(79, 55 + 6 * k,
-                 FuelValueText(f::kInjectorCoefficients.conversion, CellRaw(coefficient)),
+        pc.Value(79, 55 + 6 * k, CellText(f::kInjectorCoefficients.conversion, coefficient),
                  InRange(coefficient));
         if (InRange(offset))
             pc.SelectionBox(96, 54 + 6 * k, 116, 60 + 6 * k);
-        pc.Value(99, 55 + 6 * k, FuelValueText(f::kInjectorTimes.conversion, CellRaw(offset)),
-                 InRange(offset));
+        pc.Value(99, 55 + 6 * k, CellText(f::kInjectorTimes.conversion, offset), InRange(offset));
     }
 }
 
@@ -166,7 +164,7 @@ void CFuelView::DrawInjectorPage30(PageCanvas& pc) {
                                     {166, 43}, {166, 49}, {28, 81},  {28, 101}, {88, 87}, {88, 93},
                                     {88, 99},  {114, 87}, {114, 93}, {114, 99}, {148, 81}};
     for (int cell = 0; cell < CountInjectorCells(FuelPage::Injector30, doc); ++cell) {
-        const std::string text = FuelValueText(kInjector30Texts[cell], CellRaw(cell));
+        const std::string text = CellText(kInjector30Texts[cell], cell);
         pc.Value(kAt[cell].x, kAt[cell].y, text, cell == m_nCursor);
     }
 }
@@ -193,8 +191,7 @@ void CFuelView::DrawStartInjectionPage(PageCanvas& pc) {
     const BackgroundKeeper keeper(pc.Dc());
     pc.SelectionBox(120, RowTop(m_nCursor), 140, RowTop(m_nCursor) + 6);
     for (int k = 0; k < 6; ++k) {
-        pc.Value(124, RowText(k), FuelValueText(f::kStartInjection.conversion, CellRaw(k)),
-                 k == m_nCursor);
+        pc.Value(124, RowText(k), CellText(f::kStartInjection.conversion, k), k == m_nCursor);
     }
 
     const int m = *std::max_element(m_awSnapA.begin(), m_awSnapA.begin() + 6);

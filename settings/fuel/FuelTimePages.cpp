@@ -60,8 +60,8 @@ void CFuelView::DrawDeadTimePage(PageCanvas& pc) {
             pc.SelectionBox(left, RowTop(row), left + 24, RowTop(row) + 6);
     }
     for (int cell = 0; cell < cells; ++cell)
-        pc.Value(cell < 6 ? 128 : 152, RowText(cell % 6),
-                 FuelValueText(f::kDeadTimes.conversion, CellRaw(cell)), InRange(cell));
+        pc.Value(cell < 6 ? 128 : 152, RowText(cell % 6), CellText(f::kDeadTimes.conversion, cell),
+                 InRange(cell));
 
     int m = *std::max_element(m_awSnapA.begin(), m_awSnapA.begin() + 6);
     if (both)
@@ -98,12 +98,9 @@ void CFuelView::DrawAccelEnrichmentPage(PageCanvas& pc) {
     const int column = c <= 4 ? 120 : c <= 9 ? 140 : 100;
     pc.SelectionBox(column, RowTop(c % 5), column + 20, RowTop(c % 5) + 6);
     for (int k = 0; k < 5; ++k) {
-        pc.Value(104, RowText(k), FuelValueText(f::kAccelSpeeds.conversion, CellRaw(10 + k)),
-                 c == 10 + k);
-        pc.Value(124, RowText(k), FuelValueText(f::kAccelEnrichment.conversion, CellRaw(k)),
-                 c == k);
-        pc.Value(144, RowText(k), FuelValueText(f::kAccelDecrement.conversion, CellRaw(5 + k)),
-                 c == 5 + k);
+        pc.Value(104, RowText(k), CellText(f::kAccelSpeeds.conversion, 10 + k), c == 10 + k);
+        pc.Value(124, RowText(k), CellText(f::kAccelEnrichment.conversion, k), c == k);
+        pc.Value(144, RowText(k), CellText(f::kAccelDecrement.conversion, 5 + k), c == 5 + k);
     }
 
     int m = std::max<int>(*std::max_element(m_awSnapA.begin(), m_awSnapA.begin() + 5),
@@ -154,9 +151,8 @@ void CFuelView::DrawAccelCorrectionPage(PageCanvas& pc) {
     pc.SelectionBox(112 + 20 * (c / 3), RowTop(c % 3), 132 + 20 * (c / 3), RowTop(c % 3) + 6);
     for (int k = 0; k < 3; ++k) {
         // The deceleration reduction's points and coefficients read the same way.
-        pc.Value(118, RowText(k), FuelValueText(f::kAccelVoltages.conversion, CellRaw(k)), c == k);
-        pc.Value(138, RowText(k), FuelValueText(f::kAccelCoefficients.conversion, CellRaw(3 + k)),
-                 c == 3 + k);
+        pc.Value(118, RowText(k), CellText(f::kAccelVoltages.conversion, k), c == k);
+        pc.Value(138, RowText(k), CellText(f::kAccelCoefficients.conversion, 3 + k), c == 3 + k);
     }
     m_anGraphMax[6] = 100;
     DrawGraph(pc);

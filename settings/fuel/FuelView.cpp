@@ -8,7 +8,7 @@
 
 #include "document/QVCOMDoc.h"
 #include "document/blocks/FuelBlockFields.h"
-#include "document/link/TransferRun.h"
+#include "document/blocks/NotSentItems.h"
 #include "platform/frame.h"
 #include "resources/CommandIds.h"
 #include "resources/FuelTexts.h"
@@ -24,7 +24,10 @@ constexpr platform::Size kScrollCells{52, 30};
 }  // namespace
 
 CFuelView::CFuelView()
-    : SettingView({&fueltext::kFrameName, &fueltext::kHeading, kScrollCells}),
+    : SettingView({.frameName = &fueltext::kFrameName,
+                   .heading = &fueltext::kHeading,
+                   .scrollCells = kScrollCells,
+                   .unreadName = BlockGroupName(UnitBlock::FuelInjectorCorrection)}),
       ViewOpenFlag(&AppState::m_bFuelViewOpen, SetFrom::Drawing) {}
 
 CFuelView::~CFuelView() {
@@ -168,13 +171,14 @@ void CFuelView::FuelHistoryStep() {
     if (!doc)
         return;
     const FuelPage page = CurrentPage();
-    // The raised temperatures are part of every state the history keeps.
-    if (page == FuelPage::HighWaterTemp)
+    // The raised temperatures are part of every state the history keeps;
+    // temperatures the unit did not give are left as they are.
+    if (page == FuelPage::HighWaterTemp && !PageUnread())
         RaiseHighWaterTemps();
     WithFuelPageData(*doc, page, [this](PageHistory& history, PageData data) {
         RunHistoryStep(history, data, m_requests, [this] {
             SnapshotPage();
-            SendWholePage();
+            SendPageWhole();
         });
     });
 }
@@ -185,27 +189,27 @@ bool CFuelView::PageHistoryOnShow(const PageHistory*& history) const {
     return true;
 }
 
-void CFuelView::SendWholePage() {
+void CFuelView::PageSends(CQVCOMDoc& doc) {
+    for (int cell : FuelPageSendCells(CurrentPage()))
+        CellSends(doc, cell);
+}
+
+void CFuelView::CellSends(CQVCOMDoc& doc, int cell) const {
+    if (m_bExtSet)
+        doc.SendFuelExtension(CurrentTab(), cell);
+    else
+        doc.SendFuelSetting(CurrentTab(), cell);
+}
+
+bool CFuelView::CellUnread(int cell) const {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc || OperatingMode() != ModeOnline)
-        return;
-    const FuelPage page = CurrentPage();
-    // The page's blocks are one run: the first that fails ends it with one message.
-    const TransferRun run(*doc);
-    for (int cell : FuelPageSendCells(page)) {
-        if (m_bExtSet)
-            doc->SendFuelExtension(CurrentTab(), cell);
-        else
-            doc->SendFuelSetting(CurrentTab(), cell);
-    }
+    return doc && SendsUnread(*doc, [this, doc, cell] { CellSends(*doc, cell); });
+}
+
+std::string CFuelView::CellText(FuelConversion conversion, int cell) const {
+    return ValueOrUnread(CellUnread(cell), FuelValueText(conversion, CellRaw(cell)));
 }
 
 void CFuelView::SendCursorPart() {
-    CQVCOMDoc* doc = GetDocument();
-    if (!doc || OperatingMode() != ModeOnline)
-        return;
-    if (m_bExtSet)
-        doc->SendFuelExtension(CurrentTab(), m_nCursor);
-    else
-        doc->SendFuelSetting(CurrentTab(), m_nCursor);
+    SendOnline([this] { CellSends(*GetDocument(), m_nCursor); });
 }

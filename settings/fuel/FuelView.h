@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "document/ViewOpenFlag.h"
+#include "document/blocks/FuelBlockFields.h"
 #include "settings/fuel/FuelPages.h"
 #include "settings/kit/CurvePanel.h"
 #include "settings/kit/SetSelector.h"
@@ -51,10 +53,19 @@ public:
     void DrawCurrentPage(PageCanvas& pc);
     // The history step of the current page; online a restored page is sent whole.
     void FuelHistoryStep();
-    // Every frame of the current page to the unit (online only).
-    void SendWholePage();
-    // The frame of the current page that holds the cursor (online only).
+    // Every frame of the current page.
+    void PageSends(CQVCOMDoc& doc) override;
+    // The frame of the current page that holds a cell.
+    void CellSends(CQVCOMDoc& doc, int cell) const;
+    // Whether a cell's value lies in a block the unit did not give.
+    bool CellUnread(int cell) const;
+    // A cell's value as the page shows it (dashes when not read).
+    std::string CellText(FuelConversion conversion, int cell) const;
+    // Online, the frame of the current page that holds the cursor, as one run.
     void SendCursorPart();
+    // Whether a step or entry at the cursor may change the document: every
+    // frame holding a value it would change may be sent.
+    bool MayEditSelection();
 
     // ---- Input (FuelInput.cpp, FuelCells.cpp) ----------------------------------
     void OnLButtonDown(unsigned flags, platform::Point point) override;

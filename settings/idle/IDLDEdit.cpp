@@ -43,16 +43,20 @@ void CIDLDView::HistoryStep() {
         return;
     // Two data arrays: the five pressures, then the five loads.
     const PageData data = {PageBytes(doc->m_IdleD.afPressure), PageBytes(doc->m_IdleD.awValue)};
-    RunHistoryStep(doc->m_idleDHistory, data, m_requests, [this, doc] {
+    RunHistoryStep(doc->m_idleDHistory, data, m_requests, [this] {
         CaptureValues();
-        if (OperatingMode() == ModeOnline)
-            doc->SendIdleD();
+        SendPageWhole();
     });
+}
+
+void CIDLDView::PageSends(CQVCOMDoc& doc) {
+    doc.SendIdleD();
 }
 
 void CIDLDView::Step(bool up) {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc || !HasBlock() || m_nPage != 0 || m_nCursor < 0 || m_nCursor >= kCells)
+    if (!doc || !HasBlock() || m_nPage != 0 || m_nCursor < 0 || m_nCursor >= kCells ||
+        !MayEditPage())
         return;
     PollPause pause(*doc);
     const bool shift = platform::CurrentToolkit().IsKeyHeld(platform::key::kShift);
@@ -69,14 +73,14 @@ void CIDLDView::Step(bool up) {
         load = static_cast<std::uint16_t>(std::clamp(stepped, kLoadLow, kLoadHigh));
     }
     // The block goes out after every step, also one held at a limit.
-    if (OperatingMode() == ModeOnline)
-        doc->SendIdleD();
+    SendPageWhole();
     CaptureValues();
 }
 
 void CIDLDView::InputCell() {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc || !HasBlock() || m_nPage != 0 || m_nCursor < 0 || m_nCursor >= kCells)
+    if (!doc || !HasBlock() || m_nPage != 0 || m_nCursor < 0 || m_nCursor >= kCells ||
+        !MayEditPage())
         return;
     PollPause pause(*doc);
     doc->m_bSendInhibit = 0;
@@ -84,8 +88,7 @@ void CIDLDView::InputCell() {
     const bool changed = m_nCursor % 2 == 0 ? EditBoostValue(point) : EditLoadValue(point);
     if (!changed)
         return;
-    if (OperatingMode() == ModeOnline)
-        doc->SendIdleD();
+    SendPageWhole();
     CaptureValues();
 }
 

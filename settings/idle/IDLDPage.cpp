@@ -80,13 +80,15 @@ void CIDLDView::DrawPage(PageCanvas& pc) {
         const int top = kFirstRowTop + kRowHeight * (m_nCursor / 2);
         pc.SelectionBox(left, top, left + (kDivider - kTableLeft), top + kRowHeight);
     }
+    const bool unread = PageUnread();
     for (int row = 0; row < kTableRows; ++row) {
         const auto point = static_cast<std::size_t>(row + 1);
         const int y = kFirstRowTop + kRowHeight * row + kTextBelowRowTop;
         const int pressure = static_cast<int>(std::trunc(doc.m_IdleD.afPressure[point]));
-        CellText(pc, kTableLeft, kDivider, y, platform::Format("%4d", pressure),
-                 m_nCursor == row * 2);
-        CellText(pc, kDivider, kTableRight, y, platform::Format("%5d", doc.m_IdleD.awValue[point]),
+        CellText(pc, kTableLeft, kDivider, y,
+                 ValueOrUnread(unread, platform::Format("%4d", pressure)), m_nCursor == row * 2);
+        CellText(pc, kDivider, kTableRight, y,
+                 ValueOrUnread(unread, platform::Format("%5d", doc.m_IdleD.awValue[point])),
                  m_nCursor == row * 2 + 1);
     }
     dc.SetBackgroundMode(background);

@@ -4,6 +4,7 @@
 #include "settings/idle/IDLDView.h"
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "resources/IdleTexts.h"
 #include "settings/idle/IDLPageFrame.h"
 #include "settings/kit/SettingPage.h"
@@ -17,8 +18,11 @@ constexpr int kLoadLimit = 15000;
 }  // namespace
 
 CIDLDView::CIDLDView()
-    : SettingView({&idletext::kIdleDFrameName, &idletext::kIdleDHeading, idleframe::kScrollCells,
-                   idleframe::kRuleCells}),
+    : SettingView({.frameName = &idletext::kIdleDFrameName,
+                   .heading = &idletext::kIdleDHeading,
+                   .scrollCells = idleframe::kScrollCells,
+                   .ruleCells = idleframe::kRuleCells,
+                   .unreadName = BlockGroupName(UnitBlock::IdleD)}),
       ViewOpenFlag(&AppState::m_bIDLDViewOpen, SetFrom::Drawing),
       m_nLoadScale(GraphScale(kLoadLimit)) {}
 

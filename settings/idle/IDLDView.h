@@ -58,6 +58,8 @@ public:
     // ---- Editing (IDLDEdit.cpp) ----------------------------------------------
     // Entry of the cursor's value; online a changed value is sent.
     void InputCell();
+    // The block: online every change sends it, as one run.
+    void PageSends(CQVCOMDoc& doc) override;
     // Page Up (up) or Page Down on the cursor's value; online the block is
     // sent after every step, also one held at a limit.
     void Step(bool up) override;

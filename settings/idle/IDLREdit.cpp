@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "document/QVCOMDoc.h"
-#include "document/link/TransferRun.h"
 #include "mapview/PollPause.h"
 #include "platform/message_box.h"
 #include "platform/number.h"
@@ -40,14 +39,15 @@ void CIDLRView::InputCell() {
     CQVCOMDoc* doc = GetDocument();
     if (!doc || !HasValues() || m_nPage != 0 || m_nCursor < 0 || m_nCursor >= kCells)
         return;
+    const ViewSends send = m_nCursor == kTempCell
+                               ? ViewSends([doc] { doc->SendIdleAirLearnTemp(); })
+                               : ViewSends([doc] { doc->SendIdleAirInitial(); });
+    if (!MayEditWith(send))
+        return;
     PollPause pause(*doc);
     doc->m_bSendInhibit = 0;
-    if (m_nCursor == kTempCell) {
-        if (EditLearnTemp() && OperatingMode() == ModeOnline)
-            doc->SendIdleAirLearnTemp();
-    } else if (EditIdleAirValue(m_nCursor) && OperatingMode() == ModeOnline) {
-        doc->SendIdleAirInitial();
-    }
+    if (m_nCursor == kTempCell ? EditLearnTemp() : EditIdleAirValue(m_nCursor))
+        SendOnline(send);
 }
 
 // A row not in use cannot be entered; a row in use takes 0-65534.
@@ -84,7 +84,7 @@ bool CIDLRView::EditLearnTemp() {
 
 void CIDLRView::EditLearnValues() {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc)
+    if (!doc || !MayEditPage())
         return;
     ClearUnusedRows();
     CIdleLearnDlg dialog(this);
@@ -118,8 +118,10 @@ void CIDLRView::EditLearnValues() {
     }
     doc->m_awIdleAirInitial = values;
     doc->m_byIdleAirLearnTemp = static_cast<std::uint8_t>(*celsius + kLearnTempOffset);
-    // Both blocks are one run: the first that fails ends it with one message.
-    const TransferRun run(*doc);
-    doc->SendIdleAirInitial();
-    doc->SendIdleAirLearnTemp();
+    SendPageWhole();
+}
+
+void CIDLRView::PageSends(CQVCOMDoc& doc) {
+    doc.SendIdleAirInitial();
+    doc.SendIdleAirLearnTemp();
 }

@@ -64,11 +64,15 @@ void CIDLRView::DrawPage(PageCanvas& pc) {
         const CellBox box = BoxOf(m_nCursor);
         pc.SelectionBox(box.left, box.top, box.right, box.bottom);
     }
+    CQVCOMDoc& unit = *GetDocument();
+    const bool valuesUnread = SendsUnread(unit, [&unit] { unit.SendIdleAirInitial(); });
+    const bool tempUnread = SendsUnread(unit, [&unit] { unit.SendIdleAirLearnTemp(); });
     for (int cell = 0; cell < kCells; ++cell) {
+        const bool unread = cell == kTempCell ? tempUnread : valuesUnread;
         const int value = cell == kTempCell
                               ? doc.m_byIdleAirLearnTemp - kLearnTempOffset
                               : doc.m_awIdleAirInitial[static_cast<std::size_t>(cell)];
-        const std::string text = platform::Format("%5d", value);
+        const std::string text = ValueOrUnread(unread, platform::Format("%5d", value));
         const platform::Rect r = CellRect(cell);
         const platform::Size extent = dc.GetTextExtent(text);
         dc.SetTextColor(cell == m_nCursor ? settingpage::kWhite : settingpage::kBlack);

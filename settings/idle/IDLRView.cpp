@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "resources/CommandIds.h"
 #include "resources/IdleTexts.h"
 #include "settings/idle/IDLPageFrame.h"
@@ -20,8 +21,11 @@ constexpr int kIdleAirExt = 9;   // m_aExtVariant index of the idle air initial 
 }  // namespace
 
 CIDLRView::CIDLRView()
-    : SettingView({&idletext::kIdleAirFrameName, &idletext::kIdleAirHeading,
-                   idleframe::kScrollCells, idleframe::kRuleCells}),
+    : SettingView({.frameName = &idletext::kIdleAirFrameName,
+                   .heading = &idletext::kIdleAirHeading,
+                   .scrollCells = idleframe::kScrollCells,
+                   .ruleCells = idleframe::kRuleCells,
+                   .unreadName = BlockGroupName(UnitBlock::IdleAirInitial)}),
       ViewOpenFlag(&AppState::m_bIDLRViewOpen, SetFrom::Drawing) {}
 
 CIDLRView::~CIDLRView() {

@@ -66,6 +66,8 @@ public:
     void InputCell();
     // The idle learning dialog with every value; online its values are stored and sent.
     void EditLearnValues();
+    // Both blocks of the page, as the learning dialog sends them.
+    void PageSends(CQVCOMDoc& doc) override;
 
     // ---- Painting (IDLRPage.cpp) ---------------------------------------------
     void DrawPage(PageCanvas& pc);

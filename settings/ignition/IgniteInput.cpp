@@ -55,7 +55,7 @@ void CIgniteView::MoveSelection(int direction) {
 
 void CIgniteView::Step(bool up) {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc || CurrentPage() == IgnitionPage::None)
+    if (!doc || CurrentPage() == IgnitionPage::None || !MayEditCursor())
         return;
     PollPause pause(*doc);
     const StepOutcome outcome =
@@ -84,7 +84,8 @@ int CIgniteView::InputCell() {
     PollPause pause(*doc);
     const IgnitionPage page = CurrentPage();
     int stored = 0;
-    if (page != IgnitionPage::None && m_nCursor <= IgnitionLastCell(page, *doc)) {
+    if (page != IgnitionPage::None && m_nCursor <= IgnitionLastCell(page, *doc) &&
+        MayEditCursor()) {
         stored = EnterIgnitionCell(*this, *doc, page, m_nCursor);
         if (stored == 1) {
             SendCursorPart();

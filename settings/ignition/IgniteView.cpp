@@ -4,8 +4,10 @@
 
 #include "settings/ignition/IgniteView.h"
 
+#include <utility>
+
 #include "document/QVCOMDoc.h"
-#include "document/link/TransferRun.h"
+#include "document/blocks/NotSentItems.h"
 #include "resources/IgnitionTexts.h"
 #include "settings/kit/SettingHistory.h"
 #include "settings/kit/SettingPage.h"
@@ -19,7 +21,10 @@ constexpr platform::Size kScrollCells{45, 30};
 }  // namespace
 
 CIgniteView::CIgniteView()
-    : SettingView({&ignitiontext::kFrameName, &ignitiontext::kHeading, kScrollCells}),
+    : SettingView({.frameName = &ignitiontext::kFrameName,
+                   .heading = &ignitiontext::kHeading,
+                   .scrollCells = kScrollCells,
+                   .unreadName = BlockGroupName(UnitBlock::IgnitionStartTiming)}),
       ViewOpenFlag(&AppState::m_bIgniteViewOpen, SetFrom::Drawing) {}
 
 CIgniteView::~CIgniteView() {
@@ -85,14 +90,9 @@ void CIgniteView::PageHistoryStep() {
         return;
     const IgnitionPage page = CurrentPage();
     WithIgnitionPageData(*doc, page, [&](PageHistory& history, PageData data) {
-        RunHistoryStep(history, data, m_requests, [&] {
+        RunHistoryStep(history, data, m_requests, [this] {
             LoadPageBuffer();
-            if (OperatingMode() != ModeOnline)
-                return;
-            // The record's blocks are one run: the first that fails ends it with one message.
-            const TransferRun run(*doc);
-            for (const PageSend& send : IgnitionRecordSends(page, CurrentTab(), *doc))
-                doc->SendIgnitionSetting(m_bExtSet, send.page, send.cell);
+            SendPageWhole();
         });
     });
 }
@@ -103,10 +103,21 @@ bool CIgniteView::PageHistoryOnShow(const PageHistory*& history) const {
     return true;
 }
 
+void CIgniteView::PageSends(CQVCOMDoc& doc) {
+    for (const PageSend& send : IgnitionRecordSends(CurrentPage(), CurrentTab(), doc))
+        doc.SendIgnitionSetting(m_bExtSet, send.page, send.cell);
+}
+
+void CIgniteView::CellSends(CQVCOMDoc& doc, int cell) const {
+    doc.SendIgnitionSetting(m_bExtSet, CurrentTab(), cell);
+}
+
 void CIgniteView::SendCursorPart() {
-    CQVCOMDoc* doc = GetDocument();
-    if (doc && OperatingMode() == ModeOnline)
-        doc->SendIgnitionSetting(m_bExtSet, CurrentTab(), m_nCursor);
+    SendOnline([this] { CellSends(*GetDocument(), m_nCursor); });
+}
+
+bool CIgniteView::MayEditCursor() {
+    return MayEditWith([this] { CellSends(*GetDocument(), m_nCursor); });
 }
 
 void CIgniteView::LimitCursor() {
@@ -117,4 +128,10 @@ void CIgniteView::LimitCursor() {
 int CIgniteView::CellRaw(int cell) const {
     CQVCOMDoc* doc = GetDocument();
     return doc ? IgnitionCellByte(*doc, CurrentPage(), cell) : 0;
+}
+
+std::string CIgniteView::CellText(int cell, std::string text) const {
+    CQVCOMDoc* doc = GetDocument();
+    const bool unread = doc && SendsUnread(*doc, [this, doc, cell] { CellSends(*doc, cell); });
+    return ValueOrUnread(unread, std::move(text));
 }

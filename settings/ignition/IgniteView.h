@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "document/ViewOpenFlag.h"
 #include "settings/ignition/IgnitionPages.h"
@@ -52,8 +53,14 @@ public:
     // The history step every painter runs first: a restored page is reloaded
     // and, online, sent with every frame of its record.
     void PageHistoryStep();
-    // The frame of the current page that holds the cursor (online only).
+    // Every frame of the current page's record (what its history restores).
+    void PageSends(CQVCOMDoc& doc) override;
+    // The frame of the current page that holds a cell.
+    void CellSends(CQVCOMDoc& doc, int cell) const;
+    // Online, the frame of the current page that holds the cursor, as one run.
     void SendCursorPart();
+    // Whether a step or entry of the cursor's cell may change the document.
+    bool MayEditCursor();
 
     // ---- Input (IgniteInput.cpp) -----------------------------------------------
     // direction 0 right, 1 left, 2 up, 3 down.
@@ -96,6 +103,8 @@ public:
     void LimitCursor();
     // The byte of a cell of the current page.
     int CellRaw(int cell) const;
+    // A cell's text as the page shows it: text, or dashes when not read.
+    std::string CellText(int cell, std::string text) const;
 
     // ---- Fields ----------------------------------------------------------------
     int m_nCursor = 0;

@@ -65,8 +65,9 @@ void CIgniteView::DrawThrottleRetardPage(PageCanvas& pc) {
     pc.SelectionBox(112 + 20 * (c / 4), RowTop(c % 4), 132 + 20 * (c / 4), RowTop(c % 4) + 6);
     for (int k = 0; k < 4; ++k) {
         const int raw = CellRaw(k);
-        pc.Value(116, RowText(k), platform::Format("%2d.%03d", raw / 50, raw * 20 % 1000), c == k);
-        pc.Value(140, RowText(k), Shown("%3d", CellRaw(4 + k)), c == 4 + k);
+        pc.Value(116, RowText(k),
+                 CellText(k, platform::Format("%2d.%03d", raw / 50, raw * 20 % 1000)), c == k);
+        pc.Value(140, RowText(k), CellText(4 + k, Shown("%3d", CellRaw(4 + k))), c == 4 + k);
     }
     TakeGraphScale();
     const GraphGeometry g{{m_cxCell, m_cyCell}, m_anGraphScale[3]};
@@ -82,8 +83,8 @@ void CIgniteView::DrawThrottleCorrectionPage(PageCanvas& pc) {
     const int c = m_nCursor;
     pc.SelectionBox(112 + 20 * (c / 4), RowTop(c % 4), 132 + 20 * (c / 4), RowTop(c % 4) + 6);
     for (int k = 0; k < 4; ++k) {
-        pc.Value(116, RowText(k), Volts(CellRaw(k) * 5000 / 256), c == k);
-        pc.Value(140, RowText(k), SignedTiming(CellRaw(4 + k) - 128), c == 4 + k);
+        pc.Value(116, RowText(k), CellText(k, Volts(CellRaw(k) * 5000 / 256)), c == k);
+        pc.Value(140, RowText(k), CellText(4 + k, SignedTiming(CellRaw(4 + k) - 128)), c == 4 + k);
     }
     TakeGraphScale();
     // The signed axis from m_nGraphMin to the full scale.
@@ -112,8 +113,8 @@ void CIgniteView::DrawIntakeTempPage(PageCanvas& pc) {
     const int c = m_nCursor;
     pc.SelectionBox(112 + 20 * (c / 3), RowTop(c % 3), 132 + 20 * (c / 3), RowTop(c % 3) + 6);
     for (int k = 0; k < 3; ++k) {
-        pc.Value(119, RowText(k), Shown("%3d", CellRaw(k) - 80), c == k);
-        pc.Value(141, RowText(k), Shown("%3d", CellRaw(3 + k)), c == 3 + k);
+        pc.Value(119, RowText(k), CellText(k, Shown("%3d", CellRaw(k) - 80)), c == k);
+        pc.Value(141, RowText(k), CellText(3 + k, Shown("%3d", CellRaw(3 + k))), c == 3 + k);
     }
     TakeGraphScale();
     const GraphGeometry g{{m_cxCell, m_cyCell}, m_anGraphScale[4]};
@@ -140,7 +141,7 @@ void CIgniteView::DrawCoilDwellPage(PageCanvas& pc) {
     const int c = m_nCursor;
     pc.SelectionBox(120, RowTop(c), 140, RowTop(c) + 6);
     for (int k = 0; k < 6; ++k)
-        pc.Value(126, RowText(k), Shown("%3d", CellRaw(k)), c == k);
+        pc.Value(126, RowText(k), CellText(k, Shown("%3d", CellRaw(k))), c == k);
     TakeGraphScale();
     const GraphGeometry g{{m_cxCell, m_cyCell}, m_anGraphScale[5]};
     DrawScaleLabels(pc, g, 20, [&](int k) { return Shown("%3d", g.scale / 5 * k); });
@@ -165,7 +166,8 @@ void CIgniteView::DrawCoilDwellCorrectionPage(PageCanvas& pc) {
     for (int k = 0; k < 6; ++k) {
         const int thousandths = CellRaw(k) * 1000 / 64;
         pc.Value(124, RowText(k),
-                 platform::Format("%d.%03d", thousandths / 1000, thousandths % 1000), c == k);
+                 CellText(k, platform::Format("%d.%03d", thousandths / 1000, thousandths % 1000)),
+                 c == k);
     }
     TakeGraphScale();
     const GraphGeometry g{{m_cxCell, m_cyCell}, m_anGraphScale[6]};
@@ -192,7 +194,7 @@ void CIgniteView::DrawFuelCutRetardPage(PageCanvas& pc) {
     pc.SelectionBox(92, 54 + 12 * c, 112, 60 + 12 * c);
     for (int k = 0; k < 2; ++k) {
         pc.Dc().SetTextColor(c == k ? settingpage::kWhite : settingpage::kBlack);
-        pc.TextCentred(92, 112, 55 + 12 * k, Shown("%4d", CellRaw(k)));
+        pc.TextCentred(92, 112, 55 + 12 * k, CellText(k, Shown("%4d", CellRaw(k))));
     }
     pc.Dc().SetTextColor(settingpage::kBlack);
 }

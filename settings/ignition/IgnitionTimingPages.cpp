@@ -42,8 +42,8 @@ void CIgniteView::DrawStartTimingPage(PageCanvas& pc) {
     const int c = m_nCursor;
     TwoColumnSelection(pc, 112, 2, c);
     for (int k = 0; k < 2; ++k) {
-        pc.Value(118, RowText(k), Shown("%3d", CellRaw(k) * 10), c == k);
-        pc.Value(142, RowText(k), Shown("%2d", CellRaw(2 + k)), c == 2 + k);
+        pc.Value(118, RowText(k), CellText(k, Shown("%3d", CellRaw(k) * 10)), c == k);
+        pc.Value(142, RowText(k), CellText(2 + k, Shown("%2d", CellRaw(2 + k))), c == 2 + k);
     }
     TakeGraphScale();
     const GraphGeometry g{{m_cxCell, m_cyCell}, m_anGraphScale[0]};
@@ -86,13 +86,13 @@ void CIgniteView::DrawLowWaterTempPage(PageCanvas& pc) {
     if (points) {
         TwoColumnSelection(pc, 100, 2, c);
         for (int k = 0; k < 2; ++k) {
-            pc.Value(106, RowText(k), Shown("%3d", CellRaw(k) - 80), c == k);
-            pc.Value(126, RowText(k), Shown("%3d", CellRaw(2 + k)), c == 2 + k);
+            pc.Value(106, RowText(k), CellText(k, Shown("%3d", CellRaw(k) - 80)), c == k);
+            pc.Value(126, RowText(k), CellText(2 + k, Shown("%3d", CellRaw(2 + k))), c == 2 + k);
         }
     } else {
         pc.SelectionBox(120, RowTop(c), 140, RowTop(c) + 6);
         for (int k = 0; k < 4; ++k)
-            pc.Value(126, RowText(k), Shown("%3d", CellRaw(k)), c == k);
+            pc.Value(126, RowText(k), CellText(k, Shown("%3d", CellRaw(k))), c == k);
     }
     TakeGraphScale();
     const GraphGeometry g{{m_cxCell, m_cyCell}, m_anGraphScale[1]};
@@ -127,11 +127,11 @@ void CIgniteView::DrawHighWaterTempPage(PageCanvas& pc) {
     else
         pc.SelectionBox(112 + 20 * (c - 4), 76, 132 + 20 * (c - 4), 82);
     for (int k = 0; k < 2; ++k) {
-        pc.Value(118, RowText(k), Shown("%3d", CellRaw(k) - 80), c == k);
-        pc.Value(142, RowText(k), Shown("%3d", CellRaw(2 + k)), c == 2 + k);
+        pc.Value(118, RowText(k), CellText(k, Shown("%3d", CellRaw(k) - 80)), c == k);
+        pc.Value(142, RowText(k), CellText(2 + k, Shown("%3d", CellRaw(2 + k))), c == 2 + k);
     }
-    pc.Value(118, 77, Shown("%5d", CellRaw(4) * 256), c == 4);
-    pc.Value(138, 77, Shown("%5d", CellRaw(5) * 256), c == 5);
+    pc.Value(118, 77, CellText(4, Shown("%5d", CellRaw(4) * 256)), c == 4);
+    pc.Value(138, 77, CellText(5, Shown("%5d", CellRaw(5) * 256)), c == 5);
     TakeGraphScale();
     const GraphGeometry g{{m_cxCell, m_cyCell}, m_anGraphScale[2]};
     DrawScaleLabels(pc, g, 21, [&](int k) { return Shown("%3d", g.scale / 5 * k); });
@@ -152,7 +152,7 @@ void CIgniteView::DrawColdIdleTargetPage(PageCanvas& pc) {
     const int c = m_nCursor;
     TwoColumnSelection(pc, 80, 2, c);
     for (int k = 0; k < 2; ++k) {
-        pc.Value(88, RowText(k), Shown("%4d", CellRaw(k) * 4), c == k);
-        pc.Value(104, RowText(k), Shown("%5d", CellRaw(2 + k) * 256), c == 2 + k);
+        pc.Value(88, RowText(k), CellText(k, Shown("%4d", CellRaw(k) * 4)), c == k);
+        pc.Value(104, RowText(k), CellText(2 + k, Shown("%5d", CellRaw(2 + k) * 256)), c == 2 + k);
     }
 }

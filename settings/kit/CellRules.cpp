@@ -24,6 +24,15 @@ bool StoreInOrder(platform::Window& owner, const CellRule& rule, int cursor, int
 
 }  // namespace
 
+CellSpan CellsReached(const CellRule& rule, const CellSelection& selection) {
+    if (rule.range) {
+        if (const std::optional<CellSpan> span = RangeAtCursor(
+                selection.cursor, selection.selFirst, selection.selLast, rule.first, rule.last))
+            return *span;
+    }
+    return {selection.cursor, selection.cursor};
+}
+
 void StepCells(platform::Window& owner, const CellRule& rule, const CellSelection& selection,
                bool up, bool shift, const CellValue& valueOf) {
     const int delta = (shift ? rule.shiftStep : rule.step) * (up ? 1 : -1);

@@ -59,6 +59,10 @@ struct CellSelection {
 // The raw value of a cell under the rule.
 using CellValue = std::function<RawRef(int cell)>;
 
+// The cells a step or an entry at the cursor may change: the range, where
+// the rule reaches it and the cursor stands at one of its ends; else the cursor's.
+CellSpan CellsReached(const CellRule& rule, const CellSelection& selection);
+
 // One step up or down (Shift: the larger step) of the cursor's value, or of
 // every value of the selection range with the cursor at one of its ends,
 // each held within the step limits. A value its series' order refuses stays,

@@ -36,19 +36,18 @@ void CurveTableView::HistoryStep() {
                     std::as_writable_bytes(image.subspan(m_table.firstArray))},
                    m_requests, [this] {
                        CaptureValues();
-                       SendPage();
+                       SendPageWhole();
                    });
-}
-
-void CurveTableView::SendPage() {
-    if (CQVCOMDoc* doc = GetDocument(); doc && Online())
-        SendBlock(*doc);
 }
 
 void CurveTableView::Changed() {
     CaptureValues();
     HistoryStep();
-    SendPage();
+    SendPageWhole();
+}
+
+bool CurveTableView::MayInputCell() {
+    return CellSelected() && MayEditPage();
 }
 
 void CurveTableView::Step(bool up) {
@@ -56,7 +55,7 @@ void CurveTableView::Step(bool up) {
     if (!doc)
         return;
     PollPause pause(*doc);
-    if (!Selectable())
+    if (!Selectable() || !MayEditPage())
         return;
     StepCell(*doc, up, platform::CurrentToolkit().IsKeyHeld(platform::key::kShift));
     // The block goes out after every step, also one that changed nothing.

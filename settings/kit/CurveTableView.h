@@ -30,8 +30,8 @@ public:
     bool HasBlock() const;
     // The history step of the page, at every drawing of it and after each change.
     void HistoryStep();
-    // The block to the unit (online only).
-    void SendPage();
+    // The block: online every change sends it, as one run.
+    void PageSends(CQVCOMDoc& doc) override { SendBlock(doc); }
     // The view's copy of the points, from which the graph is drawn.
     virtual void CaptureValues() = 0;
     // Page Up (up) or Page Down on the selected cell, then the send.
@@ -56,6 +56,9 @@ protected:
     bool CellSelected() const;
     // After an accepted change: the capture, the history step and the send.
     void Changed();
+    // Whether the selected cell may be typed: a cell of the table whose
+    // block the unit gave (MayEditPage).
+    bool MayInputCell();
 
     // The table's page takes the keys and the mouse while the block is present.
     bool Selectable() const override;

@@ -166,7 +166,36 @@ platform::Font SettingView::BeginDraw(platform::Canvas& dc, CQVCOMDoc& doc) {
     MeasureCell(dc);
     DrawSettingHeading(dc, doc, OperatingMode(), {m_cxCell, m_cyCell}, ScrollPosition().x,
                        {InCurrentLanguage(*m_look.heading), m_look.ruleCells, kDataFileCell});
+    if (m_look.unreadName && PageUnread()) {
+        DrawUnreadMark(dc, m_cxCell / 2 + ScrollPosition().x + m_look.ruleCells * m_cxCell,
+                       m_cyCell / 2, InCurrentLanguage(*m_look.unreadName));
+    }
     return previous;
+}
+
+bool SettingView::PageUnread() {
+    CQVCOMDoc* doc = GetDocument();
+    return doc && SendsUnread(*doc, [this, doc] { PageSends(*doc); });
+}
+
+bool SettingView::MayEditWith(const ViewSends& sends) {
+    CQVCOMDoc* doc = GetDocument();
+    return doc && MayEdit(*doc, sends);
+}
+
+bool SettingView::MayEditPage() {
+    CQVCOMDoc* doc = GetDocument();
+    return doc && MayEdit(*doc, [this, doc] { PageSends(*doc); });
+}
+
+void SettingView::SendPageWhole() {
+    if (CQVCOMDoc* doc = GetDocument())
+        SendOnline([this, doc] { PageSends(*doc); });
+}
+
+void SettingView::SendOnline(const ViewSends& sends) {
+    if (CQVCOMDoc* doc = GetDocument(); doc && Online())
+        SendAsRun(*doc, sends);
 }
 
 bool SettingView::WithWindowPage(const std::function<void(PageCanvas&)>& fn) {
@@ -188,8 +217,11 @@ bool SettingView::OnCommand(int id) {
         Invalidate();
         return true;
     }
-    if (m_look.history && m_requests.Request(id)) {
-        if (CQVCOMDoc* doc = GetDocument())
+    if (m_look.history && IsHistoryCommand(id)) {
+        // A restored page is sent whole: refused before the page changes
+        // while it holds a block the unit did not give.
+        CQVCOMDoc* doc = GetDocument();
+        if (doc && MayEditPage() && m_requests.Request(id))
             doc->UpdateAllViews(nullptr, 0);
         return true;
     }

@@ -6,6 +6,7 @@
 #include "platform/view.h"
 #include "resources/LocalText.h"
 #include "settings/kit/SettingCommands.h"
+#include "settings/kit/UnreadSends.h"
 
 class CQVCOMDoc;
 class PageCanvas;
@@ -44,6 +45,9 @@ public:
         bool history = true;         // Undo, Redo and Reset
         // The frame's name while the view is activated (null: frameName).
         const LocalText* activeFrameName = nullptr;
+        // What the view's blocks are named by where the unit did not give
+        // them (the heading's not-read mark).
+        const LocalText* unreadName = nullptr;
     };
     explicit SettingView(const Look& look) : m_look(look) {}
 
@@ -109,6 +113,22 @@ protected:
     // commands as they are, as while the unit has no such block. A null
     // history on a present block disables them.
     virtual bool PageHistoryOnShow(const PageHistory*& /*history*/) const { return false; }
+    // ---- What the unit did not give (UnreadSends.h) -------------------------
+    // The sends of the page on show, whole: what its Undo, Redo and Reset
+    // send. While they would write a block the unit did not give, the
+    // heading carries the not-read mark and the history commands are
+    // refused before the page changes.
+    virtual void PageSends(CQVCOMDoc& /*doc*/) {}
+    // Whether the page on show holds values the unit did not give.
+    bool PageUnread();
+    // Whether an edit whose send is sends may change the document (MayEdit).
+    bool MayEditWith(const ViewSends& sends);
+    // The same for an edit whose send is the page's.
+    bool MayEditPage();
+    // Online, the page's sends as one run, whole.
+    void SendPageWhole();
+    // Online, sends as one run, whole.
+    void SendOnline(const ViewSends& sends);
     // The update rule of a command other than undo, redo and reset.
     virtual bool UpdateViewCommand(platform::CommandUi& ui, const CQVCOMDoc& doc);
     // A draw pass: nothing without a document; else the data-shown word, the

@@ -77,7 +77,7 @@ void CATView::MoveSelection(int direction) {
 
 void CATView::Step(bool up) {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc)
+    if (!doc || !MayEditPage())
         return;
     PollPause pause(*doc);
     if (m_nCursor >= 0 && m_nCursor < ATCellCount(m_nPage)) {
@@ -89,17 +89,17 @@ void CATView::Step(bool up) {
     // The change shows at once; the draw pass the key asks for then draws
     // the page clean.
     WithWindowPage([this](PageCanvas& pc) { DrawPage(pc); });
-    SendPage(m_nPage);
+    SendPageWhole();
 }
 
 void CATView::InputCell() {
     CQVCOMDoc* doc = GetDocument();
-    if (!doc)
+    if (!doc || !MayEditPage())
         return;
     PollPause pause(*doc);
     doc->m_bSendInhibit = 0;
     if (EditCurrentCell() == 1) {
-        SendPage(m_nPage);
+        SendPageWhole();
         CaptureValues();
     }
 }

@@ -107,12 +107,15 @@ void CATView::DrawPage(PageCanvas& pc) {
         else
             pc.SelectionBox(kTableLeft, RowTop(row), kTableMiddle, RowTop(row + 1));
         const std::span<const std::uint8_t> bytes = ATPageBytes(*doc, m_nPage);
+        const bool unread = PageUnread();
         for (int r = 0; r < points; ++r) {
             const int throttle = 2 * r;
             const int speed = 2 * r + 1;
-            pc.Value(kSpeedText, RowText(r), platform::Format("%d", bytes[speed]),
+            pc.Value(kSpeedText, RowText(r),
+                     ValueOrUnread(unread, platform::Format("%d", bytes[speed])),
                      m_nCursor == speed);
-            pc.Value(kThrottleText, RowText(r), platform::Format("%d", bytes[throttle]),
+            pc.Value(kThrottleText, RowText(r),
+                     ValueOrUnread(unread, platform::Format("%d", bytes[throttle])),
                      m_nCursor == throttle);
         }
         dc.SetBackgroundMode(mode);

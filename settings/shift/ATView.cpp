@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "document/QVCOMDoc.h"
+#include "document/blocks/NotSentItems.h"
 #include "resources/ShiftTexts.h"
 #include "settings/kit/SettingHistory.h"
 #include "settings/kit/SettingPage.h"
@@ -23,7 +24,10 @@ constexpr int kTableRightQ = 200;
 }  // namespace
 
 CATView::CATView()
-    : SettingView({&shifttext::kFrameName, &shifttext::kHeading, kScrollCells}),
+    : SettingView({.frameName = &shifttext::kFrameName,
+                   .heading = &shifttext::kHeading,
+                   .scrollCells = kScrollCells,
+                   .unreadName = BlockGroupName(UnitBlock::ShiftMapUp)}),
       ViewOpenFlag(&AppState::m_bATViewOpen, SetFrom::Drawing) {}
 
 CATView::~CATView() {
@@ -63,14 +67,12 @@ void CATView::HistoryStep() {
     RunHistoryStep(*history, {std::as_writable_bytes(ATPageBytes(*doc, m_nPage))}, m_requests,
                    [this] {
                        CaptureValues();
-                       SendPage(m_nPage);
+                       SendPageWhole();
                    });
 }
 
-void CATView::SendPage(int page) {
-    CQVCOMDoc* doc = GetDocument();
-    if (doc && OperatingMode() == ModeOnline)
-        SendATBlock(*doc, page);
+void CATView::PageSends(CQVCOMDoc& doc) {
+    SendATBlock(doc, m_nPage);
 }
 
 bool CATView::PageHistoryOnShow(const PageHistory*& history) const {

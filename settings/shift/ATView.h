@@ -36,8 +36,8 @@ public:
     void CaptureValues();
     // The history step of the current page; a restored page is sent whole online.
     void HistoryStep();
-    // Online only: the whole block of a page's line to the unit.
-    void SendPage(int page);
+    // The whole block of the page's line: online every change sends it, as one run.
+    void PageSends(CQVCOMDoc& doc) override;
 
     // ---- Painting (ATPainting.cpp) ---------------------------------------------
     // The page frame, the captions of both tab rows and the grey tab outlines.

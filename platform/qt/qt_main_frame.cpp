@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/qt/qt_child_frame.h"
@@ -20,7 +21,6 @@ namespace platform::qt {
 namespace {
 
 constexpr QSize kDefaultSize(1024, 768);
-constexpr int kIdleUpdateMs = 200;
 constexpr int kShowHide = 0;
 constexpr int kExposeWaitMs = 1000;
 constexpr int kExposePollMs = 5;
@@ -71,12 +71,11 @@ QtMainFramePeer::QtMainFramePeer(MdiFrame& frame)
       m_menus(frame, *m_window->menuBar()),
       m_accelerators(frame, *m_window),
       m_toolBars(frame, *m_window),
-      m_status(frame, *m_window) {
+      m_status(frame, *m_window),
+      m_commandWatch([this] { return UpdateButtons(); }) {
     m_accelerators.Build(Resources().Accelerators(frame.DefaultMenuId()));
     QObject::connect(&m_window->MdiArea(), &QMdiArea::subWindowActivated, &m_receiver,
                      [this](QMdiSubWindow* window) { ChildActivated(window); });
-    QObject::connect(&m_idleUpdate, &QTimer::timeout, &m_receiver, [this] { UpdateButtons(); });
-    m_idleUpdate.start(kIdleUpdateMs);
 }
 
 QtMainFramePeer::~QtMainFramePeer() {
@@ -101,6 +100,8 @@ Rect QtMainFramePeer::ClientRect() const {
 
 void QtMainFramePeer::MenuChanged() {
     m_menus.Build(Resources().Menu(m_frame.CurrentMenuId()));
+    // Another child's commands answer now.
+    m_commandWatch.Due();
 }
 
 void QtMainFramePeer::BarsChanged() {
@@ -250,10 +251,11 @@ void QtMainFramePeer::ChildActivated(QMdiSubWindow* window) {
 
 // Refreshes the bars' command states, but not while a modal window is up:
 // the bars cannot be used then.
-void QtMainFramePeer::UpdateButtons() {
+bool QtMainFramePeer::UpdateButtons() {
     if (!m_window || !m_window->isVisible() || QApplication::activeModalWidget())
-        return;
+        return false;
     m_frame.UpdateCommandUi();
+    return true;
 }
 
 }  // namespace platform::qt

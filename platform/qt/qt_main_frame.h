@@ -4,9 +4,9 @@
 #include <QMdiArea>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include "platform/qt/qt_accelerators.h"
+#include "platform/qt/qt_command_watch.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_status_bar.h"
 #include "platform/qt/qt_tool_bars.h"
@@ -61,8 +61,9 @@ public:
 private:
     // The user brought a child window up: the program's active child follows.
     void ChildActivated(QMdiSubWindow* window);
-    // Idle update of the toolbar buttons' enable and check states.
-    void UpdateButtons();
+    // Update of the toolbar buttons' enable and check states; false when it
+    // has to wait.
+    bool UpdateButtons();
     void CascadeChildren();
 
     MdiFrame& m_frame;
@@ -71,7 +72,7 @@ private:
     Accelerators m_accelerators;
     ToolBars m_toolBars;
     StatusPanes m_status;
-    QTimer m_idleUpdate;
+    CommandWatch m_commandWatch;
     QObject m_receiver;  // context of the peer's connections: they end with it
 };
 

@@ -53,7 +53,8 @@ constexpr std::array<std::string_view, 12> kReadFolders{
     "scales",   "printing",  "app",      "uninstaller", "tests",   "tools"};
 
 // The files that start a program: they pick the backend, so they may include it and Qt.
-constexpr std::array<std::string_view, 2> kMainFiles{"app/main.cpp", "uninstaller/main.cpp"};
+constexpr std::array<std::string_view, 3> kMainFiles{"app/main.cpp", "uninstaller/main.cpp",
+                                                     "tools/bareqt/main.cpp"};
 
 constexpr std::string_view kQtReason =
     "Qt is included only by platform/qt/, tests/qt/ and the main() files";

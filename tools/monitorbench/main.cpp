@@ -9,9 +9,9 @@
 //       the share of one core the whole process takes while polling at
 //       100 ms, the monitor view and the channel list showing side by side,
 //       against a unit (qv-unitsim) on DEVICE;
-//   qv-monitor-bench memory bare|connected|views|views-cascaded [DEVICE]
-//       resident memory of a bare Qt dialog; connected to the unit on
-//       DEVICE with the monitor frame's views; with every view model 0
+//   qv-monitor-bench memory connected|views|views-cascaded DEVICE
+//       resident memory connected to the unit on DEVICE with the monitor
+//       frame's views; with every view model 0
 //       offers open as well. The views open as child windows of one main
 //       window, each at its top left: the last one opened covers the rest,
 //       as a maximised child window does; "views-cascaded" opens the same
@@ -273,15 +273,6 @@ void PollingFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::pat
 
 void MemoryFigures(platform::qt::QtToolkit& toolkit, const std::filesystem::path& dir,
                    const std::string& state, const std::string& device) {
-    if (state == "bare") {
-        // What any Qt Widgets program holds: one dialog shown.
-        QWidget window(nullptr, Qt::Dialog);
-        window.resize(300, 200);
-        window.show();
-        RunFor(toolkit, 1);
-        Print("rss_bare_mib", ResidentMiB());
-        return;
-    }
     Connection unit(dir, device);
     CQVCOMDoc& doc = unit.doc;
     QWidget mainWindow;
@@ -337,8 +328,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: qv-monitor-bench log\n"
                  "       qv-monitor-bench poll DEVICE SECONDS\n"
-                 "       qv-monitor-bench memory bare|connected|views|views-cascaded "
-                 "[DEVICE]\n");
+                 "       qv-monitor-bench memory connected|views|views-cascaded DEVICE\n");
     return 2;
 }
 
@@ -347,7 +337,7 @@ int Usage() {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || (args[0] == "poll" && args.size() != 3) ||
-        (args[0] == "memory" && (args.size() < 2 || (args[1] != "bare" && args.size() != 3))))
+        (args[0] == "memory" && args.size() != 3))
         return Usage();
     // A modal box offscreen would wait for ever: a run that hangs ends.
     alarm(120);

@@ -108,11 +108,12 @@ bool CQVCOMApp::OnCommand(int id) {
             OnFileNew();
             return true;
         case platform::cmd::kFilePrintSetup:
-            // The setting mode prints the map view's pages, the others the
-            // monitor's; the page setup shows the orientation they print in.
-            platform::RunPageSetup(GetMainWindow(), m_nOperatingMode == ModeSettingFile
-                                                        ? CFmapPrintView::kPrintsLandscape
-                                                        : CQVCOMView::kPrintsLandscape);
+            // Only the log mode's monitor prints its pages; online and in the
+            // setting mode every printed page is the map view's. The page
+            // setup shows the orientation those pages print in.
+            platform::RunPageSetup(GetMainWindow(), m_nOperatingMode == ModeLogFile
+                                                        ? CQVCOMView::kPrintsLandscape
+                                                        : CFmapPrintView::kPrintsLandscape);
             return true;
         default:
             return Application::OnCommand(id);

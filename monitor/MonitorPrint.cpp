@@ -46,8 +46,9 @@ void Line(platform::Canvas& canvas, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
+// A Print that the preview's own Print button sends arrives after the
+// preview has returned, so the pens are chosen again.
 void CQVCOMView::OnMonitorPrint(int) {
-    // Printing from the preview keeps the pens chosen for it.
     if (m_bPrintPreview == 0)
         ChoosePrintPens();
     platform::PrintView(*this, kPrintsLandscape);
@@ -56,11 +57,7 @@ void CQVCOMView::OnMonitorPrint(int) {
 void CQVCOMView::OnMonitorPrintPreview(int) {
     ChoosePrintPens();
     m_bPrintPreview = 1;
-    // The preview's Print button prints while the preview flag still says so.
-    if (platform::RunPrintPreview(GetParentFrame(),
-                                  platform::ViewPrintJob(*this, kPrintsLandscape)) ==
-        platform::PreviewEnd::Print)
-        OnMonitorPrint();
+    platform::PrintPreviewView(*this, kPrintsLandscape);
     m_bPrintPreview = 0;
 }
 

@@ -24,8 +24,8 @@ struct PrintInfo {
     int currentPage = 1;
     Rect drawRect;
     bool preview = false;
-    // The paper's orientation the printer starts with; the print dialog
-    // can change it.
+    // The paper's orientation: the one the pages are laid out for, which
+    // the print dialog shows and does not let the user change.
     bool landscape = false;
 };
 

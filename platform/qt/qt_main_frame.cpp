@@ -14,6 +14,7 @@
 
 #include "platform/qt/qt_child_frame.h"
 #include "platform/qt/qt_child_placement.h"
+#include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -138,15 +139,13 @@ WindowPlacement QtMainFramePeer::GetPlacement() const {
 void QtMainFramePeer::SetPlacement(const WindowPlacement& placement) {
     if (!m_window)
         return;
-    QRect normal(placement.normalRect.left, placement.normalRect.top, placement.normalRect.Width(),
-                 placement.normalRect.Height());
+    const QRect normal(placement.normalRect.left, placement.normalRect.top,
+                       placement.normalRect.Width(), placement.normalRect.Height());
     if (normal.isValid()) {
-        // A place saved on a screen that is gone comes back onto the primary screen.
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        if (!QGuiApplication::screenAt(normal.center()) && primary) {
-            normal.moveTopLeft(primary->availableGeometry().topLeft());
-        }
+        // A place saved on a screen that is gone or was larger comes back
+        // whole onto a screen of this one.
         m_window->setGeometry(normal);
+        FitOnScreen(*m_window);
     }
     Qt::WindowStates state = Qt::WindowNoState;
     if (placement.showCommand == kShowMaximized)
@@ -185,6 +184,9 @@ void QtMainFramePeer::ShowWindow(int showCommand) {
             break;
     }
     WaitUntilPainted(*m_window);
+    // Only now does the window have its frame, which must not leave the screen either.
+    if (!m_window->isMaximized())
+        FitOnScreen(*m_window);
 }
 
 std::string QtMainFramePeer::SaveDockLayout() const {

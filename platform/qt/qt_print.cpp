@@ -1,5 +1,6 @@
 #include "platform/qt/qt_print.h"
 
+#include <QChildEvent>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
@@ -63,6 +64,33 @@ QPageLayout::Orientation OrientationOf(bool landscape) {
     return landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// Greys the orientation box of a dialog's page setup: the pages are laid
+// out for one orientation, which the dialog shows and leaves as it is.
+void KeepOrientation(QWidget& dialog) {
+    if (auto* portrait = dialog.findChild<QWidget*>(kPortraitButton))
+        portrait->parentWidget()->setEnabled(false);
+}
+
+// The print dialog builds the page setup of its Properties only when they
+// are first opened, and anew for another printer: each such dialog keeps
+// the orientation from the moment it shows.
+class OrientationKeeper : public QObject {
+public:
+    explicit OrientationKeeper(QWidget& printDialog) { printDialog.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (qobject_cast<QDialog*>(child))
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            KeepOrientation(*static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void SetUpPrinter(QPrinter& printer, const std::string& documentName, const PrintInfo& info,
@@ -82,9 +110,7 @@ bool RunQtPageSetup(QWidget* parent, PageSetup& pageSetup, bool landscape,
         printer.setPageLayout(*pageSetup);
     printer.setPageOrientation(OrientationOf(landscape));
     QPageSetupDialog dialog(&printer, parent);
-    // The orientation is shown as the pages print, and left so.
-    if (auto* portrait = dialog.findChild<QWidget*>(kPortraitButton))
-        portrait->parentWidget()->setEnabled(false);
+    KeepOrientation(dialog);
     const bool accepted = script ? script(dialog) : dialog.exec() == QDialog::Accepted;
     if (accepted)
         pageSetup = printer.pageLayout();
@@ -96,6 +122,7 @@ bool RunQtPrint(QWidget* parent, const std::string& documentName, PrintInfo& inf
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer, documentName, info, pageSetup);
     QPrintDialog dialog(&printer, parent);
+    const OrientationKeeper keeper(dialog);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setMinMax(info.minPage, info.maxPage);

@@ -65,8 +65,9 @@ bool RunQtPageSetup(QWidget* parent, PageSetup& pageSetup, bool landscape,
 // when the printer could not be opened.
 bool PaintPages(QPrinter& printer, PrintInfo& info, const PageDrawer& drawPage);
 
-// The print dialog on info's page range, then the pages; false when the
-// user cancelled or the printer failed.
+// The print dialog on info's page range and orientation, which its
+// Properties show and do not let the user change; then the pages. False
+// when the user cancelled or the printer failed.
 bool RunQtPrint(QWidget* parent, const std::string& documentName, PrintInfo& info,
                 const PageDrawer& drawPage, const PageSetup& pageSetup);
 

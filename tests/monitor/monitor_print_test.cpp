@@ -329,7 +329,10 @@ TEST_F(MonitorPrintTest, WithExternalInputsTheDialogOffersNameOneWithTheInputs) 
     EXPECT_EQ(view->m_anPenChannel[0], 23);
 }
 
-TEST_F(MonitorPrintTest, PreviewChoosesThePensOnceAndItsPrintButtonPrints) {
+// The preview's Print button prints once the preview has returned, so the
+// pen dialog shows again, on the pens chosen for the preview, and the pages
+// print with the pens chosen then.
+TEST_F(MonitorPrintTest, PreviewsPrintButtonChoosesThePensAgain) {
     OpenLog(3000);
     toolkit.ExpectDialog(319, ChoosePens({"水温", "", "", ""}));
     toolkit.ExpectPrintPreview([this](const platform::headless::PrintRun& run) {
@@ -338,15 +341,23 @@ TEST_F(MonitorPrintTest, PreviewChoosesThePensOnceAndItsPrintButtonPrints) {
         EXPECT_EQ(view->m_bPrintPreview, 1);
         return PreviewEnd::Print;
     });
-    toolkit.ExpectPrintDialog(PrintAll);
     view->OnCommand(platform::cmd::kFilePrintPreview);
+    EXPECT_EQ(view->m_bPrintPreview, 0);
+    EXPECT_EQ(view->m_anPenChannel[0], 12);
+
+    std::string preset;
+    toolkit.ExpectDialog(319, [&preset](platform::Dialog& dialog) {
+        preset = dialog.GetItemText(ctlid::printchannel::kPenCombos[0]);
+        return ChoosePens({"車速", "", "", ""})(dialog);
+    });
+    toolkit.ExpectPrintDialog(PrintAll);
     toolkit.RunUntilIdle();
-    EXPECT_EQ(toolkit.DialogIds(), (std::vector<int>{319}));
+    EXPECT_EQ(toolkit.DialogIds(), (std::vector<int>{319, 319}));
+    EXPECT_EQ(preset, "水温");
     ASSERT_EQ(toolkit.PrintRuns().size(), 2u);
     EXPECT_TRUE(toolkit.PrintRuns()[1].printed);
     EXPECT_EQ(toolkit.PrintRuns()[1].pages.size(), 14u);
-    EXPECT_EQ(view->m_bPrintPreview, 0);
-    EXPECT_EQ(view->m_anPenChannel[0], 12);
+    EXPECT_EQ(view->m_anPenChannel[0], 15);
 }
 
 TEST_F(MonitorPrintTest, PrintingLeavesTheScreensCellForTheMouse) {

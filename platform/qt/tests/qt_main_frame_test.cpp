@@ -5,10 +5,12 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
@@ -213,6 +215,32 @@ TEST_F(QtShellTest, WindowClosedMaximisedComesBackMaximisedOverItsNormalPlace) {
     Run(1024, [&normal](platform::MdiFrame&, QMainWindow& window) {
         EXPECT_TRUE(window.isMaximized());
         EXPECT_EQ(window.normalGeometry(), normal);
+    });
+}
+
+// The test screen (800 × 800) is smaller than the first window's default
+// size: the first window, and then a placement saved on a larger screen,
+// show whole in the screen's available area, frame and status bar included.
+TEST_F(QtShellTest, TheWindowStandsWholeInsideTheScreensAvailableArea) {
+    const auto expectWhole = [](QMainWindow& window) {
+        const QRect available = window.screen()->availableGeometry();
+        ASSERT_NE(window.windowHandle(), nullptr);
+        EXPECT_GT(window.windowHandle()->frameMargins().top(), 0);
+        EXPECT_TRUE(available.contains(window.frameGeometry()))
+            << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+            << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+        const QRect status(window.statusBar()->mapToGlobal(QPoint(0, 0)),
+                           window.statusBar()->size());
+        EXPECT_TRUE(available.contains(status));
+    };
+    Run(1022, [&expectWhole](platform::MdiFrame&, QMainWindow& window) {
+        EXPECT_FALSE(window.isMaximized());
+        expectWhole(window);
+        window.setGeometry(300, 200, 1600, 1000);
+    });
+    Run(1022, [&expectWhole](platform::MdiFrame&, QMainWindow& window) {
+        EXPECT_FALSE(window.isMaximized());
+        expectWhole(window);
     });
 }
 

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -27,6 +30,7 @@
 #include "platform/resources.h"
 #include "printing/FmapPrintView.h"
 #include "printing/PrintSelection.h"
+#include "qt_modal_script.h"
 #include "qt_pdf_words.h"
 #include "qt_preview_pages.h"
 #include "qt_test_environment.h"
@@ -362,6 +366,37 @@ TEST(QtPrinterLines, APrintedLineIsAtLeastAFifthOfAMillimetreWide) {
         dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GE(dark, 4);
     EXPECT_LE(dark, 6);
+}
+
+// The print dialog's Properties show the orientation the run's pages are
+// laid out in and offer no other: a choice there would not be what prints.
+TEST(QtPrintDialog, PropertiesShowTheRunsOrientationAndOfferNoOther) {
+    TestToolkit();
+    for (const bool landscape : {true, false}) {
+        platform::PrintInfo info;
+        info.maxPage = 1;
+        info.landscape = landscape;
+        bool shown = false;
+        WhenModalShows<QPrintDialog>([&shown, landscape](QPrintDialog& dialog) {
+            auto* properties = dialog.findChild<QPushButton*>("properties");
+            ASSERT_NE(properties, nullptr);
+            WhenModalShows<QDialog>([&shown, landscape](QDialog& page) {
+                auto* portrait = page.findChild<QRadioButton*>(platform::qt::kPortraitButton);
+                auto* across = page.findChild<QRadioButton*>(platform::qt::kLandscapeButton);
+                ASSERT_TRUE(portrait && across);
+                shown = true;
+                EXPECT_EQ(across->isChecked(), landscape);
+                EXPECT_EQ(portrait->isChecked(), !landscape);
+                EXPECT_FALSE(portrait->isEnabled());
+                EXPECT_FALSE(across->isEnabled());
+                page.reject();
+            });
+            properties->click();
+            dialog.reject();
+        });
+        EXPECT_FALSE(platform::qt::RunQtPrint(nullptr, "properties", info, {}, {}));
+        EXPECT_TRUE(shown) << landscape;
+    }
 }
 
 // Every selection dialog, in both languages, shows each box whole inside

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/progress.h"
@@ -36,6 +37,11 @@ struct RunState {
     int blocksSent = 0;  // the blocks the unit took (acknowledged)
     std::string stepName;
     platform::ProgressDialog* progress = nullptr;  // the outermost run's
+    // Blocks fail on their own (RunGoesOnPastFailures): a failure ends
+    // neither the run nor the blocks after it. The cause of the failure
+    // whose message is still to be shown.
+    bool goesOn = false;
+    std::optional<LinkFault> failureToShow;
 };
 
 // The serial link to the unit: the port, its settings and the buffers of one exchange.

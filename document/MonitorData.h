@@ -55,9 +55,11 @@ struct MonitorData {
     int m_nAuxPollPhase = 0;
     int m_bPollResend = 0;
     int m_bSensorPolling = 0;
-    // While monitoring: when the last poll brought an answer, and the status
+    // While monitoring: when the last poll brought a valid reply, when one
+    // since then brought bytes that failed the reply's checks, and the status
     // bar's message the no-answer notice replaced (set while it is shown).
     std::uint32_t m_dwLastAnswerTick = 0;
+    std::optional<std::uint32_t> m_dwLastRejectedTick;
     std::optional<std::string> m_strStatusBeforeNoAnswer;
     // The sensor display's last poll: sensor words (bits 0-8 hundredths of a
     // volt, bit 15 red), switch bits (bit j = switch j), new values to draw.

@@ -43,5 +43,10 @@ inline constexpr LocalText kSendCancelled{
 // The status bar while monitoring, when the polls have brought no answer for a while.
 inline constexpr LocalText kNoAnswerStatus{"ユニットからの応答がありません",
                                            "No answer from the unit"};
+// The same when the unit answers, but its replies fail their checks (wrong
+// length, checksum or command, or cut short).
+inline constexpr LocalText kRejectedAnswersStatus{
+    "ユニットからの応答が正しくありません（データを受信できません）",
+    "The unit's replies are not valid (no data received)"};
 
 }  // namespace linktext

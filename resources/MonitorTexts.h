@@ -18,6 +18,14 @@ inline constexpr LocalText kPauseMark{"一時停止"};
 // Messages of the monitor view and its dialogs.
 inline constexpr LocalText kNoTimer{"タイマが使えません"};
 inline constexpr LocalText kInvalidEntry{"不正な入力がされました。入力し直してください。"};
+// Start, when the connect could not read the layout of the unit's live data.
+inline constexpr LocalText kNoLiveData{
+    "この接続ではユニットのモニターデータの形式が読み込めなかったため、"
+    "ライブデータを表示できません。\n"
+    "ライブデータを見るには、メインウィンドウを閉じ、オンライン通信で接続し直してください。",
+    "Live data is not available from this connection: the layout of the unit's monitor data "
+    "could not be read.\nTo see live data, close the main window and connect again (online "
+    "communication)."};
 
 // The graph settings dialog's text for a trace without a channel.
 inline constexpr LocalText kNoTraceText{"空き"};

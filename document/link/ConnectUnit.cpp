@@ -1,7 +1,9 @@
 // The connect sequence of the online mode: port, identification, password,
 // monitor settings, map axes, monitor layout, analog filter levels, labels.
 // After the port it is one transfer run: a unit that answers slowly shows
-// progress, and Cancel ends the connect.
+// progress, and Cancel ends the connect. A failed read of an axis set costs
+// only that set: its message is shown, the set stays marked unread, and the
+// connect goes on, so the session keeps its live data and labels.
 
 #include <cstdint>
 
@@ -13,15 +15,16 @@
 
 namespace {
 
-// What the unit tells once it has let the user in. A failed read of the map
-// axes has ended the run: the unit is asked nothing more, and the connection
-// stays without live data and labels. False when the user cancelled.
+// What the unit tells once it has let the user in. False when the user cancelled.
 bool ReadWhatTheUnitTells(CQVCOMDoc& doc, TransferRun& run) {
     doc.m_bSampling = 0;
     doc.m_wExtInput = 0;
     doc.LoadMonitorSettings();
     run.BeginStep(InCurrentLanguage(steptext::kAxes));
-    doc.ReadMapAxes();
+    {
+        const RunGoesOnPastFailures eachSetAlone(doc);
+        doc.ReadMapAxes();
+    }
     run.BeginStep(InCurrentLanguage(steptext::kMonitorLayout));
     std::uint16_t extInput = 0;
     doc.m_wRecordLen = run.Ended() ? 0 : doc.DetectMonitorLayout(extInput);

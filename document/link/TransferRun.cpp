@@ -25,6 +25,12 @@ const LocalText& CauseText(LinkFault fault) {
     return linktext::kUnitNotAnswering;
 }
 
+// A failed block's message: its own text, when it has one, then the cause.
+std::string FailureMessage(const std::string& blockText, LinkFault fault) {
+    const std::string cause = InCurrentLanguage(CauseText(fault));
+    return blockText.empty() ? cause : blockText + "\n" + cause;
+}
+
 // The user's Cancel in the progress dialog ends the run.
 void TakeCancel(RunState& run) {
     if (run.progress != nullptr && run.progress->Cancelled()) {
@@ -77,10 +83,7 @@ TransferRun::~TransferRun() {
         ShowAppMessage(withNote(run.refusal));
         return;
     }
-    std::string text = run.failedBlock;
-    if (!text.empty())
-        text += "\n";
-    ShowAppMessage(withNote(text + InCurrentLanguage(CauseText(run.fault))));
+    ShowAppMessage(withNote(FailureMessage(run.failedBlock, run.fault)));
 }
 
 void TransferRun::SetSteps(int steps) {
@@ -119,6 +122,16 @@ void TransferRun::CountBlocks(const std::function<void()>& sends) {
 
 void TransferRun::SetClosingNote(std::string text) {
     m_link.m_run.note = std::move(text);
+}
+
+RunGoesOnPastFailures::RunGoesOnPastFailures(LinkState& link)
+    : m_link(link), m_outer(link.m_run.goesOn) {
+    m_link.m_run.goesOn = true;
+}
+
+RunGoesOnPastFailures::~RunGoesOnPastFailures() {
+    m_link.m_run.goesOn = m_outer;
+    m_link.m_run.failureToShow.reset();
 }
 
 void PumpRun(LinkState& link) {
@@ -160,6 +173,11 @@ void RefuseBlock(LinkState& link, const std::string& text) {
 }
 
 void ShowBlockFailure(LinkState& link, const std::string& text) {
+    if (link.m_nTransferRuns > 0 && link.m_run.failureToShow) {
+        const LinkFault fault = *std::exchange(link.m_run.failureToShow, std::nullopt);
+        ShowAppMessage(FailureMessage(text, fault));
+        return;
+    }
     if (link.m_nTransferRuns == 0 || !link.m_run.ended) {
         ShowAppMessage(text);
         return;

@@ -53,6 +53,22 @@ private:
     std::optional<platform::ProgressDialog> m_progress;  // the outermost run's
 };
 
+// Within its scope a block that fails ends neither the run nor the blocks
+// after it: its message, with the cause, is shown at once and the run goes
+// on. The user's Cancel still ends the run. For steps whose failure costs only
+// what they read.
+class RunGoesOnPastFailures {
+public:
+    explicit RunGoesOnPastFailures(LinkState& link);
+    ~RunGoesOnPastFailures();
+    RunGoesOnPastFailures(const RunGoesOnPastFailures&) = delete;
+    RunGoesOnPastFailures& operator=(const RunGoesOnPastFailures&) = delete;
+
+private:
+    LinkState& m_link;
+    bool m_outer;  // what the scope found
+};
+
 // Lets the windows repaint between the blocks of a run and takes the user's
 // Cancel; outside a run it does nothing.
 void PumpRun(LinkState& link);
@@ -84,6 +100,9 @@ int ExchangeBlock(LinkState& link, Exchange exchange) {
         return result;
     if (result == 1) {
         ++run.blocksSent;
+    } else if (run.goesOn && !run.ended) {
+        // Not when the user cancelled while it was under way.
+        run.failureToShow = link.m_linkFault;
     } else {
         run.ended = true;
         run.fault = link.m_linkFault;
@@ -102,5 +121,6 @@ void EndRunWithMessage(LinkState& link, const std::string& text);
 void RefuseBlock(LinkState& link, const std::string& text);
 
 // Shows a block's failure message. Within a run the first text after the
-// failure names the block in the run's one message instead.
+// failure names the block in the run's one message instead; a failure that
+// did not end the run is shown at once with its cause.
 void ShowBlockFailure(LinkState& link, const std::string& text);

@@ -21,6 +21,7 @@ constexpr int kGatherReads = 10;
 
 enum class Reply {
     NotQueued,    // the reply has not arrived yet
+    Short,        // part of a reply waits: too little for the record
     Garbled,      // no echo of the command, or a failed read
     WrongLength,  // a reply of another layout: nothing to store
     ReadFailed,   // a read of the record failed
@@ -38,8 +39,10 @@ struct MonitorReply {
 Reply ReceiveReply(platform::SerialPort& port, std::uint8_t command, int length,
                    MonitorReply& reply) {
     std::uint32_t queued = 0;
-    if (!port.QueuedInput(queued) || queued < static_cast<std::uint32_t>(length) + 2)
+    if (!port.QueuedInput(queued) || queued == 0)
         return Reply::NotQueued;
+    if (queued < static_cast<std::uint32_t>(length) + 2)
+        return Reply::Short;
     switch (unitlink::ReadQueuedReply(port, command, static_cast<std::uint8_t>(length + 2),
                                       reply.bytes, kGatherReads)) {
         case unitlink::QueuedReply::Garbled:
@@ -58,6 +61,24 @@ Reply ReceiveReply(platform::SerialPort& port, std::uint8_t command, int length,
     }
     reply.checksumOk = true;
     return Reply::Complete;
+}
+
+// Only a record that passed every check is an answer the user sees; bytes
+// that failed one tell that the unit answers with replies we cannot use.
+PollAnswer AnswerOf(Reply outcome, const MonitorReply& reply) {
+    switch (outcome) {
+        case Reply::NotQueued:
+        case Reply::ReadFailed:
+            return PollAnswer::Nothing;
+        case Reply::Complete:
+            return reply.checksumOk ? PollAnswer::Valid : PollAnswer::Rejected;
+        case Reply::Short:
+        case Reply::Garbled:
+        case Reply::WrongLength:
+        case Reply::Incomplete:
+            break;
+    }
+    return PollAnswer::Rejected;
 }
 
 std::uint16_t WordAt(const MonitorReply& reply, int offset) {
@@ -96,11 +117,10 @@ void CQVCOMDoc::PollMonitor() {
         unitlink::LinkLock lock(m_bLinkBusy);
         outcome = ReceiveReply(port, GetMonitorCommand(), length, reply);
     }
-    // A corrupted record stores nothing: as far as the user sees, the unit did not answer.
-    NotePollAnswer(
-        *this, (outcome == Reply::Complete && reply.checksumOk) || outcome == Reply::WrongLength);
+    NotePollAnswer(*this, AnswerOf(outcome, reply));
     switch (outcome) {
         case Reply::NotQueued:
+        case Reply::Short:
             // The first tick without the reply waits, the second asks again.
             if (m_bPollResend == 0) {
                 m_bPollResend = 1;

@@ -25,23 +25,30 @@ void ClearNoAnswerNotice(CQVCOMDoc& doc) {
     doc.m_strStatusBeforeNoAnswer.reset();
 }
 
-void NotePollAnswer(CQVCOMDoc& doc, bool answered) {
+void NotePollAnswer(CQVCOMDoc& doc, PollAnswer answer) {
     const std::uint32_t now = platform::AppClock().TickCount();
     const bool watching = doc.m_bSampling == 1 || doc.m_bSensorPolling == 1;
-    if (answered || !watching) {
+    if (answer == PollAnswer::Valid || !watching) {
         doc.m_dwLastAnswerTick = now;
+        doc.m_dwLastRejectedTick.reset();
         ClearNoAnswerNotice(doc);
         return;
     }
+    if (answer == PollAnswer::Rejected)
+        doc.m_dwLastRejectedTick = now;
     if (now - doc.m_dwLastAnswerTick < kNoAnswerMs)
         return;
     platform::StatusBar* bar = MessagePane();
     if (!bar)
         return;
-    const std::string notice = InCurrentLanguage(linktext::kNoAnswerStatus);
+    const bool rejecting =
+        doc.m_dwLastRejectedTick && now - *doc.m_dwLastRejectedTick < kNoAnswerMs;
+    const std::string notice =
+        InCurrentLanguage(rejecting ? linktext::kRejectedAnswersStatus : linktext::kNoAnswerStatus);
     // Kept up against the menu prompts that share the pane.
     if (bar->GetPaneText(0) == notice)
         return;
+    // The other notice may stand there: what it replaced is kept.
     if (!doc.m_strStatusBeforeNoAnswer)
         doc.m_strStatusBeforeNoAnswer = bar->GetPaneText(0);
     bar->SetPaneText(0, notice);

@@ -3,13 +3,22 @@
 class CQVCOMDoc;
 
 // While monitoring or while the sensor display polls, a unit whose polls
-// have brought no answer for kNoAnswerMs is said to be silent in the status
-// bar (no box: the polls go on); the notice goes when answers return, or
-// when monitoring stops or the sensor display closes.
+// have brought no valid reply for kNoAnswerMs is said so in the status bar
+// (no box: the polls go on): silent, or, when it sent bytes that failed the
+// reply's checks within that time, answering with replies that cannot be
+// used. The notice goes when valid replies return, or when monitoring stops
+// or the sensor display closes.
 inline constexpr unsigned kNoAnswerMs = 3000;
 
-// After every live or sensor poll: answered says whether it brought a whole reply.
-void NotePollAnswer(CQVCOMDoc& doc, bool answered);
+// What one live or sensor poll brought.
+enum class PollAnswer {
+    Valid,     // a whole reply that passed every check
+    Nothing,   // not one byte of a reply
+    Rejected,  // bytes that failed a check: echo, length byte, checksum, a short reply
+};
+
+// After every live or sensor poll.
+void NotePollAnswer(CQVCOMDoc& doc, PollAnswer answer);
 
 // Takes the notice down (monitoring stopped, the sensor display closed).
 void ClearNoAnswerNotice(CQVCOMDoc& doc);

@@ -1,9 +1,11 @@
 // Start, Stop and Pause of a live recording, and the test-pattern samples.
 
+#include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/ViewEvents.h"
 #include "document/live/NoAnswerNotice.h"
 #include "platform/view.h"
+#include "resources/MonitorTexts.h"
 
 namespace {
 
@@ -22,6 +24,11 @@ void TellViews(const std::vector<platform::View*>& views, void (ViewEvents::*eve
 void CQVCOMDoc::OnMonitorStart(int) {
     if (OperatingMode() != ModeOnline)
         return;
+    // Without the record's layout no poll runs: recording would stand still unseen.
+    if (m_wRecordLen == 0) {
+        ShowAppMessage(InCurrentLanguage(monitortext::kNoLiveData));
+        return;
+    }
     m_nSampleIndex = 0;
     m_nLiveCount = 0;
     TellViews(Views(), &ViewEvents::OnRecordingStarted);

@@ -73,7 +73,8 @@ void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
 
     std::uint32_t queued = 0;
     if (!port.QueuedInput(queued) || queued <= form.lengthByte) {
-        NotePollAnswer(doc, false);
+        // Part of a reply is a reply cut short.
+        NotePollAnswer(doc, queued > 0 ? PollAnswer::Rejected : PollAnswer::Nothing);
         // The first tick without the reply waits, the second asks again.
         if (doc.m_bPollResend == 0) {
             doc.m_bPollResend = 1;
@@ -88,8 +89,10 @@ void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
     std::array<std::uint8_t, kLongestRest> rest{};
     using Reply = unitlink::QueuedReply;
     const Reply outcome = unitlink::ReadQueuedReply(port, id, form.lengthByte, rest, kGatherReads);
-    // A corrupted reply shows nothing new: as far as the user sees, the unit did not answer.
-    NotePollAnswer(doc, outcome == Reply::Complete || outcome == Reply::WrongLength);
+    // Only a reply that passed every check shows anything new.
+    NotePollAnswer(doc, outcome == Reply::Complete     ? PollAnswer::Valid
+                        : outcome == Reply::ReadFailed ? PollAnswer::Nothing
+                                                       : PollAnswer::Rejected);
     switch (outcome) {
         case Reply::Garbled:
         case Reply::Incomplete:

@@ -218,7 +218,27 @@ INSTANTIATE_TEST_SUITE_P(
                          Kind::Short,
                          {kUnitIdAnswer, {0xF4, 0x03}, kUnitIdAnswer, {0xF4, 0x03}},
                          false},
-        CommandFaultCase{"DieAt", Kind::DieAt, {kUnitIdAnswer, {0xF4, 0x03}, {}, {}}, true}),
+        CommandFaultCase{"DieAt", Kind::DieAt, {kUnitIdAnswer, {0xF4, 0x03}, {}, {}}, true},
+        CommandFaultCase{"BadChecksumFirst",
+                         Kind::BadChecksumFirst,
+                         {kUnitIdAnswer,
+                          {0xF4, 0x03, 0x00, 0x08 ^ 0x5A},
+                          kUnitIdAnswer,
+                          {0xF4, 0x03, 0x00, 0x08}},
+                         false},
+        CommandFaultCase{
+            "LengthPlusOne",
+            Kind::LengthPlusOne,
+            {kUnitIdAnswer, {0xF4, 0x04, 0x00, 0x08}, kUnitIdAnswer, {0xF4, 0x04, 0x00, 0x08}},
+            false},
+        // F4 07 and five data bytes of 0: sum 0xFB.
+        CommandFaultCase{"Longer",
+                         Kind::Longer,
+                         {kUnitIdAnswer,
+                          {0xF4, 0x07, 0, 0, 0, 0, 0, 0x04},
+                          kUnitIdAnswer,
+                          {0xF4, 0x07, 0, 0, 0, 0, 0, 0x04}},
+                         false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UnitSimulatorTest, GarbageFromACommandOnHasNoAnswerInIt) {

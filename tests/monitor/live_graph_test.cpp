@@ -35,6 +35,7 @@ std::vector<std::string> Labels(int first, int step) {
 class LiveGraphTest : public GraphTest {
 protected:
     LiveGraphTest() {
+        doc->m_wRecordLen = 30;  // the layout the connect read
         for (int n = 0; n < 2000; ++n)
             doc->m_awSample[0][n] = static_cast<std::uint16_t>(2 * n);
     }
@@ -153,7 +154,10 @@ namespace {
 
 using namespace graphtest;
 
-class OnlineLayoutTest : public GraphTest {};
+class OnlineLayoutTest : public GraphTest {
+protected:
+    OnlineLayoutTest() { doc->m_wRecordLen = 30; }  // the layout the connect read
+};
 
 TEST_F(OnlineLayoutTest, TheScrollAreaIsTheGraphWithAPageOfTheWindowAndALineOfACell) {
     Open();

@@ -210,12 +210,19 @@ protected:
 struct NoAnswerCase {
     const char* name;
     unitsim::Fault fault;
+    const char* notice;
 };
 
-// A record with a wrong checksum is not stored: it is no answer either.
+constexpr char kRejected[] = "ユニットからの応答が正しくありません（データを受信できません）";
+
+// Any reply that fails a check stores nothing: it counts as no answer, and
+// the notice says that the unit answers with replies that cannot be used.
 const NoAnswerCase kNoAnswers[] = {
-    {"Silence", unitsim::Fault::Silence()},
-    {"BadChecksum", unitsim::Fault::BadChecksum()},
+    {"Silence", unitsim::Fault::Silence(), kNoAnswer},
+    {"BadChecksum", unitsim::Fault::BadChecksum(), kRejected},
+    {"ShortReply", unitsim::Fault::Truncated(), kRejected},
+    {"LengthByteOneTooLarge", unitsim::Fault::WrongLength(), kRejected},
+    {"FourBytesLonger", unitsim::Fault::Longer(), kRejected},
 };
 
 class NoAnswerCaseTest : public NoAnswerStatusTest,
@@ -233,7 +240,7 @@ TEST_P(NoAnswerCaseTest, ThreeSecondsWithoutAnswersWhileMonitoringAreShownUntilA
     EXPECT_EQ(Status(), "Ready") << "not yet three seconds without an answer";
     const int samples = doc->m_nSampleIndex;
     toolkit.AdvanceTime(1000);
-    EXPECT_EQ(Status(), kNoAnswer);
+    EXPECT_EQ(Status(), GetParam().notice);
     EXPECT_EQ(doc->m_nSampleIndex, samples) << "the recorded time stands still";
     EXPECT_TRUE(toolkit.MessageBoxes().empty()) << "no box: the polls go on";
 

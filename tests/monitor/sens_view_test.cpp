@@ -297,6 +297,8 @@ TEST_F(SensViewPollTest, TheWideLayoutPollsThirtyByteReplies) {
     EXPECT_EQ(TextAt({39 * kCx + 6 * kCx / 2, RowY(0)}), "○");
 }
 
+constexpr char kNoAnswer[] = "ユニットからの応答がありません";
+
 // The display's poll says in the status bar when the unit stops answering,
 // as the monitor's poll does, and shows no box.
 class SensViewNoAnswerTest : public SensViewPollTest {
@@ -314,7 +316,6 @@ protected:
     std::string Status() const { return statusBar.GetPaneText(0); }
 
     static constexpr int kMainFrameId = 128;
-    static constexpr char kNoAnswer[] = "ユニットからの応答がありません";
     SensorUnit sensors{unit, 8, {0x02, 0x00}};
     platform::StatusBar statusBar;
 };
@@ -322,12 +323,19 @@ protected:
 struct NoAnswerCase {
     const char* name;
     unitsim::Fault fault;
+    const char* notice;
 };
 
-// A reply with a wrong checksum shows nothing new: it is no answer either.
+constexpr char kRejected[] = "ユニットからの応答が正しくありません（データを受信できません）";
+
+// Any reply that fails a check shows nothing new: it counts as no answer, and
+// the notice says that the unit answers with replies that cannot be used.
 const NoAnswerCase kNoAnswers[] = {
-    {"Silence", unitsim::Fault::Silence()},
-    {"BadChecksum", unitsim::Fault::BadChecksum()},
+    {"Silence", unitsim::Fault::Silence(), kNoAnswer},
+    {"BadChecksum", unitsim::Fault::BadChecksum(), kRejected},
+    {"ShortReply", unitsim::Fault::Truncated(), kRejected},
+    {"LengthByteOneTooLarge", unitsim::Fault::WrongLength(), kRejected},
+    {"FourBytesLonger", unitsim::Fault::Longer(), kRejected},
 };
 
 class SensViewNoAnswerCaseTest : public SensViewNoAnswerTest,
@@ -344,7 +352,7 @@ TEST_P(SensViewNoAnswerCaseTest, AUnitWithoutAnswersIsShownUntilItsAnswersReturn
     toolkit.AdvanceTime(2500);
     EXPECT_EQ(Status(), "Ready") << "not yet three seconds without an answer";
     toolkit.AdvanceTime(1000);
-    EXPECT_EQ(Status(), kNoAnswer);
+    EXPECT_EQ(Status(), GetParam().notice);
     EXPECT_TRUE(toolkit.MessageBoxes().empty()) << "no box: the polls go on";
 
     unit.ClearFaults();

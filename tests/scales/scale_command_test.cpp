@@ -294,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaleEnableTest, ::testing::ValuesIn(kEnableCase
 TEST_F(ScaleTest, StopAndStartOfTheMonitorSwitchTheCommand) {
     ScaleTest::app.m_nOperatingMode = ModeOnline;
     doc->ResetSession();
+    doc->m_wRecordLen = 30;  // the layout the connect read
     const auto enabled = [&] {
         platform::CommandUi ui(cmdid::kScale);
         doc->OnUpdateCommand(ui);

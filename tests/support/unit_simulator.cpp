@@ -38,6 +38,24 @@ void BreakChecksum(std::vector<std::uint8_t>& answer) {
         answer.back() ^= 0x5A;
 }
 
+// What a longer answer carries beyond its own data: zeros.
+constexpr std::size_t kLongerBy = 4;
+
+// The answer with more data than it should have, as a well-formed frame.
+void Lengthen(std::vector<std::uint8_t>& answer) {
+    if (answer.size() < 3)
+        return;
+    std::vector<std::uint8_t> data(answer.begin() + 2, answer.end() - 1);
+    data.resize(data.size() + kLongerBy);
+    answer = MakeFrame(answer[0], data);
+}
+
+// A length byte one too large.
+void OverstateLength(std::vector<std::uint8_t>& answer) {
+    if (answer.size() > 1)
+        ++answer[1];
+}
+
 // The first half of the answer, as a unit that stopped sending leaves it.
 void CutShort(std::vector<std::uint8_t>& answer) {
     answer.resize(answer.size() / 2);
@@ -161,7 +179,10 @@ TimedBytes UnitSimulator::Spoil(std::vector<std::uint8_t> answer) {
                 break;
             }
             case Kind::WrongLength:
-                ++answer[1];
+                OverstateLength(answer);
+                break;
+            case Kind::Longer:
+                Lengthen(answer);
                 break;
             case Kind::BadChecksum:
                 BreakChecksum(answer);
@@ -206,6 +227,16 @@ void UnitSimulator::SpoilForCommand(std::uint8_t command, std::vector<std::uint8
             case Kind::DieAt:
                 CutShort(answer);
                 m_dead = true;
+                break;
+            case Kind::BadChecksumFirst:
+                if (CountReceived(command) == 1)
+                    BreakChecksum(answer);
+                break;
+            case Kind::LengthPlusOne:
+                OverstateLength(answer);
+                break;
+            case Kind::Longer:
+                Lengthen(answer);
                 break;
         }
     }

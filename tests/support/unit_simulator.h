@@ -34,7 +34,16 @@ struct TimedBytes {
 
 // Something wrong with an answer of the unit.
 struct Fault {
-    enum class Kind { Silence, StrayBytes, WrongLength, BadChecksum, Truncated, Slow, BadAck };
+    enum class Kind {
+        Silence,
+        StrayBytes,
+        WrongLength,
+        Longer,
+        BadChecksum,
+        Truncated,
+        Slow,
+        BadAck
+    };
     Kind kind = Kind::Silence;
     int strayCount = 0;
     std::uint32_t delayMs = 0;
@@ -47,7 +56,10 @@ struct Fault {
         f.strayCount = count;
         return f;
     }
+    // A length byte one too large.
     static Fault WrongLength() { return Of(Kind::WrongLength); }
+    // 4 more data bytes, with the length byte and checksum to match.
+    static Fault Longer() { return Of(Kind::Longer); }
     static Fault BadChecksum() { return Of(Kind::BadChecksum); }
     // Only the first half of the answer.
     static Fault Truncated() { return Of(Kind::Truncated); }
@@ -81,6 +93,9 @@ struct CommandFault {
         BadChecksum,  // every answer to the command has a wrong checksum
         Short,        // every answer to the command stops after its first half
         DieAt,        // at the first frame of the command: half the answer, then the port is gone
+        BadChecksumFirst,  // the first answer to the command has a wrong checksum, later ones not
+        LengthPlusOne,     // every answer to the command has a length byte one too large
+        Longer,  // every answer to the command has 4 more data bytes, length and checksum to match
     };
     Kind kind = Kind::SilentFrom;
     std::uint8_t command = 0;

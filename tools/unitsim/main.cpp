@@ -29,7 +29,8 @@ constexpr const char* kUsage =
     "                  [--model N] [--variant N] [--monitor-length N] [--log FILE]\n"
     "                  [--ack-delay-ms N] [--reply-delay-ms N] [--silent-from CMD]\n"
     "                  [--silent-on CMD] [--garbage-from CMD] [--bad-checksum CMD]\n"
-    "                  [--short CMD] [--die-at CMD]\n"
+    "                  [--short CMD] [--die-at CMD] [--bad-checksum-first CMD]\n"
+    "                  [--long-length CMD] [--longer CMD]\n"
     "\n"
     "Opens a pseudo-terminal, prints its device path on the first line of\n"
     "standard output and answers on it as a unit would, until interrupted\n"
@@ -63,6 +64,12 @@ constexpr const char* kUsage =
     "  --short CMD         answer every frame of CMD with the first half of the answer\n"
     "  --die-at CMD        at the first frame of CMD, send half the answer, then close\n"
     "                      the terminal (the port is gone) and exit\n"
+    "  --bad-checksum-first CMD\n"
+    "                      answer the first frame of CMD with a wrong checksum, and the\n"
+    "                      later ones rightly\n"
+    "  --long-length CMD   answer every frame of CMD with a length byte one too large\n"
+    "  --longer CMD        answer every frame of CMD with 4 more data bytes (length\n"
+    "                      byte and checksum to match)\n"
     "  --help              show this text\n";
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -134,6 +141,9 @@ const std::map<std::string, FaultKind> kFaultOptions{
     {"--bad-checksum", FaultKind::BadChecksum},
     {"--short", FaultKind::Short},
     {"--die-at", FaultKind::DieAt},
+    {"--bad-checksum-first", FaultKind::BadChecksumFirst},
+    {"--long-length", FaultKind::LengthPlusOne},
+    {"--longer", FaultKind::Longer},
 };
 
 // The label variant (capability code 27) of a unit with 12 sensors and 24 switches.

@@ -240,7 +240,8 @@ void RegistryFile::Save() {
     const std::string bytes = text.str();
     FileReplacement replacement;
     m_saved = replacement.Begin(m_path, FileReplacement::Links::Refuse) &&
-              replacement.File().WriteAt(0, bytes.data(), bytes.size()) && replacement.Commit();
+              replacement.File().WriteAt(0, bytes.data(), bytes.size()) &&
+              replacement.Commit() != Committed::Failed;
 }
 
 }  // namespace platform

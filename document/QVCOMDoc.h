@@ -12,6 +12,7 @@
 #include "document/UnitIdentity.h"
 #include "platform/command.h"
 #include "platform/document.h"
+#include "platform/file_replace.h"
 
 struct EngineCodeEntry;
 
@@ -308,10 +309,10 @@ public:
     // blanks and the first is not (sampling 3-5, display range 1-6).
     int GetRateCode(const std::string& first, const std::string& second) const;
     // Write the samples to GetFilePath() in the record layout the readers
-    // take for this unit. True once the whole log is in place; false leaves
-    // any earlier file of that name as it was.
-    bool SaveLogHD1();
-    bool SaveLogHD0();
+    // take for this unit. Failed (no message) leaves any earlier file of that
+    // name as it was.
+    platform::Committed SaveLogHD1();
+    platform::Committed SaveLogHD0();
     // Read the log at GetFilePath(): 1 read, 0 refused (a message said why).
     virtual int LoadLogHD1();
     virtual int LoadLogHD0();
@@ -337,12 +338,13 @@ public:
 
     // ---- Settings files: .hd1 saved and loaded, old .dat loaded ------------
     // The save chain into GetFilePath(): built whole in memory, then put in
-    // the file's place. True once the file is in place; false (no message)
-    // leaves any earlier file of that name as it was.
-    bool SaveAllBlocks();
+    // the file's place. Failed (no message) leaves any earlier file of that
+    // name as it was.
+    platform::Committed SaveAllBlocks();
     // Save's entry point for a settings file: SaveAllBlocks into path, which
-    // becomes the document's file. A failed save says so and leaves the
-    // document's file and any earlier file at path as they were.
+    // becomes the document's file once the new file is in its place. A failed
+    // save says so and leaves the document's file and any earlier file at
+    // path as they were.
     bool SaveSettingFile(const std::string& path);
     // Whether the document's settings are the unit's to save: online only
     // after the first draw's download, with every map and axis set read whole.

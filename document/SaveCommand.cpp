@@ -76,15 +76,14 @@ std::string ProposedName(int mode, const std::string& path) {
 bool SaveLog(CQVCOMDoc& doc, SavedAs kind, const std::string& path) {
     const std::string previous = doc.GetFilePath();
     doc.SetFilePath(path);
-    bool written = false;
+    platform::Committed committed = platform::Committed::Failed;
     {
         platform::WaitCursor wait;
-        written = kind == SavedAs::LogHD1 ? doc.SaveLogHD1() : doc.SaveLogHD0();
+        committed = kind == SavedAs::LogHD1 ? doc.SaveLogHD1() : doc.SaveLogHD0();
     }
-    if (!written) {
+    const bool written = ReportSave(committed, path);
+    if (!written)
         doc.SetFilePath(previous);
-        ShowCannotWriteFile(path);
-    }
     return written;
 }
 

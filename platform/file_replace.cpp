@@ -138,7 +138,7 @@ void RemoveLeftOverTemporaries(int directoryFd) {
         RemoveIfLeftOver(directoryFd, entry);
 }
 
-bool Sync(int fd) {
+bool SystemSync(int fd) {
     int synced;
     do {
         synced = ::fsync(fd);
@@ -146,7 +146,17 @@ bool Sync(int fd) {
     return synced == 0;
 }
 
+SyncFunction g_sync = SystemSync;
+
+bool Sync(int fd) {
+    return g_sync(fd);
+}
+
 }  // namespace
+
+void SetSyncFunction(SyncFunction sync) {
+    g_sync = sync ? sync : SystemSync;
+}
 
 FileReplacement::FileReplacement(Temporary temporary) : m_kind(temporary) {}
 
@@ -254,20 +264,20 @@ std::string FileReplacement::TemporaryName(int attempt) const {
            std::to_string(::getpid()) + "-" + std::to_string(attempt);
 }
 
-bool FileReplacement::Commit() {
+Committed FileReplacement::Commit() {
     if (m_fd < 0)
-        return false;
+        return Committed::Failed;
     m_file.Close();
     if (!Sync(m_fd) || (m_temporary.empty() && !LinkUnnamed()) ||
         ::renameat(m_directoryFd, m_temporary.c_str(), m_directoryFd, m_targetName.c_str()) != 0) {
         Discard();
-        return false;
+        return Committed::Failed;
     }
     m_temporary.clear();
     // The rename is only durable once the directory entry is on disk too.
     const bool durable = Sync(m_directoryFd);
     Discard();
-    return durable;
+    return durable ? Committed::OnDisk : Committed::InPlace;
 }
 
 void FileReplacement::Discard() {

@@ -6,6 +6,19 @@
 
 namespace platform {
 
+// What putting a saved file in its target's place came to.
+enum class Committed {
+    Failed,   // the target is as it was and no temporary file remains
+    InPlace,  // the new file is in the target's place, but its directory could
+              // not be put on disk: a power loss may still undo the rename
+    OnDisk,   // the new file is in the target's place and on disk
+};
+
+// Puts an open file's or directory's data on disk, as fsync does; false when
+// the disk did not take it. Tests install their own to fail where a disk can.
+using SyncFunction = bool (*)(int fd);
+void SetSyncFunction(SyncFunction sync);  // nullptr restores the system's
+
 // A file written as a temporary file in its target's directory and put in the
 // target's place only when all of it was written, so that a failed or
 // interrupted save never leaves a half-written file where the old one was.
@@ -43,11 +56,9 @@ public:
     bool Begin(const std::string& target, Links links = Links::WriteThrough);
     // The temporary file, open for writing after Begin.
     BinaryFile& File() { return m_file; }
-    // Puts the written file on disk and renames it over the target. False
-    // when that failed (the target is as it was, no temporary file remains),
-    // and also when the directory could not be put on disk after the rename:
-    // the new file is then in the target's place but might not survive a crash.
-    bool Commit();
+    // Puts the written file on disk, renames it over the target, then puts
+    // the directory on disk.
+    Committed Commit();
 
 private:
     enum class Outcome { Made, Unsupported, Failed };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -13,21 +14,8 @@ namespace platform {
 namespace {
 
 // O_NOFOLLOW makes the open fail on a link; O_NONBLOCK keeps a FIFO put in a
-// file's place from holding the program.
-constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
+// file's place from holding the program, O_NOCTTY a terminal from taking it.
+constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 }  // namespace
 
@@ -91,28 +79,64 @@ std::optional<HostDir> HostDir::Sub(const std::string& name) const {
     return HostDir(fd);
 }
 
-std::optional<std::string> HostDir::ReadFile(const std::string& name) const {
+std::optional<std::string> HostDir::Read(const std::string& name, int& error) const {
     const int fd = ::openat(m_fd, name.c_str(), kReadFlags);
-    if (fd < 0)
+    if (fd < 0) {
+        error = errno;
         return std::nullopt;
+    }
     struct stat info {};
     std::optional<std::string> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0)
+        error = errno;
+    else if (!S_ISREG(info.st_mode))
+        error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+    else
         bytes.emplace();
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                bytes.reset();
-            if (got <= 0)
-                break;
-            bytes->append(buffer, static_cast<std::size_t>(got));
+    char buffer[65536];
+    while (bytes) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = errno;
+            bytes.reset();
         }
+        if (got <= 0)
+            break;
+        bytes->append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
     return bytes;
+}
+
+std::optional<std::string> HostDir::ReadFile(const std::string& name) const {
+    int error = 0;
+    return Read(name, error);
+}
+
+std::optional<std::string> HostDir::ReadStateFile(const std::string& name, std::string& why) const {
+    int error = 0;
+    std::optional<std::string> bytes = Read(name, error);
+    if (bytes)
+        return bytes;
+    switch (error) {
+        case ENOENT:
+            return std::string();
+        case ELOOP:
+            why = "a link; not read";
+            break;
+        case EISDIR:
+            why = "a folder, not a file; not read";
+            break;
+        case ENODEV:
+            why = "not a regular file (a FIFO, a device or a socket); not read";
+            break;
+        default:
+            why = std::string("cannot be read (") + std::strerror(error) + ")";
+            break;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::uint64_t> HostDir::FileSize(const std::string& name) const {
@@ -120,16 +144,6 @@ std::optional<std::uint64_t> HostDir::FileSize(const std::string& name) const {
     if (::fstatat(m_fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     return static_cast<std::uint64_t>(info.st_size);
-}
-
-bool HostDir::WriteFile(const std::string& name, const std::string& bytes) const {
-    const int fd =
-        ::openat(m_fd, name.c_str(),
-                 O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    const bool written = WriteAll(fd, bytes);
-    return ::close(fd) == 0 && written;
 }
 
 bool HostDir::RemoveFile(const std::string& name) const {

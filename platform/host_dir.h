@@ -35,15 +35,21 @@ public:
     // The bytes of a regular file, or nothing (missing, a link, no regular
     // file, unreadable).
     std::optional<std::string> ReadFile(const std::string& name) const;
+    // A file a program keeps its own state in: its bytes, empty when there is
+    // no entry by the name. Nothing when there is one that cannot be read as
+    // a file (a link, a folder, a FIFO or a device, no permission, a read
+    // error), with why for the user in why.
+    std::optional<std::string> ReadStateFile(const std::string& name, std::string& why) const;
     // The size of a regular file, or nothing as for ReadFile.
     std::optional<std::uint64_t> FileSize(const std::string& name) const;
-    // Writes a regular file whole (created or truncated); false for a link.
-    bool WriteFile(const std::string& name, const std::string& bytes) const;
     // Removes a regular file; false for anything else (a link stays too).
     bool RemoveFile(const std::string& name) const;
 
 private:
     explicit HostDir(int fd) : m_fd(fd) {}
+    // ReadFile, with why it gave nothing: an errno value, EISDIR for a
+    // folder, ENODEV for an entry that is neither a file nor a folder.
+    std::optional<std::string> Read(const std::string& name, int& error) const;
 
     int m_fd = -1;
 };

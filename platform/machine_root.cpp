@@ -39,12 +39,14 @@ std::optional<MachineRoot> MachineRoot::Open(const std::filesystem::path& root,
         return std::nullopt;
     }
     const std::filesystem::path ini = root / "machine.ini";
-    if (rootDir->KindOf("machine.ini") == HostDir::Kind::Link) {
-        error = ini.string() + ": a link; not read";
+    std::string why;
+    const std::optional<std::string> text = rootDir->ReadStateFile("machine.ini", why);
+    if (!text) {
+        error = ini.string() + ": " + why;
         return std::nullopt;
     }
     std::map<std::string, std::string> settings;
-    std::istringstream in(rootDir->ReadFile("machine.ini").value_or(""));
+    std::istringstream in(*text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string trimmed = Trim(line);

@@ -33,8 +33,10 @@ namespace platform {
 // that the program can say which paths it left alone.
 class MachineRoot {
 public:
-    // Null when the root is no directory, machine.ini is a link, or it has a
-    // line that is not "name = value" (error says which).
+    // Null when the root is no directory, machine.ini is there but cannot be
+    // read (a link, a folder, a FIFO, no permission), or it has a line that
+    // is not "name = value" (error says which). Without machine.ini nothing
+    // is set.
     static std::optional<MachineRoot> Open(const std::filesystem::path& root, std::string& error);
 
     const std::filesystem::path& Root() const { return m_root; }

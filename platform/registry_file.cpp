@@ -96,12 +96,14 @@ std::unique_ptr<RegistryFile> RegistryFile::Open(const std::string& path, std::s
     const std::filesystem::path file(path);
     const std::optional<HostDir> folder =
         HostDir::Open(file.parent_path().empty() ? std::string(".") : file.parent_path().string());
-    const std::string name = file.filename().string();
-    if (folder && folder->KindOf(name) == HostDir::Kind::Link) {
-        error = path + ": a link; not read";
+    std::string why = "its folder cannot be opened";
+    const std::optional<std::string> text =
+        folder ? folder->ReadStateFile(file.filename().string(), why) : std::nullopt;
+    if (!text) {
+        error = path + ": " + why;
         return nullptr;
     }
-    std::istringstream in(folder ? folder->ReadFile(name).value_or("") : std::string());
+    std::istringstream in(*text);
     Key* current = nullptr;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -240,7 +242,8 @@ void RegistryFile::Save() {
     const std::string bytes = text.str();
     FileReplacement replacement;
     m_saved = replacement.Begin(m_path, FileReplacement::Links::Refuse) &&
-              replacement.File().WriteAt(0, bytes.data(), bytes.size()) && replacement.Commit();
+              replacement.File().WriteAt(0, bytes.data(), bytes.size()) &&
+              replacement.Commit() != Committed::Failed;
 }
 
 }  // namespace platform

@@ -25,8 +25,9 @@ namespace platform {
 class RegistryFile : public Registry {
 public:
     // Reads the file; a missing file is an empty registry that is created on
-    // the first change. Null when the file is a symbolic link or a line
-    // cannot be read, with the line's number and the reason in error.
+    // the first change. Null when the file is there but cannot be read (a
+    // symbolic link, a folder, a FIFO, no permission) or a line cannot be
+    // read, with the reason (and the line's number) in error.
     static std::unique_ptr<RegistryFile> Open(const std::string& path, std::string& error);
     ~RegistryFile() override;
 

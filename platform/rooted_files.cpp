@@ -31,11 +31,13 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 
 std::unique_ptr<RootedFiles> RootedFiles::Open(MachineRoot& machine, std::string& error) {
     std::unique_ptr<RootedFiles> files(new RootedFiles(machine));
-    if (machine.RootDir().KindOf(kAttributesName) == HostDir::Kind::Link) {
-        error = AttributesFile(machine).string() + ": a link; not read";
+    std::string why;
+    const std::optional<std::string> text = machine.RootDir().ReadStateFile(kAttributesName, why);
+    if (!text) {
+        error = AttributesFile(machine).string() + ": " + why;
         return nullptr;
     }
-    std::istringstream in(machine.RootDir().ReadFile(kAttributesName).value_or(""));
+    std::istringstream in(*text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r')

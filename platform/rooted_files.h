@@ -23,8 +23,9 @@ namespace platform {
 // matching name in byte order.
 class RootedFiles : public WinFiles {
 public:
-    // Null when attributes.txt is a link or has a line that cannot be read
-    // (error says which).
+    // Null when attributes.txt is there but cannot be read (a link, a
+    // folder, a FIFO, no permission) or has a line that cannot be read
+    // (error says which). Without the file no path has attributes.
     static std::unique_ptr<RootedFiles> Open(MachineRoot& machine, std::string& error);
 
     std::optional<std::string> FindFirst(std::string_view folder,

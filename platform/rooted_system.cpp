@@ -3,7 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <string_view>
+
 #include "platform/clock.h"
+#include "platform/file_replace.h"
 #include "platform/toolkit.h"
 
 extern char** environ;
@@ -37,9 +40,17 @@ void RootedSystem::ProcessPendingEvents() {
     CurrentToolkit().ProcessPendingEvents();
 }
 
-bool RootedSystem::RequestRestart() {
-    m_machine.RootDir().WriteFile("restart-requested", "restart requested\n");
-    return false;
+// Written as a new file put in the record's place, like the machine's other
+// files: a link (symbolic or hard) that took its place leads to nothing that
+// changes.
+RestartRequest RootedSystem::RequestRestart() {
+    static constexpr std::string_view kRecord = "restart requested\n";
+    FileReplacement replacement;
+    const bool recorded = replacement.Begin((m_machine.Root() / "restart-requested").string(),
+                                            FileReplacement::Links::Refuse) &&
+                          replacement.File().WriteAt(0, kRecord.data(), kRecord.size()) &&
+                          replacement.Commit() != Committed::Failed;
+    return recorded ? RestartRequest::Recorded : RestartRequest::NotRecorded;
 }
 
 // xdg-open runs beside the program and is reaped at once: it hands the

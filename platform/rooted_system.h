@@ -18,7 +18,7 @@ public:
     std::string CurrentDirectory() const override;
     void Sleep(std::uint32_t milliseconds) override;
     void ProcessPendingEvents() override;
-    bool RequestRestart() override;
+    RestartRequest RequestRestart() override;
     bool OpenLink(const std::string& url) override;
     bool StartProgram(const std::string& path) override;
 

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+// What became of a request to restart the machine.
+enum class RestartRequest {
+    Restarting,   // the machine restarts and closes the program
+    Recorded,     // the request was only recorded
+    NotRecorded,  // the request could not even be recorded
+};
+
 // What a Windows program asks of its system besides files and the registry.
 class WinSystem {
 public:
@@ -19,9 +26,8 @@ public:
     virtual void Sleep(std::uint32_t milliseconds) = 0;
     // Lets the window events that are waiting run (repaints, clicks).
     virtual void ProcessPendingEvents() = 0;
-    // Asks for a restart of the machine: true when it will restart, false
-    // when the request was only recorded.
-    virtual bool RequestRestart() = 0;
+    // Asks for a restart of the machine.
+    virtual RestartRequest RequestRestart() = 0;
     // Opens a web address with the desktop's handler; false when it failed.
     virtual bool OpenLink(const std::string& url) = 0;
     // Starts a program of the machine: true when it was started, false when

@@ -21,7 +21,8 @@ inline constexpr LocalText kNoEcu{"ＥＣＵの接続を確認して下さい。
 inline constexpr LocalText kUnsupportedCode{"サポートされていないエンジンコードです。"};
 inline constexpr LocalText kCheckConnection{"接続の確認をしてください。"};
 // %s: the path of the engine-code table.
-inline constexpr LocalText kNoCodeTable{"エンジンコード表が読み込めません。【%s】"};
+inline constexpr LocalText kNoCodeTable{"エンジンコード表が読み込めません。【%s】",
+                                        "Cannot read the engine-code table. [%s]"};
 // %s: the path of the engine-code table, then its line numbers ("3, 17").
 inline constexpr LocalText kCodeTableRowsSkipped{
     "エンジンコード表の次の行は誤りがあるため読み込みませんでした。【%s】\n行：%s",

@@ -11,6 +11,13 @@ inline constexpr LocalText kCannotOpen{"ファイルが開けません。【%s�
                                        "Cannot open the file. [%s]"};
 inline constexpr LocalText kCannotWrite{"ファイルが書き込めません。【%s】",
                                         "Cannot write the file. [%s]"};
+// The new file is in its place, but the disk did not confirm the folder's
+// entry: a power loss may still bring back the old file or none.
+inline constexpr LocalText kWrittenNotOnDisk{
+    "ファイルを書き込みましたが、ディスクへの保存を確認できませんでした。"
+    "停電などで失われるおそれがあります。【%s】",
+    "The file was written, but the disk did not confirm it: it may not survive a power loss. "
+    "[%s]"};
 
 // The document's title in the file modes, and the question before it closes.
 inline constexpr LocalText kModeLogFileTitle{"Monitor Mode"};

@@ -99,6 +99,9 @@ inline constexpr LocalText kMachineUnusable{
 inline constexpr LocalText kRestartRecorded{
     "このシステムは再起動しません。再起動の要求を記録しました。",
     "This system does not restart: the restart request was recorded."};
+inline constexpr LocalText kRestartNotRecorded{
+    "このシステムは再起動しません。再起動の要求も記録できませんでした。",
+    "This system does not restart, and the restart request could not be recorded."};
 inline constexpr LocalText kSetupNotStarted{
     "このシステムではドライバディスクのセットアップ %s を起動しません。",
     "This system does not start the driver disk's setup %s."};

@@ -154,10 +154,19 @@ void UninstallForm::AskRestart(int RegistryLayout) {
         return;
     }
     // A system that restarts closes the program itself; one that only
-    // records the request says so, and the program ends.
-    if (m_machine.system.RequestRestart())
-        return;
-    MessageBox(Text(sweepittext::kRestartRecorded), Text(kCaption), mb::kOk | mb::kIconInformation);
+    // records the request says so, or that it could not, and the program ends.
+    switch (m_machine.system.RequestRestart()) {
+        case platform::RestartRequest::Restarting:
+            return;
+        case platform::RestartRequest::Recorded:
+            MessageBox(Text(sweepittext::kRestartRecorded), Text(kCaption),
+                       mb::kOk | mb::kIconInformation);
+            break;
+        case platform::RestartRequest::NotRecorded:
+            MessageBox(Text(sweepittext::kRestartNotRecorded), Text(kCaption),
+                       mb::kOk | mb::kIconExclamation);
+            break;
+    }
     EndProgram();
 }
 

@@ -206,7 +206,7 @@ int CQVCOMDoc::SaveMonitorScales() {
                                      optfile::EncodeScaleRecord(record)) &&
                          WriteFileAt(file, optfile::AnalogScaleRecordOffset(m_nUnitModel),
                                      optfile::EncodeAnalogScaleRecord(analog)) &&
-                         replacement.Commit();
+                         replacement.Commit() != platform::Committed::Failed;
     return written ? 1 : 0;
 }
 

@@ -2,7 +2,24 @@
 
 #include "document/AppMessage.h"
 #include "platform/file_size.h"
+#include "platform/text.h"
+#include "resources/DocTexts.h"
 #include "resources/FileTexts.h"
+
+bool ReportSave(platform::Committed committed, const std::string& path) {
+    switch (committed) {
+        case platform::Committed::Failed:
+            ShowCannotWriteFile(path);
+            return false;
+        case platform::Committed::InPlace:
+            ShowAppMessage(
+                platform::Format(InCurrentLanguage(doctext::kWrittenNotOnDisk), path.c_str()));
+            return true;
+        case platform::Committed::OnDisk:
+            break;
+    }
+    return true;
+}
 
 CSavefile::CSavefile(const std::string& defaultExtension, const std::string& initialName,
                      const std::string& filter) {

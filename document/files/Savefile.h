@@ -5,6 +5,12 @@
 #include <utility>
 
 #include "platform/file_dialog.h"
+#include "platform/file_replace.h"
+
+// Tells the user when a save into path fell short: nothing written, or the
+// new file written but not sure to outlast a power loss. True when the new
+// file is in path's place, as the document then takes it.
+bool ReportSave(platform::Committed committed, const std::string& path);
 
 // The save dialog of Save and Text Out. Naming a file that exists asks
 // first; agreeing deletes nothing: the writer puts its new file in the

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
+#include "document/files/Savefile.h"
 #include "document/files/SettingFieldCodec.h"
 #include "document/files/SettingFileMessages.h"
 #include "platform/file_replace.h"
@@ -51,25 +51,24 @@ std::vector<std::uint8_t> BuildSettingFile(CQVCOMDoc& doc,
 
 }  // namespace
 
-bool CQVCOMDoc::SaveAllBlocks() {
+platform::Committed CQVCOMDoc::SaveAllBlocks() {
     const auto code = SettingEngineCode(m_strEngineCode);
     const std::vector<std::uint8_t> bytes = BuildSettingFile(*this, code);
     platform::FileReplacement file;
-    if (!file.Begin(GetFilePath()) || !file.File().WriteAt(0, bytes.data(), bytes.size()) ||
-        !file.Commit()) {
-        return false;
-    }
-    m_strEngineCode.assign(code.begin(), code.end());
-    return true;
+    if (!file.Begin(GetFilePath()) || !file.File().WriteAt(0, bytes.data(), bytes.size()))
+        return platform::Committed::Failed;
+    const platform::Committed committed = file.Commit();
+    if (committed != platform::Committed::Failed)
+        m_strEngineCode.assign(code.begin(), code.end());
+    return committed;
 }
 
 bool CQVCOMDoc::SaveSettingFile(const std::string& path) {
     const std::string previous = GetFilePath();
     SetFilePath(path);
-    if (SaveAllBlocks())
+    if (ReportSave(SaveAllBlocks(), path))
         return true;
     SetFilePath(previous);
-    ShowCannotWriteFile(path);
     return false;
 }
 

@@ -20,14 +20,14 @@ void PutAxis(LogOutput& out, const std::array<std::uint16_t, kMapSide + 1>& axis
     out.Put(bytes);
 }
 
-bool SaveHdLog(CQVCOMDoc& doc, LogKind kind) {
+platform::Committed SaveHdLog(CQVCOMDoc& doc, LogKind kind) {
     const int count = std::clamp(doc.m_nSampleCount, 0, kMaxSamples);
     doc.m_nSaveSamples = count;
     doc.m_nLogWritePos = 0;
     doc.m_nFileWriteEnd = 0;
     platform::FileReplacement replacement;
     if (!replacement.Begin(doc.GetFilePath()))
-        return false;
+        return platform::Committed::Failed;
 
     const LogLayout layout = LogLayoutOf(doc);
     const LogHeaderLayout& header = HeaderLayout(kind, layout);
@@ -57,15 +57,15 @@ bool SaveHdLog(CQVCOMDoc& doc, LogKind kind) {
         EncodeRecord(header.record, doc, i, record);
         out.Put(record);
     }
-    return out.Ok() && replacement.Commit();
+    return out.Ok() ? replacement.Commit() : platform::Committed::Failed;
 }
 
 }  // namespace
 
-bool CQVCOMDoc::SaveLogHD1() {
+platform::Committed CQVCOMDoc::SaveLogHD1() {
     return SaveHdLog(*this, LogKind::HD1);
 }
 
-bool CQVCOMDoc::SaveLogHD0() {
+platform::Committed CQVCOMDoc::SaveLogHD0() {
     return SaveHdLog(*this, LogKind::HD0);
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
 #include "document/files/Savefile.h"
 #include "document/logs/LogMessages.h"
@@ -128,10 +127,10 @@ Elapsed ElapsedTime(int sample, const std::string& sampling) {
 
 // Writes the text file in place of any file at path; false leaves that file
 // as it was.
-bool WriteTextExport(CQVCOMDoc& doc, const std::string& path) {
+platform::Committed WriteTextExport(CQVCOMDoc& doc, const std::string& path) {
     platform::FileReplacement replacement;
     if (!replacement.Begin(path))
-        return false;
+        return platform::Committed::Failed;
     TextOutput out(replacement.File());
     out.Put(platform::Format(InCurrentLanguage(logtext::kTextOutHeading),
                              doc.m_strEngineCode.c_str(), path.c_str()));
@@ -154,7 +153,7 @@ bool WriteTextExport(CQVCOMDoc& doc, const std::string& path) {
                                  texts[2].c_str(), texts[3].c_str(), texts[4].c_str(),
                                  texts[5].c_str(), texts[6].c_str(), texts[7].c_str()));
     }
-    return out.Finish() && replacement.Commit();
+    return out.Finish() ? replacement.Commit() : platform::Committed::Failed;
 }
 
 }  // namespace
@@ -167,6 +166,5 @@ void CQVCOMDoc::OnTextOut(int) {
                      InCurrentLanguage(logtext::kTextFilter));
     if (!dialog.DoModal())
         return;
-    if (!WriteTextExport(*this, dialog.GetPathName()))
-        ShowCannotWriteFile(dialog.GetPathName());
+    ReportSave(WriteTextExport(*this, dialog.GetPathName()), dialog.GetPathName());
 }

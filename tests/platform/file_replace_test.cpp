@@ -14,6 +14,7 @@
 
 #include "platform/file_replace.h"
 #include "platform/file_size.h"
+#include "tests/support/failing_sync.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_P(EveryTemporaryKind, TheTargetChangesOnlyWhenCommitted) {
         EXPECT_EQ(ReadTarget(), "old contents");
         // An unnamed file is in no directory until it is complete.
         EXPECT_EQ(EntryCount(), kind == Temporary::Unnamed ? 1 : 2);
-        ASSERT_TRUE(file.Commit());
+        ASSERT_EQ(file.Commit(), platform::Committed::OnDisk);
     }
     EXPECT_EQ(ReadTarget(), "new");
     EXPECT_EQ(Entries(), std::set<std::string>{"target.hl1"});
@@ -126,7 +127,7 @@ TEST_P(EveryTemporaryKind, CreatesANewFileWithTheUsersPermissions) {
         platform::FileReplacement file(kind);
         ASSERT_TRUE(file.Begin(target));
         ASSERT_TRUE(Write(file, 4, "x"));
-        ASSERT_TRUE(file.Commit());
+        ASSERT_EQ(file.Commit(), platform::Committed::OnDisk);
     }
     ::umask(mask);
     EXPECT_EQ(platform::RegularFileSize(target), 5u);
@@ -138,7 +139,7 @@ TEST_P(EveryTemporaryKind, AReplacedFileKeepsItsPermissions) {
     fs::permissions(target, fs::perms(0640));
     platform::FileReplacement file(kind);
     ASSERT_TRUE(file.Begin(target));
-    ASSERT_TRUE(file.Commit());
+    ASSERT_EQ(file.Commit(), platform::Committed::OnDisk);
     EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
     EXPECT_EQ(ReadTarget(), "");
 }
@@ -155,7 +156,7 @@ TEST_P(EveryTemporaryKind, RefusesTargetsThatCannotBeReplaced) {
         EXPECT_FALSE(file.Begin(target));
         EXPECT_EQ(ReadTarget(), "kept");
     }
-    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.Commit(), platform::Committed::Failed);
 }
 
 TEST_P(EveryTemporaryKind, ADirectoryThatTakesNoNewFileIsRefused) {
@@ -166,6 +167,37 @@ TEST_P(EveryTemporaryKind, ADirectoryThatTakesNoNewFileIsRefused) {
     platform::FileReplacement file(kind);
     EXPECT_FALSE(file.Begin(target));
     EXPECT_EQ(ReadTarget(), "kept");
+}
+
+// A disk that fails to sync: the new file's own data is synced before the
+// rename, so its failure leaves the old file; the directory is synced after
+// the rename, so its failure leaves the new file in place, said as such.
+struct SyncFailure {
+    const char* name;
+    testsupport::FailingSync::Fails fails;
+    platform::Committed committed;
+    const char* contents;
+};
+
+const SyncFailure kSyncFailures[] = {
+    {"TheFile", testsupport::FailingSync::Fails::Files, platform::Committed::Failed, "old"},
+    {"TheDirectory", testsupport::FailingSync::Fails::Directories, platform::Committed::InPlace,
+     "new"},
+};
+
+TEST_F(FileReplacementTest, AFailedSyncSaysWhereTheNewFileIs) {
+    for (const SyncFailure& failure : kSyncFailures) {
+        WriteTarget("old");
+        const testsupport::FailingSync disk(failure.fails);
+        platform::FileReplacement file;
+        ASSERT_TRUE(file.Begin(target));
+        ASSERT_TRUE(Write(file, 0, "new"));
+
+        EXPECT_EQ(file.Commit(), failure.committed) << failure.name;
+
+        EXPECT_EQ(ReadTarget(), failure.contents) << failure.name;
+        EXPECT_EQ(Entries(), std::set<std::string>{"target.hl1"}) << failure.name;
+    }
 }
 
 TEST_F(FileReplacementTest, ASaveKilledMidWriteLeavesOnlyTheOldFile) {
@@ -188,7 +220,7 @@ TEST_F(FileReplacementTest, TheNextSaveRemovesWhatAKilledNamedSaveLeft) {
     ASSERT_TRUE(file.Begin(target));
     EXPECT_EQ(Entries(), std::set<std::string>{"target.hl1"});
     ASSERT_TRUE(Write(file, 0, "new"));
-    ASSERT_TRUE(file.Commit());
+    ASSERT_EQ(file.Commit(), platform::Committed::OnDisk);
     EXPECT_EQ(ReadTarget(), "new");
 }
 
@@ -203,7 +235,7 @@ TEST_F(FileReplacementTest, TheNextSaveIntoTheDirectoryRemovesWhatAKilledSaveOfA
 
     platform::FileReplacement other;
     ASSERT_TRUE(other.Begin((dir / "other.hl1").string()));
-    ASSERT_TRUE(other.Commit());
+    ASSERT_EQ(other.Commit(), platform::Committed::OnDisk);
     EXPECT_EQ(Entries(), (std::set<std::string>{"target.hl1", "other.hl1"}));
     EXPECT_EQ(ReadTarget(), "old contents");
 }
@@ -237,7 +269,7 @@ TEST_F(FileReplacementTest, OnlyLeftOversOfOurNamingAreRemoved) {
 
     platform::FileReplacement file;
     ASSERT_TRUE(file.Begin(target));
-    ASSERT_TRUE(file.Commit());
+    ASSERT_EQ(file.Commit(), platform::Committed::OnDisk);
 
     std::set<std::string> expected = lookAlikes;
     expected.insert(
@@ -255,7 +287,7 @@ TEST_P(EveryTemporaryKind, ANameOf255BytesIsSaved) {
     platform::FileReplacement file(kind);
     ASSERT_TRUE(file.Begin(target));
     ASSERT_TRUE(Write(file, 0, "new"));
-    ASSERT_TRUE(file.Commit());
+    ASSERT_EQ(file.Commit(), platform::Committed::OnDisk);
     EXPECT_EQ(ReadTarget(), "new");
     EXPECT_EQ(Entries(), std::set<std::string>{name});
 }
@@ -279,7 +311,7 @@ TEST_P(EveryTemporaryKind, ASaveWritesThroughARelativeOrAnAbsoluteLink) {
         platform::FileReplacement file(kind);
         ASSERT_TRUE(file.Begin(link.string())) << row.what;
         ASSERT_TRUE(Write(file, 0, row.what));
-        ASSERT_TRUE(file.Commit());
+        ASSERT_EQ(file.Commit(), platform::Committed::OnDisk);
         EXPECT_TRUE(fs::is_symlink(link)) << row.what;
         EXPECT_EQ(fs::read_symlink(link), leadsTo);
         std::ifstream in(elsewhere / "real.hd1", std::ios::binary);
@@ -307,7 +339,7 @@ TEST_P(EveryTemporaryKind, ALinkIsNotWrittenWhereLinksAreRefused) {
     platform::FileReplacement file(kind);
     EXPECT_FALSE(file.Begin((dir / "link.txt").string(), platform::FileReplacement::Links::Refuse));
     EXPECT_TRUE(file.Begin((dir / "real.txt").string(), platform::FileReplacement::Links::Refuse));
-    ASSERT_TRUE(file.Commit());
+    ASSERT_EQ(file.Commit(), platform::Committed::OnDisk);
     EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
     EXPECT_EQ(platform::RegularFileSize((dir / "real.txt").string()), 0u);
 }
@@ -324,7 +356,7 @@ TEST_F(FileReplacementTest, ASaveInProgressKeepsItsTemporaryFile) {
         ASSERT_TRUE(second.Begin(target));
         EXPECT_EQ(EntryCount(), 2);
     }
-    ASSERT_TRUE(first.Commit());
+    ASSERT_EQ(first.Commit(), platform::Committed::OnDisk);
     EXPECT_EQ(ReadTarget(), "first");
 }
 

@@ -3,6 +3,7 @@
 // its window asks to be closed.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +111,21 @@ TEST(SweepitProgram, ALinkOutOfTheRootIsRefusedAndNothingOutsideChanges) {
     EXPECT_TRUE(RefusesWithLine(machine.Root(), "registry.txt: a link; not read\n", told)) << told;
     EXPECT_EQ(outside.Checksum(), before);
     EXPECT_TRUE(fs::is_symlink(machine.Root() / "registry.txt"));
+}
+
+// A machine file that is there but cannot be read is refused as a link is:
+// the line names it and why.
+TEST(SweepitProgram, AnAttributesFileThatIsAFifoIsRefused) {
+    sweepittest::MachineFixture machine;
+    const fs::path attributes = machine.Root() / "attributes.txt";
+    fs::remove(attributes);
+    ASSERT_EQ(::mkfifo(attributes.c_str(), 0600), 0);
+
+    std::string told;
+    EXPECT_TRUE(RefusesWithLine(
+        machine.Root(),
+        "attributes.txt: not a regular file (a FIFO, a device or a socket); not read\n", told))
+        << told;
 }
 
 }  // namespace

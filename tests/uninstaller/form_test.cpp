@@ -146,6 +146,25 @@ TEST_F(SweepitForm, AWindows98RestartIsRecordedAndSaidNotToHappen) {
     EXPECT_TRUE(form->ProgramEnded());
 }
 
+// A folder in the record's place takes no record: the user is told so.
+TEST_F(SweepitForm, AWindows98RestartThatCannotBeRecordedIsSaidSo) {
+    machine.Keys({"Enum\\USB\\VID_0711&PID_0230"}, true);
+    std::filesystem::create_directory(machine.Root() / "restart-requested");
+    Run([&](platform::Dialog& dialog) {
+        dialog.SetCheck(id::kCheck1, 1);
+        toolkit.ExpectMessageBox(platform::kIdYes);
+        toolkit.ExpectMessageBox(platform::kIdYes);
+        toolkit.ExpectMessageBox(
+            platform::kIdOk,
+            "This system does not restart, and the restart request could not be recorded.");
+        dialog.OnControl(id::kCommand1, platform::notify::kClicked);
+        return platform::kIdOk;
+    });
+    EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(machine.Root() / "restart-requested"));
+    EXPECT_TRUE(form->ProgramEnded());
+}
+
 TEST_F(SweepitForm, NoAtTheWindows98RestartEndsWithoutARestart) {
     machine.Keys({"Enum\\USB\\VID_0711&PID_0230"}, true);
     Run([&](platform::Dialog& dialog) {

@@ -10,6 +10,7 @@
 
 #include "resources/CommandIds.h"
 #include "tests/document/files/file_command_fixture.h"
+#include "tests/support/failing_sync.h"
 
 namespace {
 
@@ -379,6 +380,47 @@ TEST_F(SaveTest, AFolderThatDoesNotExistTakesNothing) {
 
         EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
         ExpectDocumentFileKept();
+    }
+}
+
+// The disk takes the new file but does not confirm its folder's entry: the
+// file is in its place, so the document takes its name as after any save,
+// and the user learns that a power loss may still undo it.
+struct NotOnDiskCase {
+    const char* name;
+    int mode;
+    const char* file;
+    platform::Language language;
+    const char* before;  // the message, the path between before and after
+    const char* after;
+};
+
+const NotOnDiskCase kNotOnDisk[] = {
+    {"Settings", ModeSettingFile, "out.hd1", platform::Language::Japanese,
+     "ファイルを書き込みましたが、ディスクへの保存を確認できませんでした。"
+     "停電などで失われるおそれがあります。【",
+     "】"},
+    {"Log", ModeLogFile, "out.hl1", platform::Language::English,
+     "The file was written, but the disk did not confirm it: it may not survive a power loss. [",
+     "]"},
+};
+
+TEST_F(SaveTest, AFolderTheDiskDoesNotConfirmKeepsTheFileAndSaysSo) {
+    for (const NotOnDiskCase& c : kNotOnDisk) {
+        platform::SetLanguage(c.language);
+        Prepare(c.mode);
+        Choose(PathOf(c.file));
+        toolkit.ExpectMessageBox(platform::kIdOk, c.before + PathOf(c.file) + c.after);
+        const testsupport::FailingSync disk(testsupport::FailingSync::Fails::Directories);
+
+        Save();
+
+        EXPECT_EQ(toolkit.PendingMessageBoxes(), 0) << c.name;
+        EXPECT_EQ(CodeOf(c.file), "LOGM00") << c.name;
+        EXPECT_EQ(doc->GetFilePath(), PathOf(c.file)) << c.name;
+        EXPECT_EQ(doc->m_strOpenPath, PathOf(c.file)) << c.name;
+        ASSERT_FALSE(Recent().empty()) << c.name;
+        EXPECT_EQ(Recent().front(), PathOf(c.file)) << c.name;
     }
 }
 

@@ -198,13 +198,20 @@ TEST_F(SettingsFileTest, AnUnsupportedEngineCodeIsRefused) {
 }
 
 // Without the engine-code table no code can be looked up: the message says
-// the table is missing, not that this good file's code is unsupported.
+// the table is missing, not that this good file's code is unsupported, in
+// the language of the run.
 TEST_F(SettingsFileTest, WithoutTheEngineCodeTableTheMessageNamesTheTable) {
     const UnitCase& unit = UnitOf(0);
     WriteFile("good.hd1", settingsref::BuildFile(unit, WholeFile(unit)));
     std::filesystem::remove(dir / "engine_codes.txt");
-    toolkit.ExpectMessageBox(platform::kIdOk, "エンジンコード表が読み込めません。【" +
-                                                  (dir / "engine_codes.txt").string() + "】");
+    const std::string table = (dir / "engine_codes.txt").string();
+    toolkit.ExpectMessageBox(platform::kIdOk,
+                             "エンジンコード表が読み込めません。【" + table + "】");
+
+    EXPECT_EQ(Open("good.hd1").m_nOpenCancelled, 1);
+
+    platform::SetLanguage(platform::Language::English);
+    toolkit.ExpectMessageBox(platform::kIdOk, "Cannot read the engine-code table. [" + table + "]");
 
     EXPECT_EQ(Open("good.hd1").m_nOpenCancelled, 1);
     EXPECT_EQ(toolkit.PendingMessageBoxes(), 0);

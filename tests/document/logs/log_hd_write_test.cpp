@@ -45,7 +45,11 @@ protected:
         }
         doc->m_nSampleCount = samples;
     }
-    bool Save(Kind kind) { return kind == Kind::Hl1 ? doc->SaveLogHD1() : doc->SaveLogHD0(); }
+    // Whether the log was put on disk in the file's place.
+    bool Save(Kind kind) {
+        return (kind == Kind::Hl1 ? doc->SaveLogHD1() : doc->SaveLogHD0()) ==
+               platform::Committed::OnDisk;
+    }
     int Load(Kind kind) { return kind == Kind::Hl1 ? doc->LoadLogHD1() : doc->LoadLogHD0(); }
     std::vector<std::string> DirectoryEntries() const {
         std::vector<std::string> names;
@@ -207,7 +211,7 @@ TEST_F(HdWriteTest, AnEngineCodeIsCutToItsEightBytes) {
     doc->m_strEngineCode = "ABCDEFGHIJ";
     Use("code.hl1");
 
-    ASSERT_TRUE(doc->SaveLogHD1());
+    ASSERT_EQ(doc->SaveLogHD1(), platform::Committed::OnDisk);
 
     const Bytes written = ReadFile("code.hl1");
     EXPECT_EQ(std::string(written.begin(), written.begin() + 8), "ABCDEFGH");

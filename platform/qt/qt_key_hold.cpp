@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProgressDialog>
+#include <QShortcut>
 
 namespace platform::qt {
 
@@ -38,7 +39,12 @@ void KeyHolder::End() {
 
 bool KeyHolder::eventFilter(QObject* watched, QEvent* event) {
     // A shortcut would run its command under the task: refused, audibly.
+    // The progress dialog's own (Escape cancels) stays.
     if (event->type() == QEvent::Shortcut) {
+        const auto* shortcut = qobject_cast<QShortcut*>(watched);
+        const QWidget* owner = shortcut ? shortcut->parentWidget() : nullptr;
+        if (owner && qobject_cast<const QProgressDialog*>(owner->window()))
+            return QObject::eventFilter(watched, event);
         QApplication::beep();
         return true;
     }

@@ -32,9 +32,10 @@ struct RunState {
     // block, and its cancel says how many reached the unit.
     bool counting = false;  // the sends only count their blocks: nothing goes on the line
     bool counted = false;
-    int blocks = 0;      // the blocks counted
-    int block = 0;       // the block under way
-    int blocksSent = 0;  // the blocks the unit took (acknowledged)
+    int blocks = 0;             // the blocks counted
+    int block = 0;              // the block under way
+    int blocksSent = 0;         // the blocks the unit took (acknowledged)
+    bool tellsReached = false;  // its failure message says how many blocks reached the unit
     std::string stepName;
     platform::ProgressDialog* progress = nullptr;  // the outermost run's
     // Blocks fail on their own (RunGoesOnPastFailures): a failure ends

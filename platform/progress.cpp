@@ -7,6 +7,14 @@
 
 namespace platform {
 
+KeyHold::KeyHold() {
+    CurrentToolkit().BeginKeyHold();
+}
+
+KeyHold::~KeyHold() {
+    CurrentToolkit().EndKeyHold();
+}
+
 ProgressDialog::ProgressDialog(std::string title, std::string cancelText)
     : m_title(std::move(title)),
       m_cancelText(std::move(cancelText)),

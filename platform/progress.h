@@ -16,10 +16,24 @@ public:
     virtual bool CancelPressed() const = 0;
 };
 
+// Keeps the keys the user presses from the program's windows while it lives
+// (a task runs under which they must not act) and hands them on, in order,
+// once the last hold has gone: a key pressed during a task is neither lost
+// nor taken by the progress dialog. A modal dialog or message box shown
+// meanwhile takes its own keys.
+class KeyHold {
+public:
+    KeyHold();
+    ~KeyHold();
+    KeyHold(const KeyHold&) = delete;
+    KeyHold& operator=(const KeyHold&) = delete;
+};
+
 // The progress of a long task on the user-interface thread. Each step keeps
 // the windows alive (repaints and input run); the dialog itself appears only
 // once the task has taken longer than kShowAfterMs, so short tasks never
-// flash one.
+// flash one. The keys pressed meanwhile are held for after the task; the
+// dialog takes only Escape and its Cancel button.
 class ProgressDialog {
 public:
     static constexpr std::uint32_t kShowAfterMs = 500;
@@ -39,8 +53,7 @@ public:
     bool Cancelled() const { return m_cancelled; }
 
 private:
-    void Update();
-
+    KeyHold m_keyHold;
     std::string m_title;
     std::string m_cancelText;
     std::uint32_t m_startTick;

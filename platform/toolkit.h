@@ -94,6 +94,11 @@ public:
     // The same without user input (repaints, timers and posted work only):
     // for a task whose windows must stay painted but must not take commands.
     virtual void ProcessEventsExceptInput() { ProcessPendingEvents(); }
+    // Key holds (platform/progress.h): while one lives, the keys the user
+    // presses for the program's windows wait, and reach them in order once
+    // the last hold has ended.
+    virtual void BeginKeyHold() {}
+    virtual void EndKeyHold() {}
     // A modeless progress dialog over the main window (platform/progress.h);
     // null from a backend without one.
     virtual std::unique_ptr<ProgressPeer> CreateProgress(const std::string& title,

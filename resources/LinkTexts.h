@@ -40,6 +40,12 @@ inline constexpr LocalText kSendCancelled{
     "Sending was cancelled.\nBlocks that reached the unit: %d of %d\nThe remaining blocks were "
     "not sent."};
 
+// A send of many blocks ended by a block that failed: %d blocks
+// acknowledged by the unit before it, of %d the send was to make.
+inline constexpr LocalText kSendFailedReached{
+    "ユニットに届いたブロック：%d / %d\n残りのブロックは送信していません。",
+    "Blocks that reached the unit: %d of %d\nThe remaining blocks were not sent."};
+
 // The status bar while monitoring, when the polls have brought no answer for a while.
 inline constexpr LocalText kNoAnswerStatus{"ユニットからの応答がありません",
                                            "No answer from the unit"};

@@ -7,6 +7,9 @@ namespace steptext {
 
 // Connecting, and making sure of the unit before a command sends to it.
 inline constexpr LocalText kIdentification{"ユニットの確認", "Identifying the unit"};
+// The commands that send the unit a password or have it reset its settings.
+inline constexpr LocalText kPassword{"パスワード設定", "Password setting"};
+inline constexpr LocalText kInitialization{"初期化", "Initialization"};
 inline constexpr LocalText kMonitorLayout{"モニターデータの確認", "Monitor data layout"};
 inline constexpr LocalText kSensorLabels{"センサー表示ラベル", "Sensor display labels"};
 

@@ -36,7 +36,19 @@ void SendWhole(CQVCOMDoc& doc, const std::function<void()>& sends) {
     const HeldSends held = Hold(doc, sends);
     if (Refused(doc, held))
         return;
-    for (const HeldSends::Frame& frame : held.frames)
-        SendBuiltFrame(doc, std::span<const std::uint8_t>(frame.bytes), frame.failureText,
-                       frame.flag);
+    // One run: a slow unit shows the progress with Cancel, and the first
+    // frame that fails ends the send with one message that says how many
+    // frames reached the unit; nothing goes after it.
+    TransferRun run(doc);
+    run.TellBlocksReached();
+    const auto sendFrames = [&doc, &held, &run] {
+        for (const HeldSends::Frame& frame : held.frames) {
+            if (run.Ended())
+                return;
+            SendBuiltFrame(doc, std::span<const std::uint8_t>(frame.bytes), frame.failureText,
+                           frame.flag);
+        }
+    };
+    run.CountBlocks(sendFrames);
+    sendFrames();
 }

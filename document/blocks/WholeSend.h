@@ -28,5 +28,7 @@ struct HeldSends {
 bool CheckWholeSend(CQVCOMDoc& doc, const std::function<void()>& sends);
 
 // The sends, whole: their frames go to the unit in order once all are
-// built, or none after the one message.
+// built, or none after the one message. The frames go as one transfer run
+// (document/link/TransferRun.h): the first that fails ends it, and its one
+// message says how many of them reached the unit.
 void SendWhole(CQVCOMDoc& doc, const std::function<void()>& sends);

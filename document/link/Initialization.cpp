@@ -2,9 +2,8 @@
 // uses the connection; in the settings-file mode it opens the port for this
 // command alone, makes sure of the unit and its password, and closes it.
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
+#include <span>
 
 #include "document/AppMessage.h"
 #include "document/QVCOMDoc.h"
@@ -46,12 +45,20 @@ void InitializeUnit(CQVCOMDoc& doc) {
     CommandPort port(doc, settingFile);
     if (settingFile && (doc.OpenPort(doc.ReadComPortName()) != 1 || !UnitMadeSureOf(doc)))
         return;
-    std::copy(std::begin(kInitializeFrame), std::end(kInitializeFrame), doc.m_abFrame);
-    if (doc.SendFrame(sizeof kInitializeFrame, 0) == 1) {
-        ShowAppMessage(InCurrentLanguage(connecttext::kInitializationDone));
-    } else {
-        ShowAppMessage(InCurrentLanguage(connecttext::kCheckConnection));
+    bool sent = false;
+    {
+        // A run of its own: a unit that does not answer keeps the user under
+        // the progress dialog with Cancel, and one message names the cause.
+        TransferRun run(doc);
+        run.BeginStep(InCurrentLanguage(steptext::kInitialization));
+        sent = ExchangeBlock(doc, [&doc] {
+                   return doc.SendFrame(std::span<const std::uint8_t>(kInitializeFrame), 0);
+               }) == 1;
+        if (!sent)
+            ShowBlockFailure(doc, InCurrentLanguage(connecttext::kCheckConnection));
     }
+    if (sent)
+        ShowAppMessage(InCurrentLanguage(connecttext::kInitializationDone));
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ TransferRun::TransferRun(LinkState& link) : m_link(link) {
     if (m_link.m_nTransferRuns++ > 0)
         return;
     m_link.m_run = RunState{};
+    m_keyHold.emplace();
     m_progress.emplace(InCurrentLanguage(linktext::kProgressTitle),
                        InCurrentLanguage(linktext::kProgressCancel));
     m_link.m_run.progress = &*m_progress;
@@ -83,7 +84,12 @@ TransferRun::~TransferRun() {
         ShowAppMessage(withNote(run.refusal));
         return;
     }
-    ShowAppMessage(withNote(FailureMessage(run.failedBlock, run.fault)));
+    std::string text = FailureMessage(run.failedBlock, run.fault);
+    if (run.tellsReached && run.counted && run.blocks > 1) {
+        text += "\n" + platform::Format(InCurrentLanguage(linktext::kSendFailedReached),
+                                        run.blocksSent, run.blocks);
+    }
+    ShowAppMessage(withNote(text));
 }
 
 void TransferRun::SetSteps(int steps) {
@@ -114,10 +120,17 @@ void TransferRun::CountBlocks(const std::function<void()>& sends) {
     run.counting = true;
     sends();
     const int blocks = run.blocks;
+    const bool tellsReached = run.tellsReached;
     run = RunState{};
     run.progress = &*m_progress;
     run.counted = true;
     run.blocks = blocks;
+    run.tellsReached = tellsReached;
+}
+
+void TransferRun::TellBlocksReached() {
+    if (m_progress)
+        m_link.m_run.tellsReached = true;
 }
 
 void TransferRun::SetClosingNote(std::string text) {

@@ -18,8 +18,9 @@
 // its Cancel ends the run between blocks (an exchange under way makes no
 // attempt more) in the same way, without that message; a run of sends then
 // says how many of its blocks reached the unit. While a run lives the live
-// polls keep off the link. A run started inside another belongs to it; only
-// the outermost one shows the progress and the message.
+// polls keep off the link, and the keys the user presses wait for the run's
+// end. A run started inside another belongs to it; only the outermost one
+// shows the progress and the message.
 class TransferRun {
 public:
     explicit TransferRun(LinkState& link);
@@ -47,9 +48,15 @@ public:
     // run starts afresh. From then on the progress goes by block. Only the
     // outermost run counts.
     void CountBlocks(const std::function<void()>& sends);
+    // A run of counted sends whose block fails says in its one message how
+    // many of its blocks reached the unit and that none went after it.
+    void TellBlocksReached();
 
 private:
     LinkState& m_link;
+    // The outermost run's: the keys pressed during the run wait until its
+    // message has been seen, then reach their windows in order.
+    std::optional<platform::KeyHold> m_keyHold;
     std::optional<platform::ProgressDialog> m_progress;  // the outermost run's
 };
 

@@ -13,6 +13,7 @@
 #include "document/link/SecureClear.h"
 #include "document/link/TransferRun.h"
 #include "resources/ConnectTexts.h"
+#include "resources/TransferStepTexts.h"
 
 namespace {
 
@@ -38,31 +39,45 @@ bool EnsureBoundedReads(CQVCOMDoc& doc) {
 }
 
 // One attempt: the frame out, then the acknowledge F2 02 0B anywhere in the
-// attempt's window.
-bool SendPasswordOnce(CQVCOMDoc& doc, const std::uint8_t (&frame)[kPasswordFrameBytes]) {
+// attempt's window. None when it came, else why not.
+LinkFault SendPasswordOnce(CQVCOMDoc& doc, const std::uint8_t (&frame)[kPasswordFrameBytes]) {
     platform::SerialPort& port = *doc.m_hPort;
     // Drops a late acknowledge of an earlier attempt, so that it is not taken for this one's.
     port.Purge();
     if (!unitlink::WriteAll(port, frame, sizeof frame))
-        return false;
-    return unitlink::AwaitAck(port, doc.m_timeouts, kAckSearchReads) == LinkFault::None;
+        return LinkFault::PortFailed;
+    return unitlink::AwaitAck(port, doc.m_timeouts, kAckSearchReads);
 }
 
-bool SendPassword(CQVCOMDoc& doc, const UnitPassword& password) {
+// 1 when the unit acknowledged the password; otherwise 0, with the cause in
+// m_linkFault. A Cancel of the run makes no attempt more.
+int SendPassword(CQVCOMDoc& doc, const UnitPassword& password) {
+    doc.m_linkFault = LinkFault::PortFailed;
     if (!doc.m_hPort)
-        return false;
+        return 0;
     unitlink::LinkLock lock(doc.m_bLinkBusy);
     if (!lock.Acquired() || !EnsureBoundedReads(doc))
-        return false;
+        return 0;
     std::uint8_t frame[kPasswordFrameBytes] = {kPasswordCommand, kPasswordLengthByte};
     std::copy(password.begin(), password.end(), frame + 2);
     unitlink::Seal(frame);
-    bool sent = false;
-    for (int attempt = 0; attempt < kSendAttempts && !sent; ++attempt) {
-        sent = SendPasswordOnce(doc, frame);
+    for (int attempt = 0;
+         attempt < kSendAttempts && doc.m_linkFault != LinkFault::None && !doc.RunCancelled();
+         ++attempt) {
+        doc.m_linkFault = SendPasswordOnce(doc, frame);
     }
     SecureClear(frame, sizeof frame);
-    return sent;
+    return doc.m_linkFault == LinkFault::None ? 1 : 0;
+}
+
+// The new password as a run of its own: a unit that does not answer keeps
+// the user under the progress dialog with Cancel, and one message says that
+// the send failed and why.
+void StorePassword(CQVCOMDoc& doc, const UnitPassword& password) {
+    TransferRun run(doc);
+    run.BeginStep(InCurrentLanguage(steptext::kPassword));
+    if (ExchangeBlock(doc, [&doc, &password] { return SendPassword(doc, password); }) != 1)
+        ShowBlockFailure(doc, InCurrentLanguage(connecttext::kPasswordSendFailed));
 }
 
 }  // namespace
@@ -117,10 +132,8 @@ void CQVCOMDoc::OnPasswordSetting(int) {
             if (!password) {
                 ShowAppMessage(InCurrentLanguage(connecttext::kBadPasswordEntry));
             } else {
-                const bool sent = SendPassword(*this, *password);
+                StorePassword(*this, *password);
                 SecureClear(password->data(), password->size());
-                if (!sent)
-                    ShowAppMessage(InCurrentLanguage(connecttext::kPasswordSendFailed));
             }
         }
     }

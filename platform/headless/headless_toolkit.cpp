@@ -6,6 +6,7 @@
 
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/view.h"
 
 namespace platform::headless {
 
@@ -220,6 +221,18 @@ void HeadlessToolkit::FireTimersDueBy(std::uint64_t target) {
                 next = it;
             }
         }
+        // A key pressed before it (or at its time) comes first.
+        const auto press = m_keyPresses.begin();
+        if (press != m_keyPresses.end() && press->first <= target &&
+            (next == m_timers.end() || press->first <= next->second.due)) {
+            if (press->first > m_clock.NowMs())
+                m_clock.Advance(press->first - m_clock.NowMs());
+            const KeyPress pressed = press->second;
+            m_keyPresses.erase(press);
+            DeliverKey(pressed);
+            RunUntilIdle();
+            continue;
+        }
         if (next == m_timers.end())
             break;
         const int handle = next->first;
@@ -236,6 +249,29 @@ void HeadlessToolkit::FireTimersDueBy(std::uint64_t target) {
         }
         RunUntilIdle();
     }
+}
+
+// Keys.
+
+void HeadlessToolkit::PressKeyAt(std::uint64_t atMs, View& view, int key) {
+    m_keyPresses.emplace(atMs, KeyPress{&view, key});
+}
+
+void HeadlessToolkit::DeliverKey(KeyPress press) {
+    if (m_keyHolds > 0) {
+        m_keysWaiting.push_back(press);
+        return;
+    }
+    press.view->OnKeyDown(press.key, 1, 0);
+}
+
+// The keys that waited reach their views from the event loop, as the keys
+// the user presses do; a hold begun before they all have gone keeps the rest.
+void HeadlessToolkit::EndKeyHold() {
+    if (--m_keyHolds > 0)
+        return;
+    for (const KeyPress& press : std::exchange(m_keysWaiting, {}))
+        Post([this, press] { DeliverKey(press); });
 }
 
 // Peers.

@@ -189,6 +189,14 @@ public:
     // Modifier keys: none is held unless set here.
     void SetKeyHeld(int key, bool held);
 
+    // Key presses at times of the virtual clock, as a user presses them
+    // whatever the program is doing: the key reaches the view's OnKeyDown
+    // once the clock gets there, inside a task as between tasks, unless a
+    // key hold lives; then it waits for the hold's end and reaches the view
+    // after the keys held before it. The view must outlive the press.
+    void PressKeyAt(std::uint64_t atMs, View& view, int key);
+    int PendingKeyPresses() const { return static_cast<int>(m_keyPresses.size()); }
+
     // Event loop. RunEventLoop runs the queued user actions one by one, each
     // followed by RunUntilIdle(), until QuitEventLoop; running out of actions
     // without a quit is unexpected and returns -1.
@@ -247,6 +255,8 @@ public:
     bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
     int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) override;
     bool IsKeyHeld(int key) const override { return m_heldKeys.count(key) != 0; }
+    void BeginKeyHold() override { ++m_keyHolds; }
+    void EndKeyHold() override;
     std::unique_ptr<ProgressPeer> CreateProgress(const std::string& title,
                                                  const std::string& cancelText) override;
     bool RunPrint(Window* owner, const std::string& documentName, PrintInfo& info,
@@ -264,6 +274,12 @@ private:
     };
     // Fires the timers due by target in time order, moving the clock to each.
     void FireTimersDueBy(std::uint64_t target);
+    struct KeyPress {
+        View* view = nullptr;
+        int key = 0;
+    };
+    // The key reaches its view, or waits while a key hold lives.
+    void DeliverKey(KeyPress press);
     struct BoxScript {
         std::optional<std::string> text;
         MessageBoxScript script;
@@ -286,6 +302,9 @@ private:
     std::deque<PopupMenuScript> m_popupScripts;
     std::vector<PopupMenuShown> m_popupMenus;
     std::set<int> m_heldKeys;
+    std::multimap<std::uint64_t, KeyPress> m_keyPresses;  // to come, by time
+    int m_keyHolds = 0;
+    std::deque<KeyPress> m_keysWaiting;  // pressed while a hold lives
     std::deque<PrintDialogScript> m_printScripts;
     std::deque<PrintPreviewScript> m_previewScripts;
     std::vector<PrintRun> m_printRuns;

@@ -15,7 +15,7 @@ public:
         : m_dialog(parent) {
         m_dialog.setWindowTitle(ToQString(title));
         m_dialog.setCancelButtonText(ToQString(cancelText));
-        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setWindowModality(Qt::NonModal);
         m_dialog.setAutoClose(false);
         m_dialog.setAutoReset(false);
         m_dialog.setMinimumDuration(0);

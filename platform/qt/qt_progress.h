@@ -9,9 +9,13 @@
 
 namespace platform::qt {
 
-// A QProgressDialog over the program's windows. It is application-modal: while
-// the task lets events run, only its Cancel button takes input, so nothing the
-// user does can start another exchange or close the document under the task.
+// A QProgressDialog over the program's windows. While the task lets events
+// run, only its Cancel button and Escape take input: the task's key hold
+// (qt_key_hold.h) keeps the other input from the program's windows, so that
+// nothing the user does can start another exchange or close the document
+// under the task, and keeps the keys pressed on the dialog for the window
+// they were meant for. The dialog is modeless: a modal one would make Qt drop
+// the keys pressed for the main window before the hold sees them.
 std::unique_ptr<ProgressPeer> CreateQtProgress(QWidget* parent, const std::string& title,
                                                const std::string& cancelText);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/qt/qt_key_hold.h"
 #include "platform/qt/qt_print.h"
 #include "platform/toolkit.h"
 
@@ -84,6 +85,8 @@ public:
     bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
     int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) override;
     bool IsKeyHeld(int key) const override;
+    void BeginKeyHold() override { m_keyHolder.Begin(); }
+    void EndKeyHold() override { m_keyHolder.End(); }
     bool RunPrint(Window* owner, const std::string& documentName, PrintInfo& info,
                   const PageDrawer& drawPage) override;
     PreviewEnd RunPrintPreview(Window* owner, const std::string& documentName, PrintInfo& info,
@@ -95,6 +98,7 @@ private:
     class ModalCursor;
 
     std::unique_ptr<QApplication> m_application;
+    KeyHolder m_keyHolder;
     std::unique_ptr<TimerHost> m_timers;
     std::map<int, DialogScript> m_dialogScripts;
     MessageBoxScript m_messageBoxScript;

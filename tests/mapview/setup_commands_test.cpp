@@ -168,6 +168,34 @@ TEST_P(CommandTest, OnlineTheBlockGoesToTheUnit) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A unit fallen silent: the command's send is one run under the progress
+// dialog; its first frame is tried three times and nothing goes after it,
+// and one message names the cause.
+TEST_P(CommandTest, ASilentUnitGetsTheFirstFrameAloneAndOneMessage) {
+    const CommandCase& c = GetParam();
+    c.setup(doc, app);
+    if (c.command == kFanSetting && c.dialog == 415)
+        doc.m_abFanTemperatures = {170, 165, 0xFF, 0xFF};
+    Open(ModeOnline);
+    unit.InjectAlways(unitsim::Fault::Silence());
+    Expect(c.dialog, c.answer);
+    Run(c.command);
+    std::vector<std::vector<std::uint8_t>> written;
+    for (const unitsim::ReceivedFrame& frame : unit.FramesReceived()) {
+        if (frame.bytes.size() > 3)
+            written.push_back(frame.bytes);
+    }
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[1], written[0]);
+    EXPECT_EQ(written[2], written[0]);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("\nユニットからの応答がありません。接続を確認してください。"),
+              std::string::npos)
+        << Messages()[0];
+    EXPECT_EQ(toolkit.ProgressDialogsOpened(), 1);
+    EXPECT_EQ(doc.m_bPollAllowed, 1);
+}
+
 TEST_P(CommandTest, OfflineNothingIsSent) {
     const CommandCase& c = GetParam();
     c.setup(doc, app);

@@ -3,6 +3,7 @@
 // the way was not read from the unit.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,75 @@ TEST_F(WholeSendTest, EveryBlockReadTheFramesGoInTheOrderBuilt) {
     SendWarning();
     EXPECT_EQ(WrittenCommands(), (std::vector<std::uint8_t>{0xA7, 0xA8, 0xA9}));
     EXPECT_TRUE(Messages().empty());
+}
+
+// The frames go as one run: the first that still fails after its attempts,
+// for any cause, ends it with one message that names the cause and how many
+// frames reached the unit; no frame goes after it.
+struct RunFaultCase {
+    const char* name;
+    std::uint8_t failing;  // the frame the unit does not take
+    bool silent;           // silent on it; else it answers a stray byte
+    std::vector<std::uint8_t> written;
+    const char* message;
+};
+
+const RunFaultCase kRunFaults[] = {
+    {"SilentOnTheFirst",
+     0xA7,
+     true,
+     {0xA7, 0xA7, 0xA7},
+     "接続の確認をしてください。\n"
+     "ユニットからの応答がありません。接続を確認してください。\n"
+     "ユニットに届いたブロック：0 / 3\n残りのブロックは送信していません。"},
+    {"NoAckToTheFirst",
+     0xA7,
+     false,
+     {0xA7, 0xA7, 0xA7},
+     "接続の確認をしてください。\n"
+     "ユニットからの応答が正しくありません。接続を確認してください。\n"
+     "ユニットに届いたブロック：0 / 3\n残りのブロックは送信していません。"},
+    {"SilentOnTheSecond",
+     0xA8,
+     true,
+     {0xA7, 0xA8, 0xA8, 0xA8},
+     "接続の確認をしてください。\n"
+     "ユニットからの応答がありません。接続を確認してください。\n"
+     "ユニットに届いたブロック：1 / 3\n残りのブロックは送信していません。"},
+};
+
+class WholeSendRunTest : public WholeSendTest,
+                         public ::testing::WithParamInterface<RunFaultCase> {};
+
+TEST_P(WholeSendRunTest, TheFirstFailedFrameEndsTheSendWithOneMessage) {
+    const RunFaultCase& c = GetParam();
+    UseThreeFrameWarning();
+    doc.ReadWarningSetting();
+    (c.silent ? deaf : garbled).insert(c.failing);
+    SendWarning();
+    EXPECT_EQ(WrittenCommands(), c.written);
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(toolkit.ProgressDialogsOpened(), 1) << "the retries outlast half a second";
+    const auto& steps = toolkit.ProgressSteps();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().steps, 3) << "the progress counts the frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WholeSendRunTest, ::testing::ValuesIn(kRunFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Cancel in the progress dialog: nothing more goes, and the one message
+// says how many frames reached the unit.
+TEST_F(WholeSendTest, CancelEndsTheSendWithWhatReachedTheUnit) {
+    UseThreeFrameWarning();
+    doc.ReadWarningSetting();
+    deaf.insert(0xA8);
+    toolkit.CancelProgressAtStep(2);
+    SendWarning();
+    EXPECT_EQ(WrittenCommands(), (std::vector<std::uint8_t>{0xA7, 0xA8}));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"送信を中止しました。\n"
+                                                   "ユニットに届いたブロック：1 / 3\n"
+                                                   "残りのブロックは送信していません。"});
 }
 
 TEST_F(WholeSendTest, AnUnreadBlockInTheMiddleStopsEveryFrameWithOneMessage) {

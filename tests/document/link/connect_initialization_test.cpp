@@ -12,7 +12,9 @@ namespace {
 constexpr char kConfirm[] = "初期化します。";
 constexpr char kDone[] =
     "ｲｸﾞﾆｯｼｮﾝｽｲｯﾁをｵﾌ/ｵﾝすると初期化します。\nｾｯﾃｨﾝｸﾞを行う場合はｱﾌﾟﾘｹｰｼｮﾝを再起動してください。";
-constexpr char kCheckConnection[] = "接続の確認をしてください。";
+// The unsent frame's message: the failure, then its cause.
+constexpr char kCheckConnectionBadReply[] =
+    "接続の確認をしてください。\nユニットからの応答が正しくありません。接続を確認してください。";
 
 const Bytes kInitializeFrame = {0xF6, 0x03, 0x00, 0x06};
 
@@ -52,11 +54,33 @@ TEST_F(ConnectTest, OnlineInitializationNotAcknowledged) {
     CQVCOMDoc& doc = OpenDoc();
     Unit().InjectAlways(unitsim::Fault::Ack({0xF2, 0x02, 0x0C}));
     toolkit.ExpectMessageBox(platform::kIdOk, kConfirm);
-    toolkit.ExpectMessageBox(platform::kIdOk, kCheckConnection);
+    toolkit.ExpectMessageBox(platform::kIdOk, kCheckConnectionBadReply);
     doc.OnInitialization(cmdid::kInitialization);
     EXPECT_EQ(Unit().CountReceived(0xF6), 3);
     EXPECT_NE(doc.m_hPort, nullptr);
     EXPECT_EQ(doc.m_bSampling, 0) << "it was not sampling";
+    EXPECT_EQ(doc.m_bPollAllowed, 1);
+}
+
+// A silent unit: the user waits under the progress dialog, whose Cancel ends
+// the command with no attempt more and no message.
+TEST_F(ConnectTest, InitializationToASilentUnitWaitsUnderTheProgress) {
+    CQVCOMDoc& doc = OpenDoc();
+    Unit().InjectAlways(unitsim::Fault::Silence());
+    toolkit.ExpectMessageBox(platform::kIdOk, kConfirm);
+    toolkit.ExpectMessageBox(
+        platform::kIdOk,
+        "接続の確認をしてください。\nユニットからの応答がありません。接続を確認してください。");
+    doc.OnInitialization(cmdid::kInitialization);
+    EXPECT_EQ(toolkit.ProgressDialogsOpened(), 1);
+    EXPECT_EQ(Unit().CountReceived(0xF6), 3);
+
+    toolkit.CancelProgressAtStep(1);
+    toolkit.ExpectMessageBox(platform::kIdOk, kConfirm);
+    doc.OnInitialization(cmdid::kInitialization);
+    EXPECT_EQ(toolkit.ProgressDialogsOpened(), 2);
+    EXPECT_EQ(Unit().CountReceived(0xF6), 4) << "no attempt after the Cancel";
+    EXPECT_EQ(toolkit.MessageBoxes().size(), 3u);
     EXPECT_EQ(doc.m_bPollAllowed, 1);
 }
 
@@ -159,7 +183,7 @@ const SettingFilePath kSettingFilePaths[] = {
          t.unitPort.ExpectPortDialog();
          t.Unit().InjectAlways(unitsim::Fault::Ack({0x00, 0x00, 0x00}));
      },
-     {"接続の確認をしてください。"},
+     {kCheckConnectionBadReply},
      true},
     {"Done", [](ConnectTest& t) { t.unitPort.ExpectPortDialog(); }, {kDone}, true},
 };

@@ -10,7 +10,11 @@ namespace {
 
 constexpr char kWrong[] = "パスワードが間違えています，入力し直して下さい。";
 constexpr char kBadEntry[] = "パスワードの入力が不正です";
-constexpr char kSendFailed[] = "送信失敗";
+// The failed send's message: the failure, then its cause.
+constexpr char kSendFailedNoAnswer[] =
+    "送信失敗\nユニットからの応答がありません。接続を確認してください。";
+constexpr char kSendFailedBadReply[] =
+    "送信失敗\nユニットからの応答が正しくありません。接続を確認してください。";
 
 UnitPassword Stored(const std::string& text) {
     UnitPassword password;
@@ -205,14 +209,15 @@ TEST_F(ConnectTest, PasswordSettingCancelledSendsNothing) {
 struct AckCase {
     const char* name;
     std::vector<std::uint8_t> answer;  // instead of F2 02 0B, every time
+    const char* message;
 };
 
 // Three answers that are not F2 02 0B are a failure, whatever follows the F2.
 const AckCase kBadAcks[] = {
-    {"F2ThenOtherLength", {0xF2, 0x03, 0x0B}},
-    {"F2ThenWrongChecksum", {0xF2, 0x02, 0x0C}},
-    {"NoF2", {0x00, 0x02, 0x0B}},
-    {"Nothing", {}},
+    {"F2ThenOtherLength", {0xF2, 0x03, 0x0B}, kSendFailedBadReply},
+    {"F2ThenWrongChecksum", {0xF2, 0x02, 0x0C}, kSendFailedBadReply},
+    {"NoF2", {0x00, 0x02, 0x0B}, kSendFailedBadReply},
+    {"Nothing", {}, kSendFailedNoAnswer},
 };
 
 class PasswordAckTest : public ConnectTest, public ::testing::WithParamInterface<AckCase> {};
@@ -225,7 +230,7 @@ TEST_P(PasswordAckTest, ThreeAttemptsThenSendFailed) {
     ASSERT_TRUE(unitPort.Opener().LastPort()->SetTimeouts(doc.m_timeouts));
     Unit().InjectAlways(unitsim::Fault::Ack(GetParam().answer));
     ExpectPasswordEntry("ABC");
-    toolkit.ExpectMessageBox(platform::kIdOk, kSendFailed);
+    toolkit.ExpectMessageBox(platform::kIdOk, GetParam().message);
     doc.OnPasswordSetting(cmdid::kPasswordSetting);
     EXPECT_EQ(Unit().CountReceived(0xAD), 3);
 }
@@ -245,8 +250,9 @@ TEST_F(ConnectTest, PasswordSettingOnASilentLineWaitsOutEachAttemptsWindow) {
     ASSERT_TRUE(port.SetTimeouts(doc.m_timeouts));
     Unit().InjectAlways(unitsim::Fault::Silence());
     ExpectPasswordEntry("ABC");
-    toolkit.ExpectMessageBox(platform::kIdOk, kSendFailed);
+    toolkit.ExpectMessageBox(platform::kIdOk, kSendFailedNoAnswer);
     doc.OnPasswordSetting(cmdid::kPasswordSetting);
+    EXPECT_EQ(toolkit.ProgressDialogsOpened(), 1) << "the wait outlasts half a second";
 
     // Three password frames, then the monitor request once the attempts are over.
     const auto& writes = port.Writes();
@@ -255,6 +261,19 @@ TEST_F(ConnectTest, PasswordSettingOnASilentLineWaitsOutEachAttemptsWindow) {
     for (std::size_t i = 0; i < writes.size(); ++i)
         EXPECT_EQ(writes[i].atMs - first, 1024 * i) << "write " << i;
     EXPECT_EQ(writes[3].bytes[0], 0xF0);
+}
+
+// Cancel in the progress dialog of a silent unit: no attempt more and no message.
+TEST_F(ConnectTest, PasswordSettingCancelledUnderTheProgressEndsQuietly) {
+    CQVCOMDoc& doc = OpenDoc();
+    Unit().InjectAlways(unitsim::Fault::Silence());
+    toolkit.CancelProgressAtStep(1);
+    ExpectPasswordEntry("ABC");
+    doc.OnPasswordSetting(cmdid::kPasswordSetting);
+    EXPECT_EQ(toolkit.ProgressDialogsOpened(), 1);
+    EXPECT_EQ(Unit().CountReceived(0xAD), 1);
+    EXPECT_TRUE(toolkit.MessageBoxes().empty());
+    EXPECT_EQ(doc.m_bPollAllowed, 1);
 }
 
 TEST_F(ConnectTest, AnAcknowledgeAfterStrayBytesIsFound) {

@@ -105,6 +105,8 @@ void DrawScaleLabel(PageCanvas& pc, int xQ, int y, const std::string& text) {
 }
 
 void DrawCurves(PageCanvas& pc, std::span<const Curve> curves) {
+    if (pc.CurvesHidden())
+        return;
     const PlotClip clip(pc, LargestRadius(curves));
     Lines(pc, curves, kCurveColour);
     for (const Curve& curve : curves)
@@ -116,6 +118,8 @@ void DrawCursorMarker(PageCanvas& pc, platform::Point point) {
 }
 
 void DrawCursorMarker(PageCanvas& pc, platform::Point point, int markerRadius) {
+    if (pc.CurvesHidden())
+        return;
     const PlotClip clip(pc, markerRadius);
     const platform::Point one[] = {point};
     Markers(pc, one, settingpage::kBlue, markerRadius);

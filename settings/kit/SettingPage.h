@@ -50,6 +50,10 @@ public:
     // drawn: the curve painters keep inside it.
     void SetPlotArea(const platform::Rect& area) { m_plotArea = area; }
     const std::optional<platform::Rect>& PlotArea() const { return m_plotArea; }
+    // A page that holds values the unit did not give plots no curve: its
+    // placeholders would read as the unit's values.
+    void HideCurves(bool hide) { m_curvesHidden = hide; }
+    bool CurvesHidden() const { return m_curvesHidden; }
 
     // Canvas pixels of quarter-cell coordinates.
     int X(int q) const { return q * m_cell.cx / 4 - m_offset.x; }
@@ -83,4 +87,5 @@ private:
     platform::Size m_cell;
     platform::Point m_offset;
     std::optional<platform::Rect> m_plotArea;
+    bool m_curvesHidden = false;
 };

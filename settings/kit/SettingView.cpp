@@ -70,6 +70,7 @@ void SettingView::DrawPass(platform::Canvas& dc,
         return;
     const platform::Font previous = BeginDraw(dc, *doc);
     PageCanvas pc(dc, {m_cxCell, m_cyCell}, {0, 0});
+    pc.HideCurves(PageUnread());
     draw(*doc, pc);
     dc.SelectFont(previous);
 }
@@ -206,6 +207,7 @@ bool SettingView::WithWindowPage(const std::function<void(PageCanvas&)>& fn) {
     const platform::Font previous = dc->SelectFont(settingpage::DisplayFont(*doc));
     MeasureCell(*dc);
     PageCanvas pc(*dc, {m_cxCell, m_cyCell}, ScrollPosition());
+    pc.HideCurves(PageUnread());
     fn(pc);
     dc->SelectFont(previous);
     return true;

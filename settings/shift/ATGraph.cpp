@@ -50,6 +50,8 @@ Curve ATLineCurve(std::span<const std::uint8_t> line, platform::Size cell, int g
 }
 
 void DrawATLines(PageCanvas& pc, std::span<const ATLine> lines) {
+    if (pc.CurvesHidden())
+        return;
     const PlotClip clip(pc, 3);
     platform::Canvas& dc = pc.Dc();
     const platform::Pen pen = dc.CurrentPen();

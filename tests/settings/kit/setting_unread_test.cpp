@@ -339,6 +339,40 @@ TEST_F(FuelUnreadLookTest, APageTheUnitGaveWholeHasNoMark) {
     EXPECT_EQ(FindText("---"), nullptr);
 }
 
+// The graph of a page plots the page's values: a page the unit did not give
+// plots no curve, where a page it gave plots its curves.
+class FuelUnreadCurveTest : public FuelUnreadLookTest {
+protected:
+    // The curves drawn on the start injection page (0x8E), online.
+    int StartInjectionCurves(bool silent) {
+        UseUnit(0, 0, false, ModeOnline);
+        if (silent) {
+            unit.AddCommandFault({unitsim::CommandFault::Kind::SilentOn, 0x8E});
+            toolkit.ExpectMessageBox(platform::kIdOk);  // the read's failure
+        }
+        doc->ReadFuelSetting();
+        Open();
+        view->CurrentTab() = 1;
+        view->SnapshotPage();
+        Draw();
+        int curves = 0;
+        for (const DrawCall& call : Surface().Calls()) {
+            if (call.kind == DrawKind::Polyline && call.state.pen.color == kCurveColour)
+                ++curves;
+        }
+        return curves;
+    }
+};
+
+TEST_F(FuelUnreadCurveTest, APageReadWholePlotsItsCurves) {
+    EXPECT_GT(StartInjectionCurves(false), 0);
+}
+
+TEST_F(FuelUnreadCurveTest, APageNotReadPlotsNoCurve) {
+    EXPECT_EQ(StartInjectionCurves(true), 0);
+    EXPECT_NE(FindText("燃料系：未読込"), nullptr);
+}
+
 // A cell's send against a unit that stops answering is a run: one message
 // that names the send's failure and its cause, and nothing after it.
 TEST_F(FuelUnreadLookTest, ACellSendThatFailsEndsWithOneMessage) {

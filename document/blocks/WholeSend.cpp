@@ -1,20 +1,13 @@
 #include "document/blocks/WholeSend.h"
 
 #include <span>
+#include <utility>
 
 #include "document/QVCOMDoc.h"
 #include "document/blocks/UnitTransfer.h"
 #include "document/link/TransferRun.h"
 
 namespace {
-
-HeldSends Hold(CQVCOMDoc& doc, const std::function<void()>& sends) {
-    HeldSends held;
-    doc.m_pHeldSends = &held;
-    sends();
-    doc.m_pHeldSends = nullptr;
-    return held;
-}
 
 bool Refused(CQVCOMDoc& doc, const HeldSends& held) {
     if (held.refusals.empty())
@@ -28,12 +21,20 @@ bool Refused(CQVCOMDoc& doc, const HeldSends& held) {
 
 }  // namespace
 
+HeldSends HoldSends(CQVCOMDoc& doc, const std::function<void()>& sends) {
+    HeldSends held;
+    HeldSends* const outer = std::exchange(doc.m_pHeldSends, &held);
+    sends();
+    doc.m_pHeldSends = outer;
+    return held;
+}
+
 bool CheckWholeSend(CQVCOMDoc& doc, const std::function<void()>& sends) {
-    return !Refused(doc, Hold(doc, sends));
+    return !Refused(doc, HoldSends(doc, sends));
 }
 
 void SendWhole(CQVCOMDoc& doc, const std::function<void()>& sends) {
-    const HeldSends held = Hold(doc, sends);
+    const HeldSends held = HoldSends(doc, sends);
     if (Refused(doc, held))
         return;
     // One run: a slow unit shows the progress with Cancel, and the first

@@ -23,6 +23,10 @@ struct HeldSends {
     std::vector<std::string> refusals;  // each text once
 };
 
+// The sends run with every frame they build held back: nothing goes to the
+// unit and nothing is shown. A hold within another keeps its own frames.
+HeldSends HoldSends(CQVCOMDoc& doc, const std::function<void()>& sends);
+
 // Whether every block the sends would write may go to the unit; when one
 // may not, says so in one message. Nothing is sent either way.
 bool CheckWholeSend(CQVCOMDoc& doc, const std::function<void()>& sends);

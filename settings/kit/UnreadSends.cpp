@@ -17,11 +17,7 @@ constexpr platform::Color kUnreadMark = platform::Rgb(255, 0, 0);
 }  // namespace
 
 bool SendsUnread(CQVCOMDoc& doc, const ViewSends& sends) {
-    HeldSends held;
-    HeldSends* const outer = std::exchange(doc.m_pHeldSends, &held);
-    sends();
-    doc.m_pHeldSends = outer;
-    return !held.refusals.empty();
+    return !HoldSends(doc, sends).refusals.empty();
 }
 
 bool MayEdit(CQVCOMDoc& doc, const ViewSends& sends) {

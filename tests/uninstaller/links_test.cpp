@@ -243,9 +243,12 @@ TEST(MachineFilesLinks, AreNotWrittenThroughALinkThatTookTheirPlace) {
     }
     const std::uint64_t before = outside.Checksum();
 
-    EXPECT_TRUE(machine.Registry().DeleteKey("Enum\\USB\\VID_0711&PID_0230"));
-    EXPECT_FALSE(machine.Registry().Saved());
+    EXPECT_FALSE(machine.Registry().DeleteKey("Enum\\USB\\VID_0711&PID_0230"));
+    EXPECT_EQ(machine.Registry().WriteFailure(),
+              (machine.Root() / "registry.txt").string() + ": a link; not written");
     machine.Files().ResetAttributes("C:\\WINDOWS\\inf\\kvx.inf");
+    EXPECT_EQ(machine.Files().WriteFailure(),
+              (machine.Root() / "attributes.txt").string() + ": a link; not written");
 
     EXPECT_EQ(outside.Checksum(), before);
     EXPECT_TRUE(fs::is_symlink(machine.Root() / "registry.txt"));

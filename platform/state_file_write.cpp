@@ -53,10 +53,11 @@ bool WriteStateFile(const std::string& path, std::string_view bytes, std::string
     errno = 0;
     if (!replacement.Begin(path, FileReplacement::Links::Refuse)) {
         const int error = errno;
-        why = ::access(FolderOf(path).c_str(), W_OK) != 0
-                  ? std::string("its folder takes no new file (") + std::strerror(errno) +
-                        "); not written"
-                  : Because(error);
+        if (::access(FolderOf(path).c_str(), W_OK) != 0)
+            why = std::string("its folder takes no new file (") + std::strerror(errno) +
+                  "); not written";
+        else
+            why = Because(error);
         return false;
     }
     errno = 0;

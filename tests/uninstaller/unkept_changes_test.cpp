@@ -163,6 +163,8 @@ std::optional<std::string> RunAsTheUser(MachineFixture& machine, const Row& row)
             static_cast<void>(::lchown(entry.path().c_str(), kNobody, kNobody));
         static_cast<void>(::chown(machine.Root().c_str(), kNobody, kNobody));
     }
+    // What is still buffered would be written by the child too.
+    std::cout.flush();
     int out[2];
     if (::pipe(out) != 0)
         return std::nullopt;

@@ -35,6 +35,11 @@ public:
     virtual std::optional<RegistryValue> ValueAt(std::string_view path, int index) const = 0;
     // Deletes the value of that name (without regard to case) from the key.
     virtual bool DeleteValue(std::string_view path, std::string_view name) = 0;
+    // Why a change could not be kept where the registry is stored, naming
+    // that place; nothing while every change was kept. A deletion counts
+    // only once stored: one that could not be is undone (DeleteKey and
+    // DeleteValue say false), and the registry takes no change after it.
+    virtual std::optional<std::string> WriteFailure() const = 0;
 };
 
 }  // namespace platform

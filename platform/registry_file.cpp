@@ -6,8 +6,8 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/file_replace.h"
 #include "platform/host_dir.h"
+#include "platform/state_file_write.h"
 #include "platform/win_names.h"
 
 namespace platform {
@@ -176,7 +176,7 @@ std::optional<std::string> RegistryFile::SubkeyName(std::string_view path, int i
 
 bool RegistryFile::DeleteKey(std::string_view path) {
     std::vector<std::string> names = SplitWindowsPath(path);
-    if (names.empty())
+    if (names.empty() || m_writeFailure)
         return false;
     const std::string name = names.back();
     names.pop_back();
@@ -195,8 +195,12 @@ bool RegistryFile::DeleteKey(std::string_view path) {
     const Key& key = **found;
     if (m_deleteSubtrees ? key.HoldsLockedKey() : key.locked || !key.subkeys.empty())
         return false;
-    subkeys.erase(found);
-    Save();
+    std::unique_ptr<Key> deleted = std::move(*found);
+    const auto next = subkeys.erase(found);
+    if (!Save()) {
+        subkeys.insert(next, std::move(deleted));
+        return false;
+    }
     return true;
 }
 
@@ -208,7 +212,7 @@ std::optional<RegistryValue> RegistryFile::ValueAt(std::string_view path, int in
 }
 
 bool RegistryFile::DeleteValue(std::string_view path, std::string_view name) {
-    Key* key = Find(path);
+    Key* key = m_writeFailure ? nullptr : Find(path);
     if (!key)
         return false;
     const auto found = std::find_if(key->values.begin(), key->values.end(), [&](const auto& value) {
@@ -216,14 +220,18 @@ bool RegistryFile::DeleteValue(std::string_view path, std::string_view name) {
     });
     if (found == key->values.end())
         return false;
-    key->values.erase(found);
-    Save();
+    RegistryValue deleted = std::move(*found);
+    const auto next = key->values.erase(found);
+    if (!Save()) {
+        key->values.insert(next, std::move(deleted));
+        return false;
+    }
     return true;
 }
 
 // Every key gets its own line, parents before children, so that empty keys
 // and the order of subkeys survive the round trip.
-void RegistryFile::Save() {
+bool RegistryFile::Save() {
     std::ostringstream text;
     text << "deletion " << (m_deleteSubtrees ? "tree" : "leaf") << "\n";
     const auto write = [&](const auto& self, const Key& key, const std::string& path) -> void {
@@ -239,11 +247,11 @@ void RegistryFile::Save() {
         }
     };
     write(write, *m_root, "");
-    const std::string bytes = text.str();
-    FileReplacement replacement;
-    m_saved = replacement.Begin(m_path, FileReplacement::Links::Refuse) &&
-              replacement.File().WriteAt(0, bytes.data(), bytes.size()) &&
-              replacement.Commit() != Committed::Failed;
+    std::string why;
+    if (WriteStateFile(m_path, text.str(), why))
+        return true;
+    m_writeFailure = m_path + ": " + why;
+    return false;
 }
 
 }  // namespace platform

@@ -21,7 +21,8 @@ namespace platform {
 // A key's parents exist without lines of their own; subkeys keep the order
 // in which the file first names them. In tree mode a key whose subtree holds
 // a locked key is not deleted at all. The file is never read or written
-// through a symbolic link.
+// through a symbolic link. A change that cannot be written is undone and
+// ends all changes (WriteFailure).
 class RegistryFile : public Registry {
 public:
     // Reads the file; a missing file is an empty registry that is created on
@@ -36,9 +37,7 @@ public:
     bool DeleteKey(std::string_view path) override;
     std::optional<RegistryValue> ValueAt(std::string_view path, int index) const override;
     bool DeleteValue(std::string_view path, std::string_view name) override;
-
-    // Whether the last change reached the file.
-    bool Saved() const { return m_saved; }
+    std::optional<std::string> WriteFailure() const override { return m_writeFailure; }
 
 private:
     struct Key;
@@ -46,12 +45,14 @@ private:
     explicit RegistryFile(std::string path);
     const Key* Find(std::string_view path) const;
     Key* Find(std::string_view path);
-    void Save();
+    // Writes the registry as it is now; false (and WriteFailure set) when
+    // the file could not be written.
+    bool Save();
 
     std::string m_path;
     bool m_deleteSubtrees = false;
     std::unique_ptr<Key> m_root;
-    bool m_saved = true;
+    std::optional<std::string> m_writeFailure;
 };
 
 }  // namespace platform

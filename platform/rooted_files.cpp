@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/file_replace.h"
+#include "platform/state_file_write.h"
 #include "platform/text.h"
 #include "platform/win_names.h"
 
@@ -107,26 +107,36 @@ std::optional<std::uint64_t> RootedFiles::FileSize(std::string_view path) const 
     return at ? at->folder.FileSize(at->name) : std::nullopt;
 }
 
+// The file goes first: should its attributes then not be written, the line
+// left behind names a file that is gone, which hides nothing.
 bool RootedFiles::Delete(std::string_view path) {
-    const auto at = FileAt(path);
+    const auto at = m_writeFailure ? std::nullopt : FileAt(path);
     if (!at || Has(path, 'R') || Has(path, 'L') || !at->folder.RemoveFile(at->name))
         return false;
-    if (m_attributes.erase(MachineRoot::Canonical(path)) != 0)
-        Save();
+    const auto found = m_attributes.find(MachineRoot::Canonical(path));
+    if (found != m_attributes.end()) {
+        const auto [canonical, attributes] = *found;
+        m_attributes.erase(found);
+        if (!Save())
+            m_attributes.emplace(canonical, attributes);
+    }
     return true;
 }
 
 // The refusal of deletion is no attribute the program can clear.
 void RootedFiles::ResetAttributes(std::string_view path) {
-    const auto found = m_attributes.find(MachineRoot::Canonical(path));
+    const auto found =
+        m_writeFailure ? m_attributes.end() : m_attributes.find(MachineRoot::Canonical(path));
     if (found == m_attributes.end() || !Exists(path))
         return;
+    const auto before = m_attributes;
     const bool locked = found->second.letters.find('L') != std::string::npos;
     if (locked)
         found->second.letters = "L";
     else
         m_attributes.erase(found);
-    Save();
+    if (!Save())
+        m_attributes = before;
 }
 
 std::optional<std::string> RootedFiles::ReadText(std::string_view path) const {
@@ -150,14 +160,16 @@ std::vector<std::string> RootedFiles::TakeRefusedLinks() {
 
 // The file is written beneath the root like the machine's own files: where a
 // link has taken its place, nothing is written through it.
-void RootedFiles::Save() const {
+bool RootedFiles::Save() {
     std::string text;
     for (const auto& [canonical, attributes] : m_attributes)
         text += attributes.letters + " " + attributes.path + "\n";
-    FileReplacement replacement;
-    if (replacement.Begin(AttributesFile(m_machine).string(), FileReplacement::Links::Refuse) &&
-        replacement.File().WriteAt(0, text.data(), text.size()))
-        replacement.Commit();
+    const std::string file = AttributesFile(m_machine).string();
+    std::string why;
+    if (WriteStateFile(file, text, why))
+        return true;
+    m_writeFailure = file + ": " + why;
+    return false;
 }
 
 }  // namespace platform

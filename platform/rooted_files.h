@@ -17,7 +17,8 @@ namespace platform {
 //   HS C:\WINDOWS\inf\oem9.inf               hidden and system: never found
 //   L C:\WINDOWS\inf\locked.inf              refuses deletion (no reset helps)
 //
-// Changes are written back at once. Paths resolve as MachineRoot says: a
+// Changes are written back at once; one that cannot be written is undone
+// and ends all changes (WriteFailure). Paths resolve as MachineRoot says: a
 // symbolic link is never searched, read nor deleted, and is reported once
 // through TakeRefusedLinks. The first match of a search is the first
 // matching name in byte order.
@@ -34,6 +35,7 @@ public:
     std::optional<std::uint64_t> FileSize(std::string_view path) const override;
     bool Delete(std::string_view path) override;
     void ResetAttributes(std::string_view path) override;
+    std::optional<std::string> WriteFailure() const override { return m_writeFailure; }
     std::optional<std::string> ReadText(std::string_view path) const override;
     std::optional<std::string> HostPath(std::string_view path) const override;
     bool DriveReady(std::string_view path) const override;
@@ -49,10 +51,13 @@ private:
     bool Has(std::string_view path, char letter) const;
     // Where a regular file is at the path (never a link).
     std::optional<MachineRoot::Location> FileAt(std::string_view path) const;
-    void Save() const;
+    // Writes the attributes as they are now; false (and WriteFailure set)
+    // when the file could not be written.
+    bool Save();
 
     MachineRoot& m_machine;
     std::map<std::string, Attributes> m_attributes;  // by MachineRoot::Canonical
+    std::optional<std::string> m_writeFailure;
 };
 
 }  // namespace platform

@@ -3,10 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <string_view>
+#include <string>
 
 #include "platform/clock.h"
-#include "platform/file_replace.h"
+#include "platform/state_file_write.h"
 #include "platform/toolkit.h"
 
 extern char** environ;
@@ -44,13 +44,11 @@ void RootedSystem::ProcessPendingEvents() {
 // files: a link (symbolic or hard) that took its place leads to nothing that
 // changes.
 RestartRequest RootedSystem::RequestRestart() {
-    static constexpr std::string_view kRecord = "restart requested\n";
-    FileReplacement replacement;
-    const bool recorded = replacement.Begin((m_machine.Root() / "restart-requested").string(),
-                                            FileReplacement::Links::Refuse) &&
-                          replacement.File().WriteAt(0, kRecord.data(), kRecord.size()) &&
-                          replacement.Commit() != Committed::Failed;
-    return recorded ? RestartRequest::Recorded : RestartRequest::NotRecorded;
+    std::string why;
+    return WriteStateFile((m_machine.Root() / "restart-requested").string(), "restart requested\n",
+                          why)
+               ? RestartRequest::Recorded
+               : RestartRequest::NotRecorded;
 }
 
 // xdg-open runs beside the program and is reaped at once: it hands the

@@ -27,6 +27,11 @@ public:
     virtual bool Delete(std::string_view path) = 0;
     // Clears the read-only, hidden and system attributes.
     virtual void ResetAttributes(std::string_view path) = 0;
+    // Why a change of attributes could not be kept where they are stored,
+    // naming that place; nothing while every change was kept. A change of
+    // attributes counts only once stored: one that could not be is undone,
+    // and no file is changed after it.
+    virtual std::optional<std::string> WriteFailure() const = 0;
     // The text of a CP932 file in UTF-8; nothing when it cannot be read or
     // is not CP932.
     virtual std::optional<std::string> ReadText(std::string_view path) const = 0;

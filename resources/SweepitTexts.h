@@ -94,6 +94,16 @@ inline constexpr LocalText kMachineUnusable{
     "Windows マシンのフォルダが使えません。\r\n%s",
     "The folder of the Windows machine cannot be used.\r\n%s"};
 
+// A change of the registry or of the attributes that the machine's folder
+// did not keep (%s: the file and why, as the platform tells it): the removal
+// ends there.
+inline constexpr LocalText kNotWritten{
+    "変更を保存できなかったため、削除を中止しました。\r\n%s\r\n"
+    "ドライバは一部だけ削除されている可能性があります。"
+    "このプログラムをもう一度実行して削除を完了してください。",
+    "The removal stopped: a change could not be saved.\r\n%s\r\n"
+    "The driver may be only partly removed. Run this program again to complete the removal."};
+
 // What this system does instead of restarting Windows or running the disk's
 // setup program (%s: the program's path).
 inline constexpr LocalText kRestartRecorded{

@@ -42,6 +42,9 @@ void DeleteWindows98Entries(const Machine& machine, const std::string& line,
                             const std::string& WindowsDir, RemovalLog& log) {
     Registry& registry = machine.registry;
     Bin(machine.files, WindowsDir);
+    // Nothing more is changed once a change was not kept.
+    if (machine.files.WriteFailure())
+        return;
     DeleteDeviceSubkeys(registry, line, identifiers, log);
     for (int pass = 0; pass < 2; ++pass) {
         const std::string device = FindSubkey(registry, kW98EnumKey, 30, IsW98DeviceKey);

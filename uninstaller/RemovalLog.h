@@ -8,10 +8,11 @@
 namespace sweepit {
 
 // Why the removal had to stop: a file that is still there after its deletion
-// (its name), or the adapter's enumerator key that survived in a control set
-// (the set's path line).
+// (its name), the adapter's enumerator key that survived in a control set
+// (the set's path line), or a change that the machine could not keep (the
+// file that was not written and why).
 struct RemovalStop {
-    enum class Kind { File, AdapterKey };
+    enum class Kind { File, AdapterKey, NotWritten };
     Kind kind = Kind::File;
     std::string text;
 };

@@ -16,6 +16,15 @@ constexpr int OemBoxAfterRun(int box) {
     return kRuns[box];
 }
 
+// A change the machine could not keep ends the removal and is what the user
+// is told, before whatever the handler then found: it looked again at a
+// machine that was not changed as it meant.
+std::optional<RemovalStop> Checked(const Machine& machine, std::optional<RemovalStop> stop) {
+    if (auto failure = WriteFailure(machine))
+        return RemovalStop{RemovalStop::Kind::NotWritten, std::move(*failure)};
+    return stop;
+}
+
 void ShowBoxes(WalkWindow& window, const SectionRow& row) {
     for (int box = row.firstBox; box <= row.lastBox; ++box)
         window.ShowProgressBox(box);
@@ -40,7 +49,7 @@ WalkResult RunRemovalWalk(const Machine& machine, const ListLinesArray& ListLine
         const SectionRow& row = RowOf(section);
         if (section == Section::W2kinf) {
             for (int run = 1; run <= kOemRunsPerLine; ++run) {
-                if (auto stop = DeleteOemInfFiles(machine.files, WindowsDir))
+                if (auto stop = Checked(machine, DeleteOemInfFiles(machine.files, WindowsDir)))
                     return stopped(std::move(*stop));
                 for (int box = row.firstBox; box <= row.lastBox; ++box) {
                     if (OemBoxAfterRun(box - row.firstBox) == run)
@@ -61,8 +70,8 @@ WalkResult RunRemovalWalk(const Machine& machine, const ListLinesArray& ListLine
         } else {
             stop = DeleteListedFiles(machine.files, WindowsDir + std::string(row.folder), line);
         }
-        if (stop)
-            return stopped(std::move(*stop));
+        if (auto checked = Checked(machine, std::move(stop)))
+            return stopped(std::move(*checked));
         ShowBoxes(window, row);
         if (row.pauseMs > 0)
             machine.system.Sleep(static_cast<std::uint32_t>(row.pauseMs));

@@ -87,5 +87,5 @@ int RunSweepit(const std::vector<std::string>& arguments) {
     }
     sweepit::UninstallForm form(machine, std::move(*start.setup));
     form.DoModal();
-    return 0;
+    return form.ChangeNotKept() ? 2 : 0;
 }

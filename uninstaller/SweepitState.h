@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/registry.h"
@@ -33,5 +34,12 @@ struct Machine {
     platform::WinFiles& files;
     platform::WinSystem& system;
 };
+
+// Why a change of the registry or of the attributes could not be kept, or
+// nothing while every change was.
+inline std::optional<std::string> WriteFailure(const Machine& machine) {
+    auto failure = machine.registry.WriteFailure();
+    return failure ? failure : machine.files.WriteFailure();
+}
 
 }  // namespace sweepit

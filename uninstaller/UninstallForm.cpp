@@ -1,5 +1,7 @@
 #include "uninstaller/UninstallForm.h"
 
+#include <iostream>
+
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/toolkit.h"
@@ -115,7 +117,14 @@ void UninstallForm::readcheckbox1() {
         case WalkResult::End::Exited:
             return;
         case WalkResult::End::Stopped:
-            if (result.stop->kind == RemovalStop::Kind::File) {
+            if (result.stop->kind == RemovalStop::Kind::NotWritten) {
+                m_changeNotKept = true;
+                // Started from a terminal, the error stream says it too.
+                std::cerr << "sweepit: " << result.stop->text << "\n";
+                MessageBox(platform::Format(Text(sweepittext::kNotWritten).c_str(),
+                                            result.stop->text.c_str()),
+                           Text(kCaption), mb::kOk | mb::kIconStop);
+            } else if (result.stop->kind == RemovalStop::Kind::File) {
                 MessageBox(Text(sweepittext::kFileFailBefore) + result.stop->text +
                                Text(sweepittext::kFileFailAfter),
                            Text(sweepittext::kFileFailTitle), mb::kOk | mb::kIconInformation);

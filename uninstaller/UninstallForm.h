@@ -19,6 +19,8 @@ public:
     void OnCancel() override { EndProgram(); }
 
     bool ProgramEnded() const { return m_ended; }
+    // Whether the removal ended on a change the machine could not keep.
+    bool ChangeNotKept() const { return m_changeNotKept; }
 
 private:
     void Label1_Click();
@@ -37,6 +39,7 @@ private:
     SweepitSetup m_setup;
     bool m_walking = false;
     bool m_ended = false;
+    bool m_changeNotKept = false;
 };
 
 }  // namespace sweepit

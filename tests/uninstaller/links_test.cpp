@@ -210,18 +210,18 @@ namespace {
 // up in, as ".." would.
 TEST(RootedFilesNames, ANameWithAHostSeparatorIsNoEntry) {
     MachineFixture machine;
-    machine.File("C:\WINDOWS\inf\kvx.inf", "inside");
+    machine.File("C:\\WINDOWS\\inf\\kvx.inf", "inside");
     SentinelTree outside(machine.Root().string() + "-outside");
     outside.File("kvx.inf", "outside");
-    const std::string up = "C:\WINDOWS/../../../" + outside.Root().filename().string();
+    const std::string up = "C:\\WINDOWS/../../../" + outside.Root().filename().string();
     machine.Setting("windows", up);
     machine.Open();
     auto& files = machine.Files();
-    EXPECT_FALSE(files.Exists(up + "\kvx.inf"));
-    EXPECT_EQ(files.ReadText(up + "\kvx.inf"), std::nullopt);
-    EXPECT_FALSE(files.Delete(up + "\kvx.inf"));
+    EXPECT_FALSE(files.Exists(up + "\\kvx.inf"));
+    EXPECT_EQ(files.ReadText(up + "\\kvx.inf"), std::nullopt);
+    EXPECT_FALSE(files.Delete(up + "\\kvx.inf"));
     EXPECT_EQ(files.FindFirst(up, "kvx.inf"), std::nullopt);
-    EXPECT_FALSE(files.Exists("C:\WINDOWS\inf/kvx.inf"));
+    EXPECT_FALSE(files.Exists("C:\\WINDOWS\\inf/kvx.inf"));
     EXPECT_EQ(machine.System().WindowsDirectory(), std::nullopt);
     EXPECT_TRUE(std::filesystem::exists(outside.Root() / "kvx.inf"));
 }
@@ -243,9 +243,12 @@ TEST(MachineFilesLinks, AreNotWrittenThroughALinkThatTookTheirPlace) {
     }
     const std::uint64_t before = outside.Checksum();
 
-    EXPECT_TRUE(machine.Registry().DeleteKey("Enum\\USB\\VID_0711&PID_0230"));
-    EXPECT_FALSE(machine.Registry().Saved());
+    EXPECT_FALSE(machine.Registry().DeleteKey("Enum\\USB\\VID_0711&PID_0230"));
+    EXPECT_EQ(machine.Registry().WriteFailure(),
+              (machine.Root() / "registry.txt").string() + ": a link; not written");
     machine.Files().ResetAttributes("C:\\WINDOWS\\inf\\kvx.inf");
+    EXPECT_EQ(machine.Files().WriteFailure(),
+              (machine.Root() / "attributes.txt").string() + ": a link; not written");
 
     EXPECT_EQ(outside.Checksum(), before);
     EXPECT_TRUE(fs::is_symlink(machine.Root() / "registry.txt"));

@@ -120,8 +120,9 @@ TEST_F(SweepitMachineFiles, AFileThatCannotBeReadIsNamedAndNothingIsRemoved) {
         EXPECT_EQ(toolkit.MessageBoxes()[0].text, kUnusable + file.string() + ": " + c.why) << what;
         for (const std::string& name : kDrivers)
             EXPECT_TRUE(machine.HostFileExists(DriverPath(name))) << what << ": " << name;
-        if (fs::is_regular_file(machine.Root() / "registry.txt"))
+        if (fs::is_regular_file(machine.Root() / "registry.txt")) {
             EXPECT_EQ(machine.RegistryOnDisk(), registry) << what;
+        }
     }
 }
 

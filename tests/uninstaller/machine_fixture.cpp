@@ -1,6 +1,8 @@
 #include "tests/uninstaller/machine_fixture.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -43,8 +45,30 @@ MachineFixture::MachineFixture() {
 }
 
 MachineFixture::~MachineFixture() {
+    if (m_mounted)
+        ::umount2(m_root.c_str(), MNT_DETACH);
     std::error_code code;
     fs::remove_all(m_root, code);
+}
+
+bool MachineFixture::MoveOntoFullFileSystem(int kib) {
+    const fs::path saved = m_root.string() + "-saved";
+    fs::remove_all(saved);
+    fs::copy(m_root, saved, fs::copy_options::recursive);
+    const std::string options = "size=" + std::to_string(kib) + "k";
+    if (::mount("tmpfs", m_root.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+        fs::remove_all(saved);
+        return false;
+    }
+    m_mounted = true;
+    fs::copy(saved, m_root, fs::copy_options::recursive);
+    fs::remove_all(saved);
+    const int filler = ::open((m_root / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string block(4096, 'f');
+    while (filler >= 0 && ::write(filler, block.data(), block.size()) > 0) {
+    }
+    ::close(filler);
+    return true;
 }
 
 void MachineFixture::WriteSettings() const {

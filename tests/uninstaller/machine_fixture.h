@@ -75,6 +75,11 @@ public:
     bool HostFileExists(const std::string& windowsPath) const;
     std::string RegistryOnDisk() const;
 
+    // Moves what the root holds onto a file system of its own of that many
+    // KiB and fills it, so that no file can grow or be added; false where
+    // this process may not mount one (a user other than root).
+    bool MoveOntoFullFileSystem(int kib);
+
     // Opens the machine as the program would (call again after changes on disk).
     sweepit::Machine& Open();
     platform::RegistryFile& Registry() { return *m_registry; }
@@ -85,6 +90,7 @@ private:
     void WriteSettings() const;
 
     std::filesystem::path m_root;
+    bool m_mounted = false;
     std::vector<std::pair<std::string, std::string>> m_settings;
     std::vector<std::string> m_attributeLines;
     std::unique_ptr<platform::MachineRoot> m_machineRoot;

@@ -98,7 +98,7 @@ TEST(RegistryFile, ChangesAreWrittenBackAndReadAgain) {
     machine.RegistryText(kRegistry);
     machine.Open();
     ASSERT_TRUE(machine.Registry().DeleteKey("SYSTEM\\CurrentControlSet\\Enum\\USB\\Root_Hub"));
-    ASSERT_TRUE(machine.Registry().Saved());
+    ASSERT_EQ(machine.Registry().WriteFailure(), std::nullopt);
     const std::string written = machine.RegistryOnDisk();
     EXPECT_EQ(written.find("Root_Hub"), std::string::npos);
     machine.Open();

@@ -41,13 +41,13 @@ void ProgressDialog::Pump() {
         if (m_peer)
             m_peer->Show(m_step, m_steps, m_text);
     }
-    // Until the dialog holds the input, the user's clicks wait for the task's end.
-    if (m_peer) {
-        CurrentToolkit().ProcessPendingEvents();
-        m_cancelled = m_cancelled || m_peer->CancelPressed();
-    } else {
-        CurrentToolkit().ProcessEventsExceptInput();
-    }
+    // The key hold judges the user's input meanwhile: keys wait, clicks are dropped.
+    CurrentToolkit().ProcessPendingEvents();
+    const bool cancelled =
+        CurrentToolkit().CancelKeyPressed() || (m_peer && m_peer->CancelPressed());
+    if (cancelled && !m_cancelled)
+        CurrentToolkit().DropHeldKeys();
+    m_cancelled = m_cancelled || cancelled;
 }
 
 }  // namespace platform

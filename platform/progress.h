@@ -17,10 +17,13 @@ public:
 };
 
 // Keeps the keys the user presses from the program's windows while it lives
-// (a task runs under which they must not act) and hands them on, in order,
-// once the last hold has gone: a key pressed during a task is neither lost
-// nor taken by the progress dialog. A modal dialog or message box shown
-// meanwhile takes its own keys.
+// (a task runs under which they must not act) and hands them on, in order and
+// one at a time, once the last hold has gone, each as a key just pressed
+// goes: a key pressed during a task is not lost, a key held down does not go
+// on acting once let go, and no key reaches a window under a modal one.
+// Escape cancels the task instead, and so do Space and Return while the
+// progress dialog shows. A modal dialog or message box shown meanwhile takes its own
+// keys, and those waiting are dropped.
 class KeyHold {
 public:
     KeyHold();
@@ -32,8 +35,9 @@ public:
 // The progress of a long task on the user-interface thread. Each step keeps
 // the windows alive (repaints and input run); the dialog itself appears only
 // once the task has taken longer than kShowAfterMs, so short tasks never
-// flash one. The keys pressed meanwhile are held for after the task; the
-// dialog takes only Escape and its Cancel button.
+// flash one. The keys pressed meanwhile are held for after the task (see
+// KeyHold); Escape, wherever it is pressed, and the dialog's Cancel end it.
+// The dialog does not take the keys from the window the user types in.
 class ProgressDialog {
 public:
     static constexpr std::uint32_t kShowAfterMs = 500;

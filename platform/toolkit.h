@@ -99,6 +99,11 @@ public:
     // the last hold has ended.
     virtual void BeginKeyHold() {}
     virtual void EndKeyHold() {}
+    // Whether the user pressed a key that cancels the task (Escape) since
+    // the outermost hold began.
+    virtual bool CancelKeyPressed() const { return false; }
+    // The task was cancelled: the keys held meanwhile are not meant for after it.
+    virtual void DropHeldKeys() {}
     // A modeless progress dialog over the main window (platform/progress.h);
     // null from a backend without one.
     virtual std::unique_ptr<ProgressPeer> CreateProgress(const std::string& title,

@@ -12,6 +12,7 @@ void HeadlessToolkit::ExpectFileDialog(FileDialogScript script) {
 }
 
 bool HeadlessToolkit::RunFileDialog(Window* owner, FileDialogRequest& request) {
+    m_keysWaiting.Clear();
     const std::size_t index = m_fileDialogs.size();
     m_fileDialogs.push_back({owner, request, false, {}, 0});
     request.path = ProposedPath(request);

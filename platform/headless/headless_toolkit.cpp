@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/view.h"
@@ -55,6 +56,8 @@ int HeadlessToolkit::PendingDialogScripts() const {
 }
 
 int HeadlessToolkit::RunDialog(Dialog& dialog) {
+    // The keys still waiting were pressed before the user saw the dialog.
+    m_keysWaiting.Clear();
     const int templateId = dialog.TemplateId();
     const DialogTemplate* dialogTemplate = Resources().Dialog(templateId);
     if (!dialogTemplate)
@@ -115,6 +118,7 @@ int HeadlessToolkit::DefaultAnswer(unsigned style) const {
 
 int HeadlessToolkit::ShowMessageBox(Window* owner, const std::string& text,
                                     const std::string& caption, unsigned style) {
+    m_keysWaiting.Clear();
     MessageBoxShown shown{owner, text, caption, style, 0};
     const std::size_t index = m_messageBoxes.size();
     m_messageBoxes.push_back(shown);
@@ -257,21 +261,59 @@ void HeadlessToolkit::PressKeyAt(std::uint64_t atMs, View& view, int key) {
     m_keyPresses.emplace(atMs, KeyPress{&view, key});
 }
 
-void HeadlessToolkit::DeliverKey(KeyPress press) {
-    if (m_keyHolds > 0) {
-        m_keysWaiting.push_back(press);
-        return;
-    }
-    press.view->OnKeyDown(press.key, 1, 0);
+void HeadlessToolkit::HoldKeyAt(std::uint64_t atMs, std::uint64_t releaseAtMs, View& view,
+                                int key) {
+    PressKeyAt(atMs, view, key);
+    for (std::uint64_t at = atMs + kRepeatDelayMs; at < releaseAtMs; at += kRepeatMs)
+        m_keyPresses.emplace(at, KeyPress{&view, key, true});
+    m_keyPresses.emplace(releaseAtMs, KeyPress{&view, key, false, true});
 }
 
-// The keys that waited reach their views from the event loop, as the keys
-// the user presses do; a hold begun before they all have gone keeps the rest.
+void HeadlessToolkit::DeliverKey(const KeyPress& press) {
+    if (m_keyHolds == 0 && m_keysWaiting.Empty()) {
+        HandKeyTo(press);
+    } else if (m_keyHolds > 0 && press.key == key::kEscape) {
+        m_cancelKeyPressed = m_cancelKeyPressed || !press.release;
+    } else {
+        m_keysWaiting.Add(press);
+    }
+}
+
+void HeadlessToolkit::HandKeyTo(const KeyPress& press) {
+    if (press.release)
+        press.view->OnKeyUp(press.key, 1, 0);
+    else
+        press.view->OnKeyDown(press.key, 1, 0);
+}
+
+void HeadlessToolkit::BeginKeyHold() {
+    if (m_keyHolds++ == 0)
+        m_cancelKeyPressed = false;
+}
+
+// The keys that waited reach their views one at a time from the event loop,
+// as the keys the user presses do; a hold begun before they all have gone
+// keeps the rest.
 void HeadlessToolkit::EndKeyHold() {
-    if (--m_keyHolds > 0)
+    if (--m_keyHolds == 0)
+        DeliverLater();
+}
+
+void HeadlessToolkit::DeliverLater() {
+    if (m_keysWaiting.Empty() || m_deliveryPosted)
         return;
-    for (const KeyPress& press : std::exchange(m_keysWaiting, {}))
-        Post([this, press] { DeliverKey(press); });
+    m_deliveryPosted = true;
+    Post([this] { DeliverNext(); });
+}
+
+void HeadlessToolkit::DeliverNext() {
+    m_deliveryPosted = false;
+    if (m_keyHolds > 0)
+        return;
+    if (const std::optional<KeyPress> press = m_keysWaiting.Next())
+        HandKeyTo(*press);
+    if (m_keyHolds == 0)
+        DeliverLater();
 }
 
 // Peers.

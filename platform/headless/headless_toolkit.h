@@ -17,6 +17,7 @@
 #include "platform/headless/headless_peers.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/recording_surface.h"
+#include "platform/held_keys.h"
 #include "platform/progress.h"
 #include "platform/toolkit.h"
 
@@ -192,9 +193,16 @@ public:
     // Key presses at times of the virtual clock, as a user presses them
     // whatever the program is doing: the key reaches the view's OnKeyDown
     // once the clock gets there, inside a task as between tasks, unless a
-    // key hold lives; then it waits for the hold's end and reaches the view
-    // after the keys held before it. The view must outlive the press.
+    // key hold lives; then it waits, as the key holds of a real display
+    // keep keys, and reaches the view after the keys held before it, one at
+    // a time from the event loop. Escape pressed during a hold cancels the
+    // task instead. The view must outlive the press.
     void PressKeyAt(std::uint64_t atMs, View& view, int key);
+    // A key held down from atMs to releaseAtMs: its press, then a repeat
+    // every kRepeatMs once it has been down kRepeatDelayMs, then its release.
+    static constexpr std::uint64_t kRepeatDelayMs = 660;
+    static constexpr std::uint64_t kRepeatMs = 40;
+    void HoldKeyAt(std::uint64_t atMs, std::uint64_t releaseAtMs, View& view, int key);
     int PendingKeyPresses() const { return static_cast<int>(m_keyPresses.size()); }
 
     // Event loop. RunEventLoop runs the queued user actions one by one, each
@@ -255,8 +263,10 @@ public:
     bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
     int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) override;
     bool IsKeyHeld(int key) const override { return m_heldKeys.count(key) != 0; }
-    void BeginKeyHold() override { ++m_keyHolds; }
+    void BeginKeyHold() override;
     void EndKeyHold() override;
+    bool CancelKeyPressed() const override { return m_cancelKeyPressed; }
+    void DropHeldKeys() override { m_keysWaiting.Clear(); }
     std::unique_ptr<ProgressPeer> CreateProgress(const std::string& title,
                                                  const std::string& cancelText) override;
     bool RunPrint(Window* owner, const std::string& documentName, PrintInfo& info,
@@ -277,9 +287,20 @@ private:
     struct KeyPress {
         View* view = nullptr;
         int key = 0;
+        bool autoRepeat = false;
+        bool release = false;
+
+        bool SameKeyAs(const KeyPress& other) const {
+            return view == other.view && key == other.key;
+        }
+        bool IsAutoRepeat() const { return autoRepeat; }
+        bool IsRelease() const { return release; }
     };
-    // The key reaches its view, or waits while a key hold lives.
-    void DeliverKey(KeyPress press);
+    // The key reaches its view, or waits while a key hold lives or keys wait.
+    void DeliverKey(const KeyPress& press);
+    static void HandKeyTo(const KeyPress& press);
+    void DeliverLater();
+    void DeliverNext();
     struct BoxScript {
         std::optional<std::string> text;
         MessageBoxScript script;
@@ -304,7 +325,9 @@ private:
     std::set<int> m_heldKeys;
     std::multimap<std::uint64_t, KeyPress> m_keyPresses;  // to come, by time
     int m_keyHolds = 0;
-    std::deque<KeyPress> m_keysWaiting;  // pressed while a hold lives
+    bool m_cancelKeyPressed = false;
+    bool m_deliveryPosted = false;
+    HeldKeys<KeyPress> m_keysWaiting;  // pressed while a hold lives, or behind those
     std::deque<PrintDialogScript> m_printScripts;
     std::deque<PrintPreviewScript> m_previewScripts;
     std::vector<PrintRun> m_printRuns;

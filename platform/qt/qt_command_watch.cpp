@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "platform/qt/qt_timers.h"
+#include <vector>
 
 namespace platform::qt {
 
@@ -22,8 +22,6 @@ bool MayChangeCommands(const QObject* watched, const QEvent& event) {
         case QEvent::WindowActivate:
         case QEvent::WindowUnblocked:
             return true;
-        case QEvent::Timer:
-            return dynamic_cast<const TimerHost*>(watched) != nullptr;
         case QEvent::MetaCall:
             // Work the program posted to run from the event loop.
             return watched == QCoreApplication::instance();
@@ -32,15 +30,22 @@ bool MayChangeCommands(const QObject* watched, const QEvent& event) {
     }
 }
 
+std::vector<CommandWatch*>& Watches() {
+    static std::vector<CommandWatch*> watches;
+    return watches;
+}
+
 }  // namespace
 
 CommandWatch::CommandWatch(std::function<bool()> refresh) : m_refresh(std::move(refresh)) {
     QCoreApplication::instance()->installEventFilter(this);
+    Watches().push_back(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &CommandWatch::RefreshIfDue);
 }
 
 CommandWatch::~CommandWatch() {
+    std::erase(Watches(), this);
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeEventFilter(this);
 }
@@ -49,6 +54,13 @@ bool CommandWatch::eventFilter(QObject* watched, QEvent* event) {
     if (MayChangeCommands(watched, *event))
         m_due = true;
     return false;
+}
+
+void CommandWatch::RefreshAll() {
+    for (CommandWatch* watch : Watches()) {
+        if (watch->m_refresh())
+            watch->m_due = false;
+    }
 }
 
 void CommandWatch::RefreshIfDue() {

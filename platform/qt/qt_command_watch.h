@@ -8,9 +8,12 @@ namespace platform::qt {
 
 // Refreshes the commands' state once the event loop has run out of work,
 // and only after something that may have changed it: user input, a window
-// coming up, the program's own timers and posted work, or a change the
-// owner reports (Due). An idle program therefore never wakes for it. While
-// a modal window is up or the owner's window is hidden the refresh waits.
+// coming up, posted work, or a change the owner reports (Due). The program's
+// timers change no command's state, so polling never costs a refresh, and
+// an idle program never wakes for one. While a modal window is up or the
+// owner's window is hidden the refresh waits. A long task pumps events
+// without the loop running out of work, and a modal window holds the loop:
+// RefreshAll brings every window's commands up to date before either.
 class CommandWatch : public QObject {
 public:
     // refresh returns false when it could not run yet.
@@ -18,6 +21,8 @@ public:
     ~CommandWatch() override;
 
     void Due() { m_due = true; }
+    // Refreshes the commands of every main window now, where they can be.
+    static void RefreshAll();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,6 +16,11 @@ public:
         m_dialog.setWindowTitle(ToQString(title));
         m_dialog.setCancelButtonText(ToQString(cancelText));
         m_dialog.setWindowModality(Qt::NonModal);
+        // The keys stay where the user was typing: a dialog that took them as
+        // it came and gave them back as it went would lose the keys pressed
+        // while the window manager moves the focus. Its keys reach it from
+        // there (qt_key_hold.h); a click on it gives it the keys.
+        m_dialog.setAttribute(Qt::WA_ShowWithoutActivating);
         m_dialog.setAutoClose(false);
         m_dialog.setAutoReset(false);
         m_dialog.setMinimumDuration(0);

@@ -7,6 +7,7 @@
 
 #include "platform/keys.h"
 #include "platform/qt/qt_child_frame.h"
+#include "platform/qt/qt_command_watch.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_drawn_images.h"
 #include "platform/qt/qt_file_dialog.h"
@@ -125,6 +126,8 @@ int QtToolkit::RunDialog(Dialog& dialog) {
 
 int QtToolkit::ShowMessageBox(Window* owner, const std::string& text, const std::string& caption,
                               unsigned style) {
+    // The box holds the event loop: the bars behind it show what holds now.
+    CommandWatch::RefreshAll();
     if (m_messageBoxScript)
         return m_messageBoxScript(text, style);
     const ModalCursor cursor(m_waitDepth > 0);
@@ -200,12 +203,27 @@ void QtToolkit::RunPageSetup(Window* owner, bool landscape) {
 }
 
 bool QtToolkit::IsKeyHeld(int key) const {
-    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    const Qt::KeyboardModifiers modifiers = m_keyHolder.Modifiers();
     if (key == key::kShift)
         return modifiers.testFlag(Qt::ShiftModifier);
     if (key == key::kControl)
         return modifiers.testFlag(Qt::ControlModifier);
     return false;
+}
+
+// A task pumps events without the event loop running out of work: the
+// commands' states are brought up to date as it starts and once it has ended.
+void QtToolkit::BeginKeyHold() {
+    const bool outermost = !m_keyHolder.Holding();
+    m_keyHolder.Begin();
+    if (outermost)
+        CommandWatch::RefreshAll();
+}
+
+void QtToolkit::EndKeyHold() {
+    m_keyHolder.End();
+    if (!m_keyHolder.Holding())
+        CommandWatch::RefreshAll();
 }
 
 void QtToolkit::Post(std::function<void()> task) {

@@ -85,8 +85,10 @@ public:
     bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
     int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) override;
     bool IsKeyHeld(int key) const override;
-    void BeginKeyHold() override { m_keyHolder.Begin(); }
-    void EndKeyHold() override { m_keyHolder.End(); }
+    void BeginKeyHold() override;
+    void EndKeyHold() override;
+    bool CancelKeyPressed() const override { return m_keyHolder.CancelPressed(); }
+    void DropHeldKeys() override { m_keyHolder.DropKeys(); }
     bool RunPrint(Window* owner, const std::string& documentName, PrintInfo& info,
                   const PageDrawer& drawPage) override;
     PreviewEnd RunPrintPreview(Window* owner, const std::string& documentName, PrintInfo& info,

@@ -95,5 +95,37 @@ TEST_P(KeyRunDelayTest, EveryPressReachesTheUnitInOrder) {
 INSTANTIATE_TEST_SUITE_P(AckDelays, KeyRunDelayTest, ::testing::Values(0, 500),
                          [](const auto& info) { return std::to_string(info.param) + "ms"; });
 
+// Page Up held down for two seconds while the unit acknowledges half a
+// second late: the value steps while the key is down, one send after
+// another, each a step higher, and nothing is sent once it has gone up.
+TEST_F(KeyRunTest, AHeldKeyStepsWhileDownAndStopsWhenReleased) {
+    unit.InjectAlways(unitsim::Fault::Slow(500));
+    const std::uint64_t start = toolkit.Clock().NowMs();
+    toolkit.HoldKeyAt(start, start + 2000, *view, platform::key::kPrior);
+    toolkit.AdvanceTime(2000);
+    const std::size_t atRelease = CellFrames().size();
+    toolkit.AdvanceTime(30000);
+
+    const std::vector<std::vector<std::uint8_t>> frames = CellFrames();
+    EXPECT_EQ(frames.size(), atRelease) << "a send after the key went up";
+    EXPECT_GE(frames.size(), 3u);
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_GT(frames[i][4], frames[i - 1][4]) << "step " << i;
+    EXPECT_EQ(blocks->MapCells(UnitBlock::FuelMap1)[64], doc.m_mapFuel[64]);
+}
+
+// Escape while a cell's send waits for its acknowledgement cancels the run,
+// and the key pressed during it is not meant for after it.
+TEST_F(KeyRunTest, EscapeDuringASendDropsTheKeysHeldBehindIt) {
+    unit.InjectAlways(unitsim::Fault::Slow(700));
+    const std::uint64_t start = toolkit.Clock().NowMs();
+    toolkit.PressKeyAt(start, *view, platform::key::kPrior);
+    toolkit.PressKeyAt(start + 100, *view, platform::key::kPrior);
+    toolkit.PressKeyAt(start + 500, *view, platform::key::kEscape);
+    toolkit.AdvanceTime(10000);
+
+    EXPECT_EQ(CellFrames().size(), 1u);
+}
+
 }  // namespace
 }  // namespace maptest

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -220,6 +222,33 @@ TEST_F(QtCommandStateTest, OpeningAndClosingTheMapViewEnablesAndGreysFuelSetting
             EXPECT_TRUE(RunLoopUntil([&] { return !fuelSetting->isEnabled(); }));
         });
     serving.Stop();
+}
+
+// Online with no unit behind the port: while the connect's message says so,
+// the bars behind it already show that no setting can be opened.
+TEST_F(QtCommandStateTest, BehindTheConnectsMessageTheBarsShowWhatHolds) {
+    unitsim::UnitSimulator unit;
+    unitsim::PtyUnitServer server(unit);  // a line that never answers
+    std::string error;
+    ASSERT_TRUE(server.Open(error)) << error;
+    OfferPort(server.DevicePath());
+    std::vector<bool> settingButtonBehindBoxes;
+    TestToolkit().SetMessageBoxScript(
+        [&settingButtonBehindBoxes](const std::string&, unsigned style) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<QMainWindow*>(top);
+                if (QAction* setting = window ? Button(*window, cmdid::kFuelSetting) : nullptr)
+                    settingButtonBehindBoxes.push_back(setting->isEnabled());
+            }
+            const unsigned buttons = style & 0x0F;
+            return buttons == platform::mb::kYesNo || buttons == platform::mb::kYesNoCancel
+                       ? platform::kIdNo
+                       : platform::kIdOk;
+        });
+
+    Run(ctlid::startmode::kOnlineButton, platform::kIdOk, [](platform::MdiFrame&, QMainWindow&) {});
+    ASSERT_FALSE(settingButtonBehindBoxes.empty()) << "no message while the main window showed";
+    EXPECT_EQ(settingButtonBehindBoxes.front(), false);
 }
 
 }  // namespace

@@ -40,9 +40,16 @@ protected:
         widget->show();
     }
 
-    static void Press(QWidget* target, int qtKey) {
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    static void Press(QWidget* target, int qtKey, QEvent::Type type = QEvent::KeyPress,
+                      bool autoRepeat = false) {
+        QKeyEvent press(type, qtKey, Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(target, &press);
+    }
+
+    // The held keys go out one at a time from the event loop.
+    static void DeliverHeldKeys() {
+        for (int round = 0; round < 20; ++round)
+            QApplication::processEvents();
     }
 
     platform::Document document;
@@ -63,10 +70,10 @@ TEST_F(QtKeyHoldTest, KeysWaitForTheHoldsEndAndArriveInOrderClicksAreDropped) {
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area->viewport(), &click);
     holder.End();
-    QApplication::processEvents();
+    DeliverHeldKeys();
     EXPECT_TRUE(view.keys.empty()) << "the outer hold still lives";
     holder.End();
-    QApplication::processEvents();
+    DeliverHeldKeys();
     EXPECT_EQ(view.keys, (std::vector<int>{platform::key::kPrior, platform::key::kNext}));
     EXPECT_EQ(view.clicks, 0);
 }
@@ -87,8 +94,39 @@ TEST_F(QtKeyHoldTest, TheProgressDialogKeepsEscapeAndPassesTheOtherKeysOn) {
     Press(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.wasCanceled()) << "Page Up is not the dialog's";
     holder.End();
-    QApplication::processEvents();
+    DeliverHeldKeys();
     EXPECT_EQ(view.keys, std::vector<int>{platform::key::kPrior});
+}
+
+// A key held down repeats by itself: of its repeats during a hold one waits;
+// once the key has gone up none does. Presses made one by one all wait.
+TEST_F(QtKeyHoldTest, RepeatsOfAHeldKeyDoNotPileUpAndStopWithItsRelease) {
+    struct Case {
+        const char* name;
+        bool released;
+        std::vector<int> delivered;
+    };
+    const Case cases[] = {
+        {"still held", false, {platform::key::kPrior, platform::key::kPrior, platform::key::kNext}},
+        {"let go", true, {platform::key::kPrior, platform::key::kNext}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.keys.clear();
+        platform::qt::KeyHolder holder;
+        holder.Begin();
+        Press(widget, Qt::Key_PageUp);
+        for (int repeat = 0; repeat < 10; ++repeat) {
+            Press(widget, Qt::Key_PageUp, QEvent::KeyRelease, true);
+            Press(widget, Qt::Key_PageUp, QEvent::KeyPress, true);
+        }
+        if (c.released)
+            Press(widget, Qt::Key_PageUp, QEvent::KeyRelease);
+        Press(widget, Qt::Key_PageDown);
+        holder.End();
+        DeliverHeldKeys();
+        EXPECT_EQ(view.keys, c.delivered);
+    }
 }
 
 }  // namespace

@@ -97,8 +97,12 @@ void CQVCOMDoc::PollMonitor() {
     }
     // While another exchange holds the link this tick passes; the next one reads.
     // The sensor display's poll has the link while it is open.
-    if (!m_hPort || LinkInUse() || m_bSensorPolling == 1)
+    if (!m_hPort || m_bSensorPolling == 1)
         return;
+    if (LinkInUse()) {
+        NotePollHeldOff(*this);
+        return;
+    }
     platform::SerialPort& port = *m_hPort;
     if (port.GetTimeouts(m_timeouts)) {
         m_timeouts.readTotalMultiplier = kPollReadMs;

@@ -25,6 +25,10 @@ void ClearNoAnswerNotice(CQVCOMDoc& doc) {
     doc.m_strStatusBeforeNoAnswer.reset();
 }
 
+void NotePollHeldOff(CQVCOMDoc& doc) {
+    doc.m_dwLastAnswerTick = platform::AppClock().TickCount();
+}
+
 void NotePollAnswer(CQVCOMDoc& doc, PollAnswer answer) {
     const std::uint32_t now = platform::AppClock().TickCount();
     const bool watching = doc.m_bSampling == 1 || doc.m_bSensorPolling == 1;

@@ -20,5 +20,11 @@ enum class PollAnswer {
 // After every live or sensor poll.
 void NotePollAnswer(CQVCOMDoc& doc, PollAnswer answer);
 
+// After a live or sensor poll that passed because a transfer run or another
+// exchange held the link: the unit was asked nothing, and the reply it owed
+// is purged by the run, so the time without answers starts again here. A run
+// longer than kNoAnswerMs is not a unit that stopped answering.
+void NotePollHeldOff(CQVCOMDoc& doc);
+
 // Takes the notice down (monitoring stopped, the sensor display closed).
 void ClearNoAnswerNotice(CQVCOMDoc& doc);

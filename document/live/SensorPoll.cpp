@@ -50,11 +50,17 @@ bool WriteRequest(platform::SerialPort& port, std::uint8_t id) {
 
 void PollSensors(CQVCOMDoc& doc, const SensorReply& form) {
     // While another exchange or a transfer run holds the link this tick passes; the next one reads.
-    if (doc.OperatingMode() != ModeOnline || !doc.m_hPort || doc.m_nTransferRuns > 0)
+    if (doc.OperatingMode() != ModeOnline || !doc.m_hPort)
         return;
+    if (doc.m_nTransferRuns > 0) {
+        NotePollHeldOff(doc);
+        return;
+    }
     unitlink::LinkLock lock(doc.m_bLinkBusy);
-    if (!lock.Acquired())
+    if (!lock.Acquired()) {
+        NotePollHeldOff(doc);
         return;
+    }
     platform::SerialPort& port = *doc.m_hPort;
     if (port.GetTimeouts(doc.m_timeouts)) {
         doc.m_timeouts.readTotalMultiplier = kPollReadMs;

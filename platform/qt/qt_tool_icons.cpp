@@ -6,6 +6,9 @@
 #include <QPolygonF>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -77,6 +80,46 @@ void DrawCaption(QPainter& painter, const std::string& caption) {
     painter.drawPath(path);
 }
 
+// The picture in greys from its darkest ink, drawn at kDisabledInk, to
+// white: every disabled picture is as light as every other, however dark
+// or light its colours are. Its shape (alpha) and shading stay, so the
+// button is still known by it.
+QPixmap DisabledImage(const QPixmap& normal) {
+    QImage image = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) >= 128)
+                darkest = std::min(darkest, qGray(pixel));
+        }
+    }
+    const int span = std::max(1, 255 - darkest);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int shade = std::max(0, qGray(line[x]) - darkest);
+            const int grey = kDisabledInk + shade * (255 - kDisabledInk) / span;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    QPixmap disabled = QPixmap::fromImage(image);
+    disabled.setDevicePixelRatio(normal.devicePixelRatio());
+    return disabled;
+}
+
+// The icon of the given pictures, each also in its disabled form, instead
+// of the form the style would make of it: styles darken dark pictures
+// when they grey them.
+QIcon WithDisabledForm(const std::vector<QPixmap>& pictures) {
+    QIcon icon;
+    for (const QPixmap& picture : pictures) {
+        icon.addPixmap(picture, QIcon::Normal);
+        icon.addPixmap(DisabledImage(picture), QIcon::Disabled);
+    }
+    return icon;
+}
+
 }  // namespace
 
 void UseToolIconTheme() {
@@ -112,10 +155,13 @@ QPixmap PictogramImage(const ToolIcon& icon) {
 QIcon ToolButtonIcon(const ToolIcon& icon) {
     if (!icon.themeName.empty()) {
         const QIcon themed = QIcon::fromTheme(QString::fromStdString(icon.themeName));
-        if (!themed.isNull())
-            return themed;
+        if (!themed.isNull()) {
+            // Also twice the size, for screens of two device pixels a point.
+            return WithDisabledForm({themed.pixmap(kToolIconSize, kToolIconSize),
+                                     themed.pixmap(2 * kToolIconSize, 2 * kToolIconSize)});
+        }
     }
-    return QIcon(PictogramImage(icon));
+    return WithDisabledForm({PictogramImage(icon)});
 }
 
 }  // namespace platform::qt

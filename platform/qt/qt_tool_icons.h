@@ -18,7 +18,12 @@ inline constexpr char kToolIconTheme[] = "breeze";
 // theme and folders the desktop (or none) would give.
 void UseToolIconTheme();
 
+// The grey a disabled button's picture draws its darkest ink in.
+inline constexpr int kDisabledInk = 160;
+
 // A button's picture: the theme's icon of its name, else its pictogram.
+// Disabled, every button shows its picture in light greys, however dark
+// the enabled one is, so that no disabled button passes for an enabled one.
 QIcon ToolButtonIcon(const ToolIcon& icon);
 
 // The pictogram alone, on a transparent ground.

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kSelectionPart = 7;  // SendAirFlowData's part of the data-set choice
-
 // A memo as its history keeps it: the UTF-8 text, zero-padded. 30 CP932
 // bytes are at most 90 UTF-8 bytes.
 using MemoSlot = std::array<char, 96>;

@@ -93,13 +93,13 @@ void CAirView::DrawTabs(PageCanvas& pc) {
 }
 
 void CAirView::DrawSelectedSetMark(PageCanvas& pc) {
-    const CQVCOMDoc* doc = GetDocument();
-    // A choice read from the unit or a file that names no data set marks none.
-    if (!doc || doc->m_byAirFlowSelect >= 5)
+    // A choice the unit did not give, or one that names no data set, marks none.
+    const int set = SetInUse();
+    if (set < 0)
         return;
     platform::Canvas& dc = pc.Dc();
     const platform::Pen pen = dc.SelectPen({platform::PenStyle::Solid, 2, kSetMark});
-    const int left = TabLeft(doc->m_byAirFlowSelect + 2);
+    const int left = TabLeft(set + 2);
     Polyline(pc, {{left + 1, kFrameTop},
                   {left + 1, kTabTop + 1},
                   {left + 2, kTabTop},
@@ -138,7 +138,7 @@ void CAirView::DrawPage(PageCanvas& pc, bool historyStep) {
     if (!doc)
         return;
     const int set = m_nPage - 2;  // data set 0-4, -1 on the axis page
-    const bool inUse = set >= 0 && doc->m_byAirFlowSelect == set;
+    const bool inUse = set >= 0 && SetInUse() == set;
     platform::Canvas& dc = pc.Dc();
     const platform::Pen pen =
         inUse ? dc.SelectPen({platform::PenStyle::Solid, 2, kSetMark}) : dc.CurrentPen();

@@ -15,6 +15,7 @@
 namespace airflow {
 
 inline constexpr int kPoints = 32;
+inline constexpr int kDataSets = 5;
 inline constexpr int kFrequencyModel = 6;  // unit model with a frequency axis
 inline constexpr int kAxisMax = 1024;      // counts (5120 mV)
 inline constexpr int kDataMax = 65535;

@@ -112,6 +112,20 @@ void CAirView::OnDraw(platform::Canvas& dc) {
     });
 }
 
+int CAirView::SetInUse() {
+    CQVCOMDoc* doc = GetDocument();
+    if (!doc || doc->m_byAirFlowSelect >= airflow::kDataSets ||
+        SendsUnread(*doc, [doc] { doc->SendAirFlowData(kSelectionPart); }))
+        return -1;
+    return doc->m_byAirFlowSelect;
+}
+
+std::vector<const LocalText*> CAirView::OtherUnreadNames(CQVCOMDoc& doc) {
+    if (SendsUnread(doc, [&doc] { doc.SendAirFlowData(kSelectionPart); }))
+        return {&airflowtext::kSelectCaption};
+    return {};
+}
+
 bool CAirView::TwoSensors() const {
     const CQVCOMDoc* doc = GetDocument();
     return doc && doc->m_nUnitModel == 0 && doc->m_nModelVariant == 1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "document/ViewOpenFlag.h"
 #include "settings/kit/CurvePanel.h"
@@ -35,6 +36,9 @@ public:
     bool OnCommand(int id) override;
     bool HasCommandHandler(int id) const override;
 
+    // The data set (0-4) the unit uses, -1 when that is not known: the unit
+    // did not give its choice, or the choice names no data set.
+    int SetInUse();
     // Unit model 0, variant 1: two sensors, on monitor channels 2 and 3.
     bool TwoSensors() const;
     // The live samples of channels 2 and 3.
@@ -82,6 +86,8 @@ public:
     // The current page's 33 words in the document.
     std::span<std::uint16_t, 33> PageWords();
     void LoadPageBuffer();
+    // SendAirFlowData's part of the data-set choice.
+    static constexpr int kSelectionPart = 7;
     // Online only: the page (1-6) or the data-set choice (7) to the unit, as one run.
     void Send(int part);
     // The block of the page on show.
@@ -107,5 +113,6 @@ protected:
     void OnLaidOut() override;
     void OnActivated(CQVCOMDoc& doc) override;
     bool PageHistoryOnShow(const PageHistory*& history) const override;
+    std::vector<const LocalText*> OtherUnreadNames(CQVCOMDoc& doc) override;
     bool UpdateViewCommand(platform::CommandUi& ui, const CQVCOMDoc& doc) override;
 };

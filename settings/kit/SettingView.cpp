@@ -165,12 +165,21 @@ platform::Font SettingView::BeginDraw(platform::Canvas& dc, CQVCOMDoc& doc) {
     SetFrameTitle(*m_look.frameName);
     const platform::Font previous = dc.SelectFont(settingpage::DisplayFont(doc));
     MeasureCell(dc);
-    DrawSettingHeading(dc, doc, OperatingMode(), {m_cxCell, m_cyCell}, ScrollPosition().x,
-                       {InCurrentLanguage(*m_look.heading), m_look.ruleCells, kDataFileCell});
-    if (m_look.unreadName && PageUnread()) {
-        DrawUnreadMark(dc, m_cxCell / 2 + ScrollPosition().x + m_look.ruleCells * m_cxCell,
-                       m_cyCell / 2, InCurrentLanguage(*m_look.unreadName));
-    }
+    const int scrollX = ScrollPosition().x;
+    const int titleRight =
+        DrawSettingHeading(dc, doc, OperatingMode(), {m_cxCell, m_cyCell}, scrollX,
+                           {InCurrentLanguage(*m_look.heading), m_look.ruleCells, kDataFileCell});
+    std::vector<std::string> unread;
+    if (m_look.unreadName && PageUnread())
+        unread.emplace_back(InCurrentLanguage(*m_look.unreadName));
+    for (const LocalText* name : OtherUnreadNames(doc))
+        unread.emplace_back(InCurrentLanguage(*name));
+    const int ruleRight = m_cxCell / 2 + scrollX + m_look.ruleCells * m_cxCell;
+    // A view without a window yet shows what the rule spans.
+    const int width = GetClientRect().Width();
+    DrawUnreadMarks(dc, doc, {m_cxCell, m_cyCell},
+                    {titleRight, ruleRight, width > 0 ? scrollX + width : ruleRight + m_cxCell},
+                    unread);
     return previous;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/view.h"
 #include "resources/LocalText.h"
@@ -121,6 +122,9 @@ protected:
     virtual void PageSends(CQVCOMDoc& /*doc*/) {}
     // Whether the page on show holds values the unit did not give.
     bool PageUnread();
+    // What else the view shows that the unit did not give, named in the
+    // heading's not-read mark beside the page's group.
+    virtual std::vector<const LocalText*> OtherUnreadNames(CQVCOMDoc& /*doc*/) { return {}; }
     // Whether an edit whose send is sends may change the document (MayEdit).
     bool MayEditWith(const ViewSends& sends);
     // The same for an edit whose send is the page's.

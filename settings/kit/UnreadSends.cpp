@@ -5,16 +5,7 @@
 #include "document/QVCOMDoc.h"
 #include "document/blocks/WholeSend.h"
 #include "document/link/TransferRun.h"
-#include "platform/canvas.h"
-#include "platform/text.h"
 #include "resources/MapViewTexts.h"
-#include "settings/kit/SettingPage.h"
-
-namespace {
-
-constexpr platform::Color kUnreadMark = platform::Rgb(255, 0, 0);
-
-}  // namespace
 
 bool SendsUnread(CQVCOMDoc& doc, const ViewSends& sends) {
     return !HoldSends(doc, sends).refusals.empty();
@@ -39,11 +30,4 @@ std::string UnreadValueText() {
 
 std::string ValueOrUnread(bool unread, std::string text) {
     return unread ? UnreadValueText() : std::move(text);
-}
-
-void DrawUnreadMark(platform::Canvas& dc, int x, int y, const std::string& name) {
-    const platform::Color previous = dc.SetTextColor(kUnreadMark);
-    settingpage::DrawTextRight(
-        dc, x, y, platform::Format(InCurrentLanguage(mapviewtext::kUnreadMapMark), name.c_str()));
-    dc.SetTextColor(previous);
 }

@@ -4,9 +4,6 @@
 #include <string>
 
 class CQVCOMDoc;
-namespace platform {
-class Canvas;
-}
 
 // A setting view's sends and the blocks the unit did not give. A view names
 // what it sends as a function that calls the document's senders (the block
@@ -34,7 +31,3 @@ void SendAsRun(CQVCOMDoc& doc, const ViewSends& sends);
 std::string UnreadValueText();
 // text, or the dashes when unread.
 std::string ValueOrUnread(bool unread, std::string text);
-
-// The heading's mark that what the view shows was not read (name: what it
-// is), ending at x on the heading's first text row.
-void DrawUnreadMark(platform::Canvas& dc, int x, int y, const std::string& name);

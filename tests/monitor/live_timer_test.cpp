@@ -4,6 +4,7 @@
 
 #include "document/link/EngineRecords.h"
 #include "document/link/TransferRun.h"
+#include "document/live/NoAnswerNotice.h"
 #include "platform/headless/fake_serial_port.h"
 #include "platform/main_frame.h"
 #include "platform/message_box.h"
@@ -261,6 +262,39 @@ TEST_F(NoAnswerStatusTest, StopTakesTheNoticeDown) {
     ASSERT_EQ(Status(), kNoAnswer);
     doc->OnMonitorStop();
     EXPECT_EQ(Status(), "Ready");
+}
+
+// A download run while monitoring (a map view opened during sampling) that
+// holds the link longer than the notice waits: the polls that pass meanwhile
+// asked the unit nothing, and the unit answers again as soon as it is asked.
+// The notice never shows, not even for the tick before that answer.
+TEST_F(NoAnswerStatusTest, ARunHoldingTheLinkWhileMonitoringIsNoSilence) {
+    doc->m_aVariant = *FindEngineRecord(0, 0);
+    unitsim::CatalogueUnit blocks(doc->m_aVariant, doc->m_aExtVariant, 0);
+    blocks.Attach(unit);
+    Open();
+    doc->OnMonitorStart();
+    toolkit.AdvanceTime(1000);
+    ASSERT_GT(doc->m_nSampleIndex, 0);
+    toolkit.AdvanceTime(50);  // between two polls, the last reply in
+
+    const std::uint32_t start = toolkit.Clock().TickCount();
+    const int samples = doc->m_nSampleIndex;
+    {
+        // The fuel map, again and again, until the run has lasted half a
+        // second longer than the notice waits.
+        const TransferRun run(*doc);
+        while (!run.Ended() && toolkit.Clock().TickCount() - start <= kNoAnswerMs + 500)
+            doc->ReadFuelMap();
+        EXPECT_FALSE(run.Ended());
+    }
+    EXPECT_EQ(doc->m_nSampleIndex, samples) << "no poll inside the run";
+    for (int step = 0; step < 100; ++step) {
+        EXPECT_EQ(Status(), "Ready") << step * 10 << " ms after the run";
+        toolkit.AdvanceTime(10);
+    }
+    EXPECT_GT(doc->m_nSampleIndex, samples) << "the polls go on";
+    EXPECT_TRUE(toolkit.MessageBoxes().empty());
 }
 
 TEST_F(NoAnswerStatusTest, TheNoticeHasAnEnglishText) {

@@ -2,8 +2,10 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QToolButton>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,19 @@ bool HasInk(const QImage& image) {
         }
     }
     return false;
+}
+
+// The darkest grey level of a picture's pixels that are at least half opaque.
+int DarkestInk(const QImage& image) {
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) >= 128)
+                darkest = std::min(darkest, qGray(pixel));
+        }
+    }
+    return darkest;
 }
 
 std::vector<platform::ToolIcon> ButtonIcons() {
@@ -92,6 +107,39 @@ TEST(QtToolIconsTest, StandardActionsComeFromTheTheme) {
         EXPECT_TRUE(QIcon::hasThemeIcon(QString::fromStdString(icon.themeName))) << icon.themeName;
         EXPECT_NE(image, PictogramImage(icon).toImage())
             << icon.themeName << " shows the theme's picture, not the drawn one";
+    }
+}
+
+// A disabled button must not pass for an enabled one: every bar button,
+// disabled, draws its darkest ink in the light grey of the buttons that
+// looked disabled (160-176), not at 117 as the theme's nearly black Stop
+// and Pause once did, and lighter than it draws enabled (Stop: 37).
+TEST(QtToolIconsTest, EveryDisabledButtonIsDrawnInLightGreys) {
+    TestToolkit();
+    constexpr int kDarkest = 160;
+    constexpr int kLightest = 176;
+    for (const platform::ToolIcon& icon : ButtonIcons()) {
+        QToolButton button;
+        button.setAutoRaise(true);
+        button.setIconSize(QSize(kToolIconSize, kToolIconSize));
+        button.setIcon(ToolButtonIcon(icon));
+        button.resize(kToolIconSize + 8, kToolIconSize + 8);
+        const int enabled = DarkestInk(button.grab().toImage());
+        button.setEnabled(false);
+        const QImage shot = button.grab().toImage();
+        const int disabled = DarkestInk(shot);
+        EXPECT_GE(disabled, kDarkest) << icon.command;
+        EXPECT_LE(disabled, kLightest) << icon.command;
+        EXPECT_LT(enabled, disabled) << icon.command;
+        bool grey = true;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb pixel = shot.pixel(x, y);
+                grey = grey && std::abs(qRed(pixel) - qGreen(pixel)) <= 2 &&
+                       std::abs(qGreen(pixel) - qBlue(pixel)) <= 2;
+            }
+        }
+        EXPECT_TRUE(grey) << icon.command << " disabled pictures carry no colour";
     }
 }
 

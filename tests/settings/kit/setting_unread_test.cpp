@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/text.h"
 #include "settings/air/AirView.h"
 #include "settings/engine/LoadView.h"
 #include "settings/fuel/FuelView.h"
@@ -337,6 +340,156 @@ TEST_F(FuelUnreadLookTest, APageTheUnitGaveWholeHasNoMark) {
 
     EXPECT_EQ(FindText("燃料系：未読込"), nullptr);
     EXPECT_EQ(FindText("---"), nullptr);
+}
+
+// Where a text drawn on the recording surface ends: its top-left plus its
+// extent (CP932 bytes of half the character height each).
+int RightOf(const DrawCall& call) {
+    return call.points.front().x +
+           platform::Cp932Width(call.text) * std::abs(call.state.font.height) / 2;
+}
+
+// The heading's not-read mark: the one text that holds the mark's words.
+const DrawCall* UnreadMarkIn(const RecordingSurface& surface, std::string_view words) {
+    const DrawCall* found = nullptr;
+    for (const DrawCall& call : surface.Calls()) {
+        if (call.kind == DrawKind::Text && call.text.find(words) != std::string::npos) {
+            EXPECT_EQ(found, nullptr) << "one mark";
+            found = &call;
+        }
+    }
+    return found;
+}
+
+struct MarkPlace {
+    const char* name;
+    platform::Language language;
+    int width;    // the window's client width
+    int scrollX;  // scrolled sideways by
+};
+
+// A wide window, the fuel view tiled (about 490 pixels) in either language,
+// scrolled sideways, and narrower still.
+const MarkPlace kMarkPlaces[] = {
+    {"Wide", platform::Language::Japanese, 800, 0},
+    {"TiledJapanese", platform::Language::Japanese, 490, 0},
+    {"TiledEnglish", platform::Language::English, 490, 0},
+    {"TiledScrolled", platform::Language::Japanese, 490, 100},
+    {"Narrow", platform::Language::English, 330, 0},
+};
+
+class FuelUnreadMarkPlaceTest : public FuelUnreadLookTest,
+                                public ::testing::WithParamInterface<MarkPlace> {};
+
+// The words that say why values show dashes stay in sight: inside the
+// window's width, right of the title (whose letters are 12 + 3 pixels high),
+// on the heading's row above the rule at 2 cells, and no further right than
+// the rule's end (half a cell + 50 cells).
+TEST_P(FuelUnreadMarkPlaceTest, TheMarkStaysInSightRightOfTheTitle) {
+    const MarkPlace& place = GetParam();
+    platform::SetLanguage(place.language);
+    UseUnit(0, 0, false, ModeOnline);
+    unit.AddCommandFault({unitsim::CommandFault::Kind::SilentOn, 0x8D});
+    toolkit.ExpectMessageBox(platform::kIdOk);  // the read's failure
+    doc->ReadFuelSetting();
+    Open();
+    auto& peer = platform::headless::HeadlessToolkit::PeerOf(*view);
+    peer.SetClientSize({place.width, 600});
+    peer.ScrollTo({place.scrollX, 0});
+    Draw();
+    ASSERT_EQ(view->ScrollPosition().x, place.scrollX);
+
+    const DrawCall* title = FindText("ＦＵＥＬ　ＳＥＴＴＩＮＧ");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(std::abs(title->state.font.height), 15);
+    const char* words = place.language == platform::Language::English ? ": not read" : "：未読込";
+    const DrawCall* mark = UnreadMarkIn(Surface(), words);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_GE(mark->points.front().x, RightOf(*title));
+    EXPECT_GT(mark->points.front().x, 0);
+    EXPECT_LE(RightOf(*mark), place.width);
+    EXPECT_LE(RightOf(*mark), kCell / 2 + 50 * kCell - place.scrollX);
+    EXPECT_GE(mark->points.front().y, 0);
+    EXPECT_LE(mark->points.front().y + std::abs(mark->state.font.height), 2 * kCell);
+    platform::SetLanguage(platform::Language::Japanese);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FuelUnreadMarkPlaceTest, ::testing::ValuesIn(kMarkPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The air-flow view on a unit that did not give its data-set choice (0xA6):
+// the placeholder choice is no fact, so no data set is marked as the one the
+// unit uses, neither on its tab nor by its page's frame, and the heading
+// says that the choice was not read, beside the page's own mark when the
+// page was not read either, in sight in a tiled window.
+class AirUnreadChoiceTest : public SettingViewTest<CAirView> {
+protected:
+    // The polylines in the colour of the set in use.
+    int SetMarks() const {
+        int marks = 0;
+        for (const DrawCall* call : CallsOf(DrawKind::Polyline))
+            marks += call->state.pen.color == platform::Rgb(250, 50, 100) ? 1 : 0;
+        return marks;
+    }
+    // The unit uses data set 3.
+    void ReadWithSilent(std::vector<std::uint8_t> silent) {
+        UseUnit(0, 0, false, ModeOnline);
+        blocks->Data(UnitBlock::AirFlowSelect)[0] = 2;
+        for (const std::uint8_t command : silent) {
+            unit.AddCommandFault({unitsim::CommandFault::Kind::SilentOn, command});
+            toolkit.ExpectMessageBox(platform::kIdOk);  // the read's failure
+        }
+        doc->ReadAirFlowData();
+    }
+    void ShowPage(int page) {
+        view->m_nPage = page;
+        view->LoadPageBuffer();
+        Draw();
+    }
+};
+
+TEST_F(AirUnreadChoiceTest, AChoiceTheUnitGaveIsMarked) {
+    ReadWithSilent({});
+    ASSERT_EQ(doc->m_byAirFlowSelect, 2);
+    Open();
+    EXPECT_EQ(SetMarks(), 1) << "the tab of data set 3";
+    ShowPage(4);
+    EXPECT_EQ(SetMarks(), 3) << "its tab, and its page's outline and frame";
+    EXPECT_EQ(UnreadMarkIn(Surface(), "未読込"), nullptr);
+}
+
+TEST_F(AirUnreadChoiceTest, AChoiceNotReadMarksNoSetAndSaysSo) {
+    ReadWithSilent({0xA6});
+    Open();
+    EXPECT_EQ(SetMarks(), 0);
+    const DrawCall* mark = UnreadMarkIn(Surface(), "未読込");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text, "エアフロ選択：未読込");
+    ShowPage(2);
+    EXPECT_EQ(SetMarks(), 0) << "the page of the placeholder 0 is framed in black";
+    EXPECT_EQ(FindText("---"), nullptr) << "the data the unit gave shows its values";
+
+    platform::SetLanguage(platform::Language::English);
+    Draw();
+    mark = UnreadMarkIn(Surface(), "not read");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text, "AIR FLOW SELECTION: not read");
+    platform::SetLanguage(platform::Language::Japanese);
+}
+
+TEST_F(AirUnreadChoiceTest, BothMarksStayInSightOfATiledWindow) {
+    ReadWithSilent({0xA1, 0xA6});
+    Open();
+    platform::headless::HeadlessToolkit::PeerOf(*view).SetClientSize({490, 600});
+    ShowPage(2);
+    const DrawCall* title = FindText("ＡＩＲ　ＦＬＯＷ　ＳＥＴＴＩＮＧ");
+    ASSERT_NE(title, nullptr);
+    const DrawCall* mark = UnreadMarkIn(Surface(), "エアフロ選択：未読込");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_NE(mark->text.find("エアフロ：未読込"), std::string::npos) << mark->text;
+    EXPECT_GE(mark->points.front().x, RightOf(*title));
+    EXPECT_LE(RightOf(*mark), 490);
+    EXPECT_EQ(SetMarks(), 0);
 }
 
 // The graph of a page plots the page's values: a page the unit did not give

@@ -11,6 +11,7 @@
 #include "monitor/QVCOMView.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "platform/toolkit.h"
 #include "resources/MonitorTexts.h"
 
 using namespace monitorgraph;
@@ -75,7 +76,12 @@ void CQVCOMView::OnTimer(int) {
     if (!doc || OperatingMode() != ModeOnline)
         return;
     if ((doc->m_bPollAllowed == 1 || doc->m_bSampling == 1) && doc->m_bSensorPolling != 1) {
+        const int startEnabled = doc->m_bStartEnabled;
         doc->PollMonitor();
+        // A full store ends the recording here: Start and Stop change with
+        // it, though no command ran.
+        if (doc->m_bStartEnabled != startEnabled)
+            platform::CurrentToolkit().CommandStatesChanged();
         doc->ReadIdleAirWhileViewOpen();
         doc->ShowTargetAF(1);
     } else {

@@ -94,6 +94,9 @@ public:
     // The same without user input (repaints, timers and posted work only):
     // for a task whose windows must stay painted but must not take commands.
     virtual void ProcessEventsExceptInput() { ProcessPendingEvents(); }
+    // What a command's state depends on changed outside a command (a timer's
+    // work): the bars ask the commands again once the event loop is idle.
+    virtual void CommandStatesChanged() {}
     // Key holds (platform/progress.h): while one lives, the keys the user
     // presses for the program's windows wait, and reach them in order once
     // the last hold has ended.

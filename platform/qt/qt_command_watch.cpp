@@ -63,6 +63,11 @@ void CommandWatch::RefreshAll() {
     }
 }
 
+void CommandWatch::AllDue() {
+    for (CommandWatch* watch : Watches())
+        watch->Due();
+}
+
 void CommandWatch::RefreshIfDue() {
     if (m_due && m_refresh())
         m_due = false;

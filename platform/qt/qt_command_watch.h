@@ -8,9 +8,9 @@ namespace platform::qt {
 
 // Refreshes the commands' state once the event loop has run out of work,
 // and only after something that may have changed it: user input, a window
-// coming up, posted work, or a change the owner reports (Due). The program's
-// timers change no command's state, so polling never costs a refresh, and
-// an idle program never wakes for one. While a modal window is up or the
+// coming up, posted work, or a change reported (Due, AllDue). The program's
+// timers change a command's state only where they report it, so polling
+// costs no refresh, and an idle program never wakes for one. While a modal window is up or the
 // owner's window is hidden the refresh waits. A long task pumps events
 // without the loop running out of work, and a modal window holds the loop:
 // RefreshAll brings every window's commands up to date before either.
@@ -23,6 +23,8 @@ public:
     void Due() { m_due = true; }
     // Refreshes the commands of every main window now, where they can be.
     static void RefreshAll();
+    // Every main window's commands are refreshed once the loop is idle.
+    static void AllDue();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

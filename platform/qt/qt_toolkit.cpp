@@ -211,6 +211,10 @@ bool QtToolkit::IsKeyHeld(int key) const {
     return false;
 }
 
+void QtToolkit::CommandStatesChanged() {
+    CommandWatch::AllDue();
+}
+
 // A task pumps events without the event loop running out of work: the
 // commands' states are brought up to date as it starts and once it has ended.
 void QtToolkit::BeginKeyHold() {

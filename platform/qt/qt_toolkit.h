@@ -85,6 +85,7 @@ public:
     bool RunFileDialog(Window* owner, FileDialogRequest& request) override;
     int TrackPopupMenu(Window* owner, const MenuItem& popup, Point screenPoint) override;
     bool IsKeyHeld(int key) const override;
+    void CommandStatesChanged() override;
     void BeginKeyHold() override;
     void EndKeyHold() override;
     bool CancelKeyPressed() const override { return m_keyHolder.CancelPressed(); }

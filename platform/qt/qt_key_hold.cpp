@@ -42,7 +42,7 @@ bool KeyHolder::eventFilter(QObject* watched, QEvent* event) {
     // The progress dialog's own (Escape cancels) stays.
     if (event->type() == QEvent::Shortcut) {
         const auto* shortcut = qobject_cast<QShortcut*>(watched);
-        const QWidget* owner = shortcut ? shortcut->parentWidget() : nullptr;
+        const auto* owner = shortcut ? qobject_cast<const QWidget*>(shortcut->parent()) : nullptr;
         if (owner && qobject_cast<const QProgressDialog*>(owner->window()))
             return QObject::eventFilter(watched, event);
         QApplication::beep();

@@ -1,6 +1,7 @@
 #include "platform/doc_template.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/application.h"
 #include "platform/document.h"
@@ -21,14 +22,14 @@ DocTemplate::~DocTemplate() = default;
 
 std::string DocTemplate::DocString(int index) const {
     const std::string text = Resources().String(m_resourceId).value_or("");
-    std::size_t start = 0;
+    std::string_view rest = text;
     for (int field = 0; field < index; ++field) {
-        start = text.find('\n', start);
-        if (start == std::string::npos)
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos)
             return {};
-        ++start;
+        rest.remove_prefix(end + 1);
     }
-    return text.substr(start, text.find('\n', start) - start);
+    return std::string(rest.substr(0, rest.find('\n')));
 }
 
 Document* DocTemplate::OpenDocumentFile(const std::string& path, bool makeVisible) {

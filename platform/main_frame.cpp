@@ -1,6 +1,7 @@
 #include "platform/main_frame.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/application.h"
 #include "platform/doc_template.h"
@@ -13,8 +14,8 @@ namespace platform {
 
 namespace {
 
-std::string FirstField(const std::string& text) {
-    return text.substr(0, text.find('\n'));
+std::string FirstField(std::string_view text) {
+    return std::string(text.substr(0, text.find('\n')));
 }
 
 bool IsArrange(int id) {

@@ -64,7 +64,8 @@ void SetResources(const ResourceTables* tables) {
 
 std::string CommandPrompt(int command) {
     const std::string text = Resources().String(command).value_or("");
-    return text.substr(0, text.find('\n'));
+    const std::string_view prompt = text;
+    return std::string(prompt.substr(0, prompt.find('\n')));
 }
 
 std::string CommandTooltip(int command) {

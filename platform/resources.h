@@ -56,8 +56,8 @@ struct ToolIcon {
 struct ToolbarResource {
     int id = 0;
     Size buttonSize;
-    std::vector<int> commands;    // 0 is a separator
-    std::vector<ToolIcon> icons;  // one for each button's command
+    std::vector<int> commands;      // 0 is a separator
+    std::vector<ToolIcon> icons{};  // one for each button's command
 };
 
 enum KeyModifier : unsigned { kModNone = 0, kModShift = 1, kModCtrl = 2, kModAlt = 4 };

@@ -41,11 +41,11 @@ enum class Control { Edit, Check, Radio };
 struct Field {
     int id = 0;  // the edit, the check box, or the first radio button of the group
     Control control = Control::Edit;
-    LocalText label;  // an edit's static on its left; a check box's own text
+    LocalText label{};  // an edit's static on its left; a check box's own text
     int labelLeft = 0;
-    platform::Rect rect;  // the edit or check box; radio buttons are decorations
-    LocalText unit;       // the static right of an edit, if any
-    int labelId = -1;     // the edit's static, where code addresses it
+    platform::Rect rect{};  // the edit or check box; radio buttons are decorations
+    LocalText unit{};       // the static right of an edit, if any
+    int labelId = -1;       // the edit's static, where code addresses it
     int slot = 0;
     Conversion conversion = Conversion::Plain;
     LocalText message = mapviewtext::kInvalidEntry;  // said when the text is refused

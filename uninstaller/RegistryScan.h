@@ -44,7 +44,9 @@ std::string FindSubkey(const platform::Registry& registry, std::string_view key,
         if (test(name))
             return name;
     }
-    return {};
+    // The one string returned on every path: GCC 12 misreads a move of it.
+    name.clear();
+    return name;
 }
 
 }  // namespace sweepit

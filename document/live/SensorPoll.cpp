@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::uint32_t kPollReadMs = 256;
 constexpr int kGatherReads = 10;
-constexpr std::uint8_t kRequestLength = 0x02;
 
 // One reply form: [id][length byte][data][checksum], length byte = data + 2.
 struct SensorReply {

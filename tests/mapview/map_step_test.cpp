@@ -17,9 +17,9 @@ namespace {
 using platform::Rgb;
 
 constexpr platform::Color kBlue = Rgb(0, 0, 255);
-constexpr platform::Color kMagenta = Rgb(255, 0, 255);
-constexpr platform::Color kWhite = Rgb(255, 255, 255);
-constexpr platform::Color kBlack = Rgb(0, 0, 0);
+constexpr platform::Color kStepMagenta = Rgb(255, 0, 255);
+constexpr platform::Color kStepWhite = Rgb(255, 255, 255);
+constexpr platform::Color kStepBlack = Rgb(0, 0, 0);
 
 // The map a kind (table or graph) edits.
 MapTable& MapOf(CQVCOMDoc& doc, int kind) {
@@ -229,7 +229,7 @@ TEST_F(StepTest, AStepDrawsTheNewShortTextWhiteOnBlue) {
         ASSERT_NE(text, nullptr) << col;
         EXPECT_EQ(text->text, "101");
         EXPECT_EQ(text->state.backgroundColor, kBlue);
-        EXPECT_EQ(text->state.textColor, kWhite);
+        EXPECT_EQ(text->state.textColor, kStepWhite);
         EXPECT_EQ(text->state.backgroundMode, platform::BackgroundMode::Opaque);
     }
 }
@@ -245,8 +245,8 @@ TEST_F(StepTest, TheLiveCellIsDrawnOnMagenta) {
     const DrawCall* text = LastTextAt(Surface(), CellTextAt(2, 9));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, " 11");
-    EXPECT_EQ(text->state.backgroundColor, kMagenta);
-    EXPECT_EQ(text->state.textColor, kWhite);
+    EXPECT_EQ(text->state.backgroundColor, kStepMagenta);
+    EXPECT_EQ(text->state.textColor, kStepWhite);
 }
 
 TEST_F(StepTest, TheScrollPositionIsTakenOff) {
@@ -273,8 +273,8 @@ TEST_F(StepTest, TheCanvasIsLeftWhiteAndBlackInItsBackgroundMode) {
     dc->SetTextColor(kBlue);
     view->StepSelectionUp(*dc);
     EXPECT_EQ(dc->State().backgroundMode, platform::BackgroundMode::Transparent);
-    EXPECT_EQ(dc->State().backgroundColor, kWhite);
-    EXPECT_EQ(dc->State().textColor, kBlack);
+    EXPECT_EQ(dc->State().backgroundColor, kStepWhite);
+    EXPECT_EQ(dc->State().textColor, kStepBlack);
 }
 
 // ---- Axis headings ----------------------------------------------------------------
@@ -331,7 +331,7 @@ TEST_P(AxisStepTest, AHeadingValueStepsAndStaysInOrder) {
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text, c.shown);
         EXPECT_EQ(text->state.backgroundColor, kBlue);
-        EXPECT_EQ(text->state.textColor, kWhite);
+        EXPECT_EQ(text->state.textColor, kStepWhite);
         EXPECT_EQ(text->state.backgroundMode, platform::BackgroundMode::Opaque);
     }
     EXPECT_EQ(doc->m_bPollAllowed, 1);

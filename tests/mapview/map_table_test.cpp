@@ -14,11 +14,11 @@ using platform::Color;
 using platform::Point;
 using platform::Rgb;
 
-const Color kWhite = Rgb(255, 255, 255);
-const Color kBlack = Rgb(0, 0, 0);
-const Color kBlue = Rgb(0, 0, 255);
-const Color kRed = Rgb(255, 0, 0);
-const Color kMagenta = Rgb(255, 0, 255);
+const Color kTableWhite = Rgb(255, 255, 255);
+const Color kTableBlack = Rgb(0, 0, 0);
+const Color kTableBlue = Rgb(0, 0, 255);
+const Color kTableRed = Rgb(255, 0, 0);
+const Color kTableMagenta = Rgb(255, 0, 255);
 
 // ---- Cell texts ----------------------------------------------------------------
 
@@ -260,9 +260,9 @@ TEST_F(MapViewTest, TheSelectedCellIsWhiteOnBlueAndTheOldOneWhiteAgain) {
     Draw();
     std::optional<CellPaint> selected = LastPaintOf(Surface(), 2, 3);
     ASSERT_TRUE(selected);
-    EXPECT_EQ(selected->fill, kBlue);
-    EXPECT_EQ(selected->text, kWhite);
-    EXPECT_EQ(selected->background, kBlue);
+    EXPECT_EQ(selected->fill, kTableBlue);
+    EXPECT_EQ(selected->text, kTableWhite);
+    EXPECT_EQ(selected->background, kTableBlue);
     EXPECT_EQ(LastTextAt(Surface(), CellTextAt(2, 3))->text, "100");
     EXPECT_EQ(view->m_nPaintedCol, 2);
     EXPECT_EQ(view->m_nPaintedRow, 3);
@@ -272,9 +272,9 @@ TEST_F(MapViewTest, TheSelectedCellIsWhiteOnBlueAndTheOldOneWhiteAgain) {
     view->DrawTable(*dc, 0, 0);
     std::optional<CellPaint> old = LastPaintOf(Surface(), 2, 3);
     ASSERT_TRUE(old);
-    EXPECT_EQ(old->fill, kWhite);
-    EXPECT_EQ(old->text, kBlack);
-    EXPECT_EQ(LastPaintOf(Surface(), 4, 3)->fill, kBlue);
+    EXPECT_EQ(old->fill, kTableWhite);
+    EXPECT_EQ(old->text, kTableBlack);
+    EXPECT_EQ(LastPaintOf(Surface(), 4, 3)->fill, kTableBlue);
 }
 
 TEST_F(MapViewTest, OnlineTheSelectedLiveCellIsMagentaAndTurnsRedWhenLeft) {
@@ -287,17 +287,17 @@ TEST_F(MapViewTest, OnlineTheSelectedLiveCellIsMagentaAndTurnsRedWhenLeft) {
     Draw();
     std::optional<CellPaint> both = LastPaintOf(Surface(), 5, 6);
     ASSERT_TRUE(both);
-    EXPECT_EQ(both->fill, kMagenta);
-    EXPECT_EQ(both->text, kWhite);
+    EXPECT_EQ(both->fill, kTableMagenta);
+    EXPECT_EQ(both->text, kTableWhite);
 
     view->m_nCellCol = 7;
     auto dc = WindowDC();
     view->DrawTable(*dc, 0, 0);
     std::optional<CellPaint> live = LastPaintOf(Surface(), 5, 6);
     ASSERT_TRUE(live);
-    EXPECT_EQ(live->fill, kRed);
-    EXPECT_EQ(live->text, kWhite);
-    EXPECT_EQ(LastPaintOf(Surface(), 7, 6)->fill, kBlue);
+    EXPECT_EQ(live->fill, kTableRed);
+    EXPECT_EQ(live->text, kTableWhite);
+    EXPECT_EQ(LastPaintOf(Surface(), 7, 6)->fill, kTableBlue);
 }
 
 TEST_F(MapViewTest, OnlineWithTheTraceOnVisitedCellsAreLive) {
@@ -313,8 +313,8 @@ TEST_F(MapViewTest, OnlineWithTheTraceOnVisitedCellsAreLive) {
     view->m_nCellRow = 9;
     auto dc = WindowDC();
     view->DrawTable(*dc, 0, 0);
-    EXPECT_EQ(LastPaintOf(Surface(), 1, 1)->fill, kRed);
-    EXPECT_EQ(LastPaintOf(Surface(), 9, 9)->fill, kBlue);
+    EXPECT_EQ(LastPaintOf(Surface(), 1, 1)->fill, kTableRed);
+    EXPECT_EQ(LastPaintOf(Surface(), 9, 9)->fill, kTableBlue);
 }
 
 TEST_F(MapViewTest, InSettingModeTheLiveCellIsNoDifferent) {
@@ -324,7 +324,7 @@ TEST_F(MapViewTest, InSettingModeTheLiveCellIsNoDifferent) {
     view->m_nCellCol = 0;
     view->m_nCellRow = 0;
     Draw();
-    EXPECT_EQ(LastPaintOf(Surface(), 0, 0)->fill, kBlue);
+    EXPECT_EQ(LastPaintOf(Surface(), 0, 0)->fill, kTableBlue);
 }
 
 TEST_F(MapViewTest, ASelectedRpmHeadingGetsABlueFrameAndWhiteOnBlueValue) {
@@ -337,12 +337,12 @@ TEST_F(MapViewTest, ASelectedRpmHeadingGetsABlueFrameAndWhiteOnBlueValue) {
         LastRectangle(Surface(), {left, 7 * kCy, left + 2 * kCx - 2, 7 * kCy + kH});
     ASSERT_NE(frameBox, nullptr);
     EXPECT_EQ(frameBox->state.pen.width, 2);
-    EXPECT_EQ(frameBox->state.pen.color, kBlue);
+    EXPECT_EQ(frameBox->state.pen.color, kTableBlue);
     const DrawCall* value = LastTextAt(Surface(), RpmHeadingAt(4));
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->text, platform::Format("%3d", doc->m_axisA.awRpm[4] / 10));
-    EXPECT_EQ(value->state.textColor, kWhite);
-    EXPECT_EQ(value->state.backgroundColor, kBlue);
+    EXPECT_EQ(value->state.textColor, kTableWhite);
+    EXPECT_EQ(value->state.backgroundColor, kTableBlue);
     EXPECT_EQ(value->state.backgroundMode, platform::BackgroundMode::Opaque);
 }
 
@@ -354,11 +354,11 @@ TEST_F(MapViewTest, ASelectedLoadHeadingGetsABlueFrameAndWhiteOnBlueValue) {
     const int top = 7 * kCy + 7 * kH;
     const DrawCall* frameBox = LastRectangle(Surface(), {kCx, top + 1, 4 * kCx, top + kH});
     ASSERT_NE(frameBox, nullptr);
-    EXPECT_EQ(frameBox->state.pen.color, kBlue);
+    EXPECT_EQ(frameBox->state.pen.color, kTableBlue);
     const DrawCall* value = LastTextAt(Surface(), LoadHeadingAt(6));
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->text, platform::Format("%5d", doc->m_axisA.awLoad[6]));
-    EXPECT_EQ(value->state.backgroundColor, kBlue);
+    EXPECT_EQ(value->state.backgroundColor, kTableBlue);
 }
 
 TEST_F(MapViewTest, AHeadingWithoutAxisSetGetsItsFrameButNoValue) {
@@ -386,7 +386,7 @@ TEST_F(MapViewTest, DraggingABlockBackRepaintsTheCellsThatLeftIt) {
     view->DrawTable(*dc, 0, 0);
     for (int c = 2; c <= 5; ++c) {
         for (int r = 2; r <= 4; ++r)
-            EXPECT_EQ(LastPaintOf(Surface(), c, r)->fill, kBlue) << c << "," << r;
+            EXPECT_EQ(LastPaintOf(Surface(), c, r)->fill, kTableBlue) << c << "," << r;
     }
     EXPECT_EQ(view->m_nPaintedBlockCol, 5);
     EXPECT_EQ(view->m_nPaintedBlockRow, 4);
@@ -398,7 +398,7 @@ TEST_F(MapViewTest, DraggingABlockBackRepaintsTheCellsThatLeftIt) {
     for (int c = 2; c <= 5; ++c) {
         for (int r = 2; r <= 4; ++r) {
             const bool inBlock = c <= 3 && r <= 3;
-            EXPECT_EQ(LastPaintOf(Surface(), c, r)->fill, inBlock ? kBlue : kWhite)
+            EXPECT_EQ(LastPaintOf(Surface(), c, r)->fill, inBlock ? kTableBlue : kTableWhite)
                 << c << "," << r;
         }
     }
@@ -419,7 +419,7 @@ TEST_F(MapViewTest, ABlockReachingPastTheMapIsLimitedToIt) {
     view->DrawTable(*dc, 0, 0);
     EXPECT_EQ(view->m_nBlockCol, 19);
     EXPECT_EQ(view->m_nBlockRow, 19);
-    EXPECT_EQ(LastPaintOf(Surface(), 19, 19)->fill, kBlue);
+    EXPECT_EQ(LastPaintOf(Surface(), 19, 19)->fill, kTableBlue);
 }
 
 TEST_F(MapViewTest, AnInactiveBlockIsNotPainted) {
@@ -449,10 +449,10 @@ TEST_F(MapViewTest, ARangeOfRpmHeadingsIsFramedBlueAndTheOthersWhite) {
             LastRectangle(Surface(), {left + 2, 7 * kCy + 1, left + 2 * kCx - 2, 7 * kCy + kH - 1});
         ASSERT_NE(box, nullptr) << k;
         const bool inRange = k >= 3 && k <= 6;
-        EXPECT_EQ(box->state.pen.color, inRange ? kBlue : kWhite) << k;
+        EXPECT_EQ(box->state.pen.color, inRange ? kTableBlue : kTableWhite) << k;
         const DrawCall* value = LastTextAt(Surface(), RpmHeadingAt(k));
         ASSERT_NE(value, nullptr);
-        EXPECT_EQ(value->state.textColor, inRange ? kWhite : kBlack) << k;
+        EXPECT_EQ(value->state.textColor, inRange ? kTableWhite : kTableBlack) << k;
     }
 }
 
@@ -517,12 +517,13 @@ TEST_F(MapViewTest, TheScreenGridFramesTheTableAndMarksEveryFifthLine) {
     int fifth = 0;
     for (const DrawCall* line : CallsOf(Surface(), DrawKind::Line)) {
         const platform::Pen& pen = line->state.pen;
-        if (pen.width == 2 && pen.color == kBlack && line->points[0].y != 2 * kCy)
+        if (pen.width == 2 && pen.color == kTableBlack && line->points[0].y != 2 * kCy)
             thick.push_back(line);
         else if (pen.color == Rgb(170, 170, 170) && pen.width == 1)
             ++grey;
-        else if (pen.width == 1 && pen.color == kBlack && line->points[0].y != line->points[1].y &&
-                 line->points[0].y == 7 * kCy + kH && line->points[1].y == 7 * kCy + 21 * kH)
+        else if (pen.width == 1 && pen.color == kTableBlack &&
+                 line->points[0].y != line->points[1].y && line->points[0].y == 7 * kCy + kH &&
+                 line->points[1].y == 7 * kCy + 21 * kH)
             ++fifth;
     }
     ASSERT_EQ(thick.size(), 6u);

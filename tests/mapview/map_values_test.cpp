@@ -228,7 +228,7 @@ TEST_F(MapValuesTest, SendCurrentMapUsesTheKindsSenderWhateverTheMode) {
                                                    "ignition2", "injectionhi", "vvtex"}));
 }
 
-struct AxisCase {
+struct ValuesAxisCase {
     int ownAxes;  // BlockVariant 24
     int axesLo;   // BlockVariant 0
     int axesHi;   // BlockVariant 1
@@ -238,7 +238,7 @@ struct AxisCase {
 
 // A graph kind uses the axis set of its table kind.
 TEST_F(MapValuesTest, AxisSetOfTheCurrentMap) {
-    const AxisCase cases[] = {
+    const ValuesAxisCase cases[] = {
         {-1, 40, 40, MapKindJetTimeTable, "A"},   {-1, -1, -1, MapKindVvtExGraph, "A"},
         {-1, -1, -1, MapKindTargetAfTable, "A"},  {40, 40, 40, MapKindFuelTable, "A"},
         {40, 40, 40, MapKindIgnitionGraph, "A"},  {40, 40, 40, MapKindJetTimeTable, "B"},
@@ -249,7 +249,7 @@ TEST_F(MapValuesTest, AxisSetOfTheCurrentMap) {
     };
     app.m_nOperatingMode = ModeOnline;
     Open();
-    for (const AxisCase& c : cases) {
+    for (const ValuesAxisCase& c : cases) {
         doc->m_aVariant.fill(-1);
         doc->m_aVariant[24] = c.ownAxes;
         doc->m_aVariant[0] = c.axesLo;

@@ -39,7 +39,7 @@ public:
 // What the user does in a dialog: type texts, set check boxes, then press a button.
 struct Answer {
     std::map<int, std::string> texts;
-    std::map<int, int> checks;
+    std::map<int, int> checks{};
     int button = platform::kIdOk;
 };
 

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr int kStart = 32777;
-constexpr int kStop = 32778;
-constexpr int kPause = 32814;
+constexpr int kRoutingStart = 32777;
+constexpr int kRoutingStop = 32778;
+constexpr int kRoutingPause = 32814;
 
 class RecordingRoutingTest : public ShellTest {
 protected:
@@ -18,32 +18,32 @@ TEST_F(RecordingRoutingTest, StartThenStop) {
     Start(kOnlineButton);
     CQVCOMDoc* doc = ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_TRUE(Enabled(kStart));
-    EXPECT_FALSE(Enabled(kStop));
-    EXPECT_FALSE(Enabled(kPause));
+    EXPECT_TRUE(Enabled(kRoutingStart));
+    EXPECT_FALSE(Enabled(kRoutingStop));
+    EXPECT_FALSE(Enabled(kRoutingPause));
 
-    ASSERT_TRUE(Frame().ExecuteCommand(kStart));
+    ASSERT_TRUE(Frame().ExecuteCommand(kRoutingStart));
     EXPECT_EQ(doc->m_bSampling, 1);
-    EXPECT_FALSE(Enabled(kStart));
-    EXPECT_TRUE(Enabled(kStop));
-    EXPECT_TRUE(Enabled(kPause));
+    EXPECT_FALSE(Enabled(kRoutingStart));
+    EXPECT_TRUE(Enabled(kRoutingStop));
+    EXPECT_TRUE(Enabled(kRoutingPause));
 
-    ASSERT_TRUE(Frame().ExecuteCommand(kPause));
+    ASSERT_TRUE(Frame().ExecuteCommand(kRoutingPause));
     EXPECT_EQ(doc->m_bPaused, 1);
-    EXPECT_TRUE(Enabled(kPause));
-    ASSERT_TRUE(Frame().ExecuteCommand(kStop));
+    EXPECT_TRUE(Enabled(kRoutingPause));
+    ASSERT_TRUE(Frame().ExecuteCommand(kRoutingStop));
     EXPECT_EQ(doc->m_bSampling, 0);
     EXPECT_EQ(doc->m_bPaused, 0);
-    EXPECT_TRUE(Enabled(kStart));
-    EXPECT_FALSE(Enabled(kStop));
+    EXPECT_TRUE(Enabled(kRoutingStart));
+    EXPECT_FALSE(Enabled(kRoutingStop));
 }
 
 TEST_F(RecordingRoutingTest, NotWhileTheSensorViewPolls) {
     Start(kOnlineButton);
     ActiveDocument()->m_bSensorPolling = 1;
-    EXPECT_FALSE(Enabled(kStart));
+    EXPECT_FALSE(Enabled(kRoutingStart));
     // A disabled command does not run, whatever sends it.
-    EXPECT_FALSE(Frame().ExecuteCommand(kStart));
+    EXPECT_FALSE(Frame().ExecuteCommand(kRoutingStart));
     EXPECT_EQ(ActiveDocument()->m_bSampling, 0);
 }
 

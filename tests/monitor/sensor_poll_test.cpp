@@ -58,7 +58,7 @@ protected:
     platform::headless::FakeSerialPort* port = nullptr;  // owned by doc
 };
 
-struct LayoutCase {
+struct PollLayoutCase {
     const char* name;
     bool wide;
     int words;
@@ -69,15 +69,16 @@ struct LayoutCase {
 // The 24 switches: bits 0-7 from the first byte, 8-11 from the low nibble of
 // the second, 12-19 from the third, 20-23 from the low nibble of the fourth.
 // 0xA5 | 0x3 << 8 | 0x5A << 12 | 0xC << 20 = 0xC5A3A5.
-const LayoutCase kLayouts[] = {
+const PollLayoutCase kLayouts[] = {
     {"TwentyBytes", false, 8, {0x05, 0x80}, 0x8005},
     {"ThirtyBytes", true, 12, {0xA5, 0xF3, 0x5A, 0xFC}, 0xC5A3A5},
 };
 
-class SensorLayoutTest : public SensorPollTest, public ::testing::WithParamInterface<LayoutCase> {};
+class SensorLayoutTest : public SensorPollTest,
+                         public ::testing::WithParamInterface<PollLayoutCase> {};
 
 TEST_P(SensorLayoutTest, EachReplyIsStoredAndTheNextOneAskedFor) {
-    const LayoutCase& c = GetParam();
+    const PollLayoutCase& c = GetParam();
     SensorUnit sensors(unit, c.words, c.switches);
     EXPECT_EQ(Tick(c.wide), 1);
     EXPECT_EQ(doc.m_nAuxPollPhase, 1);

@@ -23,7 +23,7 @@ void Word(CQVCOMDoc& doc, int word, std::uint16_t value) {
     doc.m_awSample[word][kSample] = value;
 }
 
-void Scale(CQVCOMDoc& doc, int channel, std::uint16_t min, std::uint16_t max) {
+void TraceScale(CQVCOMDoc& doc, int channel, std::uint16_t min, std::uint16_t max) {
     doc.m_awScaleMin[channel] = min;
     doc.m_awScaleMax[channel] = max;
 }
@@ -42,19 +42,19 @@ void AnalogInput(CQVCOMDoc& doc, int sensor, float min, float max, std::uint16_t
 // Model 0: load word 1, battery high byte of word 10 (one decimal), water
 // temperature low byte of word 9, boost word 7, O2 feedback word 15 (two
 // decimals), duty from speed word 0 and pulse word 4, AN1 channel 22.
-const TraceCase kCases[] = {
+const TraceCase kTraceCases[] = {
     {"Plain", 0, 1, [](CQVCOMDoc& d) { Word(d, 1, 5000); }, 5000},
     {"PlainAboveTheScaleMinimum", 0, 1,
      [](CQVCOMDoc& d) {
          Word(d, 1, 5000);
-         Scale(d, 1, 1000, 10000);
+         TraceScale(d, 1, 1000, 10000);
      },
      4000},
     {"PlainLimitedToTheScaleMaximum", 0, 1, [](CQVCOMDoc& d) { Word(d, 1, 12000); }, 10000},
     {"PlainLimitedToTheScaleMinimum", 0, 1,
      [](CQVCOMDoc& d) {
          Word(d, 1, 500);
-         Scale(d, 1, 1000, 10000);
+         TraceScale(d, 1, 1000, 10000);
      },
      0},
     {"OneDecimal", 0, 16, [](CQVCOMDoc& d) { Word(d, 10, 123 << 8); }, 123},
@@ -65,7 +65,7 @@ const TraceCase kCases[] = {
     {"TemperatureOnAScaleFrom0Degrees", 0, 12,
      [](CQVCOMDoc& d) {
          Word(d, 9, 100);
-         Scale(d, 12, 30, 130);
+         TraceScale(d, 12, 30, 130);
      },
      20},
     {"InjectorDuty", 0, 6,
@@ -79,20 +79,20 @@ const TraceCase kCases[] = {
     {"BoostVacuumAboveTheScaleMinimum", 0, 10,
      [](CQVCOMDoc& d) {
          Word(d, 7, 700);
-         Scale(d, 10, 50, 276);
+         TraceScale(d, 10, 50, 276);
      },
      20},
     {"BoostLimitedToTheScaleMaximum", 0, 10,
      [](CQVCOMDoc& d) {
          Word(d, 7, 32768 + 250);
-         Scale(d, 10, 0, 200);
+         TraceScale(d, 10, 0, 200);
      },
      200},
     {"FeedbackRatioOnItsDefaultScale", 0, 20, [](CQVCOMDoc& d) { Word(d, 15, 49152); }, 0},
     {"FeedbackRatio", 0, 20,
      [](CQVCOMDoc& d) {
          Word(d, 15, 49152);
-         Scale(d, 20, 50, 150);
+         TraceScale(d, 20, 50, 150);
      },
      100},
     {"AnalogVolt1", 0, 22, [](CQVCOMDoc& d) { AnalogInput(d, 6, 0, 5, 512); }, 2.5f},
@@ -120,15 +120,15 @@ TEST_P(TraceValueTest, Height) {
     EXPECT_FLOAT_EQ(view.TraceValue(c.channel, kSample), c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TraceValueTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, TraceValueTest, ::testing::ValuesIn(kTraceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class TraceSpanTest : public MonitorViewTest {};
 
 TEST_F(TraceSpanTest, ScaleWordsOrAnalogRange) {
-    Scale(doc, 1, 0, 10000);
+    TraceScale(doc, 1, 0, 10000);
     EXPECT_FLOAT_EQ(view.TraceSpan(1), 10000);
-    Scale(doc, 1, 10000, 0);
+    TraceScale(doc, 1, 10000, 0);
     EXPECT_FLOAT_EQ(view.TraceSpan(1), 10000);
     EXPECT_FLOAT_EQ(view.TraceSpan(12), 230);
     doc.m_anAnalogSensor[0] = 2;

@@ -5,11 +5,11 @@
 namespace printtest {
 namespace {
 
-platform::Point At(double x, double y) {
+platform::Point IgnitionAt(double x, double y) {
     return {static_cast<int>(std::lround(x * kCell)), static_cast<int>(std::lround(y * kCell))};
 }
 
-struct Expected {
+struct IgnitionExpected {
     double x;
     double y;
     const char* text;
@@ -17,9 +17,9 @@ struct Expected {
 
 class IgnitionPageTest : public PageTest {
 protected:
-    void Expect(const PrintedPage& page, std::initializer_list<Expected> expected) {
-        for (const Expected& e : expected)
-            EXPECT_EQ(TextAt(page, At(e.x, e.y)), e.text) << e.x << ", " << e.y;
+    void Expect(const PrintedPage& page, std::initializer_list<IgnitionExpected> expected) {
+        for (const IgnitionExpected& e : expected)
+            EXPECT_EQ(TextAt(page, IgnitionAt(e.x, e.y)), e.text) << e.x << ", " << e.y;
     }
 };
 
@@ -28,7 +28,7 @@ TEST_F(IgnitionPageTest, Layout3AllFF) {
     const PrintedPage page = PrintOne(28, 3, 40);
     const DrawCall* title = FindText(page, "点火系設定");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->points.front(), At(20, 1));
+    EXPECT_EQ(title->points.front(), IgnitionAt(20, 1));
     EXPECT_EQ(title->state.font.height, 3 - kCell);
     Expect(page, {{13.25, 4.75, "175"},
                   {17.75, 6.25, "255"},
@@ -72,13 +72,13 @@ TEST_F(IgnitionPageTest, Layout1ZerosAndTheLabelOfLayout2) {
                   {23, 20.5, "igｺｲﾙ通電角度補正係数  ："}});
     EXPECT_EQ(FindText(page, "低水温リタード用アイドル目標："), nullptr);
     page = PrintOne(28, 2);
-    EXPECT_EQ(TextAt(page, At(23, 20.5)), "igｺｲﾙ通電角度補正係数 ：");
+    EXPECT_EQ(TextAt(page, IgnitionAt(23, 20.5)), "igｺｲﾙ通電角度補正係数 ：");
 }
 
 TEST_F(IgnitionPageTest, Layout0AndLayout6AreOnePage) {
     doc->m_abIgnitionSetting.fill(0xFF);
     const PrintedPage page = PrintOne(28, 0);
-    EXPECT_EQ(TextAt(page, At(21, 1)), "点火系設定");
+    EXPECT_EQ(TextAt(page, IgnitionAt(21, 1)), "点火系設定");
     Expect(page, {{13, 4 + 2.0 / 3, "2550"},
                   {18, 6 + 1.0 / 6, "255"},
                   {13, 9.75, " 60"},

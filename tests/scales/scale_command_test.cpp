@@ -51,8 +51,9 @@ TEST_P(ScaleDispatchTest, TheUnitChoosesTheDialog) {
     // Cancel, or no dialog at all: nothing saved; without a dialog nothing
     // redrawn either (what a dialog's opening repairs is redrawn, below).
     EXPECT_EQ(ReadOptionFile(), PatternBytes(kOptionFileSize));
-    if (c.dialog == 0)
+    if (c.dialog == 0) {
         EXPECT_TRUE(view.hints.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScaleDispatchTest, ::testing::ValuesIn(kDispatchCases),

@@ -20,9 +20,9 @@ namespace id = ctlid::sweepit;
 using platform::headless::HeadlessToolkit;
 using sweepittest::MachineFixture;
 
-constexpr const char* kArbiter = "SYSTEM\\CurrentControlSet\\Control\\COM Name Arbiter";
+constexpr const char* kFormArbiter = "SYSTEM\\CurrentControlSet\\Control\\COM Name Arbiter";
 
-const std::vector<std::string> kList{
+const std::vector<std::string> kFormList{
     "Enum\\USB",       "VID_0711&PID_0230", "==========",   "[Delete Registry]",
     "[Delete System]", "kvx.vxd",           "[Delete Inf]", "kvx.inf"};
 
@@ -32,10 +32,11 @@ protected:
         platform::SetLanguage(platform::Language::English);
         platform::SetResources(&SweepitResources());
         toolkit.onUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
-        machine.Keys({kArbiter, "SYSTEM\\CurrentControlSet\\Enum\\USB\\VID_0711&PID_0230"}, false);
+        machine.Keys({kFormArbiter, "SYSTEM\\CurrentControlSet\\Enum\\USB\\VID_0711&PID_0230"},
+                     false);
         machine.File("C:\\WINDOWS\\system\\kvx.vxd");
         machine.File("C:\\WINDOWS\\inf\\kvx.inf");
-        machine.ListFile(kList);
+        machine.ListFile(kFormList);
     }
     ~SweepitForm() override { platform::SetResources(nullptr); }
 
@@ -76,7 +77,7 @@ TEST_F(SweepitForm, ShowsTheListTextsAndOffersTheInstalledDevice) {
 }
 
 TEST_F(SweepitForm, WithNothingInstalledTheDeviceCannotBeChosen) {
-    machine.Keys({kArbiter}, false);
+    machine.Keys({kFormArbiter}, false);
     std::filesystem::remove(machine.Host("C:\\WINDOWS\\system\\kvx.vxd"));
     std::filesystem::remove(machine.Host("C:\\WINDOWS\\inf\\kvx.inf"));
     Run([&](platform::Dialog& dialog) {
@@ -211,7 +212,7 @@ TEST_F(SweepitForm, ASurvivingFileIsNamedAndEndsTheProgram) {
 }
 
 TEST_F(SweepitForm, TheAdapterKeyThatSurvivesIsReportedWithItsControlSet) {
-    machine.RegistryText("deletion leaf\nkey " + std::string(kArbiter) +
+    machine.RegistryText("deletion leaf\nkey " + std::string(kFormArbiter) +
                          "\nkey SYSTEM\\CurrentControlSet\\Enum\\KVXPORT\\VID_0711&PID_0230\\0000\n"
                          "locked\n");
     Run([&](platform::Dialog& dialog) {
@@ -232,7 +233,7 @@ TEST_F(SweepitForm, TheAdapterKeyThatSurvivesIsReportedWithItsControlSet) {
 }
 
 TEST_F(SweepitForm, ASurvivingUsbKeyIsReportedAndNoRestartIsOffered) {
-    machine.RegistryText("deletion leaf\nkey " + std::string(kArbiter) +
+    machine.RegistryText("deletion leaf\nkey " + std::string(kFormArbiter) +
                          "\nkey SYSTEM\\CurrentControlSet\\Enum\\USB\\VID_0711&PID_0230\nlocked\n");
     Run([&](platform::Dialog& dialog) {
         dialog.SetCheck(id::kCheck1, 1);
@@ -277,7 +278,7 @@ TEST_F(SweepitForm, TheLogoOpensTheLinkUnlessSwitchedOff) {
     });
     EXPECT_EQ(machine.System().links, std::vector<std::string>{"http://example.com/drivers"});
 
-    machine.ListFile(kList, sweepittest::StandardHeader("0"));
+    machine.ListFile(kFormList, sweepittest::StandardHeader("0"));
     Run([&](platform::Dialog& dialog) {
         dialog.OnControl(id::kPicture1, platform::notify::kClicked);
         return platform::kIdCancel;
@@ -330,21 +331,21 @@ TEST_F(SweepitStart, EachFailureIsToldAndEndsTheProgram) {
          },
          "Unins.dat has too few entries."},
         {"empty link switch",
-         [](MachineFixture& m) { m.ListFile(kList, sweepittest::StandardHeader("")); },
+         [](MachineFixture& m) { m.ListFile(kFormList, sweepittest::StandardHeader("")); },
          "The link switch in Unins.dat is not a number."},
         {"link switch text",
-         [](MachineFixture& m) { m.ListFile(kList, sweepittest::StandardHeader("yes")); },
+         [](MachineFixture& m) { m.ListFile(kFormList, sweepittest::StandardHeader("yes")); },
          "The link switch in Unins.dat is not a number."},
         {"a * line",
          [](MachineFixture& m) {
-             std::vector<std::string> list = kList;
+             std::vector<std::string> list = kFormList;
              list[5] = "*";
              m.ListFile(list);
          },
          "Entry 6 of the list file is not valid: a file name may not be wildcards and dots only"},
         {"a *s.sys line",
          [](MachineFixture& m) {
-             std::vector<std::string> list = kList;
+             std::vector<std::string> list = kFormList;
              list[7] = "*s.sys";
              m.ListFile(list);
          },
@@ -354,7 +355,7 @@ TEST_F(SweepitStart, EachFailureIsToldAndEndsTheProgram) {
     for (const StartCase& row : kCases) {
         MachineFixture fresh;
         fresh.Keys({}, false);
-        fresh.ListFile(kList);
+        fresh.ListFile(kFormList);
         row.prepare(fresh);
         toolkit.ExpectMessageBox(platform::kIdOk, row.message);
         EXPECT_EQ(RunSweepit({"--root", fresh.Root().string()}), 1) << row.what;

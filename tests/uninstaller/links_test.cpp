@@ -34,7 +34,7 @@ std::string AdapterInf() {
     return text + "\r\n";
 }
 
-const std::vector<std::string> kList{
+const std::vector<std::string> kLinksList{
     "Enum\\USB",       "VID_0711&PID_0230", "==========",   "[Delete Registry]",
     "[Delete System]", "kvx.vxd",           "kvx*.vxd",     "[Delete System32]",
     "kvxusb.sys",      "kvx*.sys",          "[Delete Inf]", "kvx.inf",
@@ -46,7 +46,7 @@ const std::vector<std::string> kList{
 // every line of the list.
 void InstallDriver(MachineFixture& machine) {
     machine.Keys({"Enum\\USB\\VID_0711&PID_0230"}, true);
-    machine.ListFile(kList);
+    machine.ListFile(kLinksList);
     for (const char* file :
          {"C:\\WINDOWS\\system\\kvx.vxd", "C:\\WINDOWS\\system32\\drivers\\kvxusb.sys",
           "C:\\WINDOWS\\inf\\kvx.inf", "C:\\WINDOWS\\inf\\other\\kvx.inf"})
@@ -66,7 +66,7 @@ void FillOutside(const SentinelTree& outside) {
     outside.File("oem1.inf", AdapterInf());
 }
 
-struct LinkCase {
+struct LinksLinkCase {
     const char* what;
     const char* link;      // below the root
     const char* leadsTo;   // below the outside tree; relative to the link with a leading '.'
@@ -74,7 +74,7 @@ struct LinkCase {
     int exitCode;
 };
 
-const LinkCase kCases[] = {
+const LinksLinkCase kCases[] = {
     {"the drive", "c", "", "C:\\", 1},
     {"the Windows folder", "c/WINDOWS", "WINDOWS", "C:\\WINDOWS", 1},
     {"a Windows folder", "c/WINDOWS/inf", "WINDOWS/inf", "C:\\WINDOWS\\inf", 0},
@@ -132,7 +132,7 @@ int TimesTold(const HeadlessToolkit& toolkit, const std::string& text) {
 }
 
 TEST_F(SweepitLinks, NothingOutsideTheRootChangesWhereverALinkStands) {
-    for (const LinkCase& row : kCases) {
+    for (const LinksLinkCase& row : kCases) {
         HeadlessToolkit toolkit;
         MachineFixture machine;
         InstallDriver(machine);

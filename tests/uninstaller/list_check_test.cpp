@@ -12,7 +12,7 @@ namespace {
 
 using sweepit::ListRule;
 
-sweepit::ListLinesArray Lines(const std::vector<std::string>& list) {
+sweepit::ListLinesArray CheckLines(const std::vector<std::string>& list) {
     sweepit::ListLinesArray lines;
     for (std::size_t i = 0; i < list.size(); ++i)
         lines[i + 1] = list[i];
@@ -69,7 +69,7 @@ TEST(ListCheck, FileLinesNameFilesOfTheirFolderOnly) {
         {"[Delete W2kinf]", "*", std::nullopt},
     };
     for (const CheckCase& row : kCases) {
-        const auto fault = sweepit::CheckList(Lines(ListWith(row.section, row.line)));
+        const auto fault = sweepit::CheckList(CheckLines(ListWith(row.section, row.line)));
         EXPECT_EQ(fault.has_value(), row.rule.has_value()) << row.section << " " << row.line;
         if (fault && row.rule) {
             EXPECT_EQ(fault->rule, *row.rule) << row.line;
@@ -78,7 +78,7 @@ TEST(ListCheck, FileLinesNameFilesOfTheirFolderOnly) {
 }
 
 TEST(ListCheck, AStarLineIsRefusedWithItsEntryNumber) {
-    const auto fault = sweepit::CheckList(Lines(ListWith("[Delete System]", "*")));
+    const auto fault = sweepit::CheckList(CheckLines(ListWith("[Delete System]", "*")));
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->entry, 7);  // right after the System header, entry 6
     EXPECT_EQ(fault->rule, ListRule::NotOnlyWildcards);
@@ -111,22 +111,22 @@ TEST(ListCheck, DeviceIdentifiersHaveVendorAndProduct) {
 TEST(ListCheck, TheSeparatorMustStandWithinEntriesTwoToFifty) {
     std::vector<std::string> list{"Enum\\USB"};
     for (int i = 0; i < 49; ++i)
-        list.push_back("VID_0711&PID_0230");
+        list.emplace_back("VID_0711&PID_0230");
     list.push_back("==========");  // entry 51
-    auto fault = sweepit::CheckList(Lines(list));
+    auto fault = sweepit::CheckList(CheckLines(list));
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->entry, 51);
     EXPECT_EQ(fault->rule, ListRule::Separator);
 
     list.erase(list.begin() + 1);  // the separator now at entry 50
-    EXPECT_FALSE(sweepit::CheckList(Lines(list)));
+    EXPECT_FALSE(sweepit::CheckList(CheckLines(list)));
 
-    fault = sweepit::CheckList(Lines({"Enum\\USB", "VID_0711&PID_0230", "[Delete System]"}));
+    fault = sweepit::CheckList(CheckLines({"Enum\\USB", "VID_0711&PID_0230", "[Delete System]"}));
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->entry, 3);
     EXPECT_EQ(fault->rule, ListRule::Identifier);
 
-    fault = sweepit::CheckList(Lines({"Enum\\USB", "VID_0711&PID_0230"}));
+    fault = sweepit::CheckList(CheckLines({"Enum\\USB", "VID_0711&PID_0230"}));
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->entry, 3);  // the list ends before a separator
     EXPECT_EQ(fault->rule, ListRule::Separator);

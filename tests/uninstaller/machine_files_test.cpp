@@ -38,7 +38,7 @@ std::string DriverPath(const std::string& name) {
 
 // A Windows 98 machine with the adapter installed: a readable attributes
 // file keeps the hidden and the locked driver files from the removal.
-void InstallDriver(MachineFixture& machine) {
+void FilesInstallDriver(MachineFixture& machine) {
     machine.Keys({"Enum\\USB\\VID_0711&PID_0230"}, true);
     machine.ListFile({"Enum\\USB", "VID_0711&PID_0230", "==========", "[Delete Registry]",
                       "[Delete System32]", "kvx*.sys"});
@@ -107,7 +107,7 @@ TEST_F(SweepitMachineFiles, AFileThatCannotBeReadIsNamedAndNothingIsRemoved) {
         const std::string what = std::string(c.name) + " as a " + c.kind;
         HeadlessToolkit toolkit;
         MachineFixture machine;
-        InstallDriver(machine);
+        FilesInstallDriver(machine);
         const std::string registry = machine.RegistryOnDisk();
         const fs::path file = machine.Root() / c.name;
         fs::remove(file);
@@ -132,7 +132,7 @@ TEST_F(SweepitMachineFiles, AFileThatCannotBeReadIsNamedAndNothingIsRemoved) {
 TEST_F(SweepitMachineFiles, AFileTheUserMayNotReadIsNamedAndNothingIsRemoved) {
     for (const char* name : {"machine.ini", "registry.txt", "attributes.txt"}) {
         MachineFixture machine;
-        InstallDriver(machine);
+        FilesInstallDriver(machine);
         const fs::path file = machine.Root() / name;
         fs::permissions(file, fs::perms::none);
         int out[2];
@@ -177,7 +177,7 @@ TEST_F(SweepitMachineFiles, AFileTheUserMayNotReadIsNamedAndNothingIsRemoved) {
 TEST_F(SweepitMachineFiles, WithoutMachineIniTheWindowsFolderIsNotFound) {
     HeadlessToolkit toolkit;
     MachineFixture machine;
-    InstallDriver(machine);
+    FilesInstallDriver(machine);
     fs::remove(machine.Root() / "machine.ini");
     toolkit.ExpectMessageBox(platform::kIdOk, "The Windows folder was not found.");
 

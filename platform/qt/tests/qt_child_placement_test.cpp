@@ -89,7 +89,7 @@ TEST(QtChildPlacementTest, CascadeStepsWindowsDownTheAreaKeepingTheirSizes) {
         EXPECT_EQ(platform::qt::CascadePlaces(c.sizes, c.area, c.step), c.expected) << c.what;
 }
 
-class BlankView : public platform::View {
+class PlacementBlankView : public platform::View {
 public:
     void OnDraw(platform::Canvas&) override {}
 };
@@ -111,10 +111,10 @@ private:
 };
 
 // A window split into two panes that start 400 and 200 pixels wide.
-class SplitFrame : public platform::MdiChildFrame {
+class PlacementSplitFrame : public platform::MdiChildFrame {
 public:
     bool OnCreateClient(platform::CreateContext& context) override {
-        const platform::ViewFactory blank = [] { return std::make_unique<BlankView>(); };
+        const platform::ViewFactory blank = [] { return std::make_unique<PlacementBlankView>(); };
         return m_splitter.CreateStatic(this, 1, 2) &&
                m_splitter.CreateView(0, 0, blank, {400, 100}, context) &&
                m_splitter.CreateView(0, 1, blank, {200, 100}, context);
@@ -137,11 +137,11 @@ public:
         AddDocTemplate(std::make_unique<platform::DocTemplate>(
             129, [] { return std::make_unique<platform::Document>(); },
             [] { return std::make_unique<platform::MdiChildFrame>(); },
-            [] { return std::make_unique<BlankView>(); }));
+            [] { return std::make_unique<PlacementBlankView>(); }));
         AddDocTemplate(std::make_unique<platform::DocTemplate>(
             129, [] { return std::make_unique<platform::Document>(); },
-            [] { return std::make_unique<SplitFrame>(); },
-            [] { return std::make_unique<BlankView>(); }));
+            [] { return std::make_unique<PlacementSplitFrame>(); },
+            [] { return std::make_unique<PlacementBlankView>(); }));
         AddDocTemplate(std::make_unique<platform::DocTemplate>(
             129, [] { return std::make_unique<platform::Document>(); },
             [] { return std::make_unique<EmptyFrame>(); }, nullptr));

@@ -14,7 +14,7 @@ namespace {
 
 using platform::qt::QtSurface;
 
-const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kSurfaceRed = qRgb(255, 0, 0);
 
 // Fills its window red and counts its draw passes.
 class RedView : public platform::View {
@@ -71,15 +71,15 @@ protected:
 };
 
 TEST_F(QtViewSurfaceTest, AViewUnderAnotherKeepsItsImageAndDrawsNoMoreWhenUncovered) {
-    EXPECT_EQ(Surface(m_above).Image().pixel(10, 10), kRed);
+    EXPECT_EQ(Surface(m_above).Image().pixel(10, 10), kSurfaceRed);
     ASSERT_FALSE(Surface(m_below).Released());
-    EXPECT_EQ(Surface(m_below).Image().pixel(10, 10), kRed);
+    EXPECT_EQ(Surface(m_below).Image().pixel(10, 10), kSurfaceRed);
 
     const int passes = m_below.Passes();
     Widget(m_above)->move(150, 0);
     Settle();
     EXPECT_EQ(m_below.Passes(), passes) << "the uncovered part is painted from the image";
-    EXPECT_EQ(Surface(m_below).Image().pixel(10, 10), kRed);
+    EXPECT_EQ(Surface(m_below).Image().pixel(10, 10), kSurfaceRed);
 }
 
 TEST_F(QtViewSurfaceTest, AHiddenViewHoldsNoPixelsAndDrawsAgainWhenShown) {
@@ -92,7 +92,7 @@ TEST_F(QtViewSurfaceTest, AHiddenViewHoldsNoPixelsAndDrawsAgainWhenShown) {
     Settle();
     EXPECT_GT(m_above.Passes(), passes);
     ASSERT_FALSE(Surface(m_above).Released());
-    EXPECT_EQ(Surface(m_above).Image().pixel(299, 199), kRed);
+    EXPECT_EQ(Surface(m_above).Image().pixel(299, 199), kSurfaceRed);
 }
 
 }  // namespace

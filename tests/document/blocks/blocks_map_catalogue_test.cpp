@@ -30,7 +30,7 @@ struct ExpectedMap {
 };
 
 // clang-format off
-const ExpectedMap kExpected[] = {
+const ExpectedMap kMapExpected[] = {
     {kHistoryFuel, &D::m_mapFuel, "燃料マップ", "Fuel map",
      0x86, 0x85, 1, 4, 255, 255,
      &D::SendFuelMap, &D::SendFuelMapCell,
@@ -81,8 +81,8 @@ std::string Text(const char* text) {
 }
 
 TEST(MapCatalogue, HoldsEveryMapOnceInHistoryOrder) {
-    ASSERT_EQ(MapCatalogue().size(), std::size(kExpected));
-    for (const ExpectedMap& e : kExpected) {
+    ASSERT_EQ(MapCatalogue().size(), std::size(kMapExpected));
+    for (const ExpectedMap& e : kMapExpected) {
         const MapInfo& info = MapCatalogue()[static_cast<std::size_t>(e.index)];
         SCOPED_TRACE(e.nameEn);
         EXPECT_EQ(info.index, e.index);
@@ -94,7 +94,7 @@ TEST(MapCatalogue, HoldsEveryMapOnceInHistoryOrder) {
 }
 
 TEST(MapCatalogue, WireCodesAreTheUnitsCommands) {
-    for (const ExpectedMap& e : kExpected) {
+    for (const ExpectedMap& e : kMapExpected) {
         const MapWire& wire = MapInfoOf(e.index).wire;
         SCOPED_TRACE(e.nameEn);
         EXPECT_EQ(CommandDef(wire.cell).command, e.cellCommand);
@@ -110,7 +110,7 @@ TEST(MapCatalogue, WireCodesAreTheUnitsCommands) {
 }
 
 TEST(MapCatalogue, RawRangeDependsOnModel3Only) {
-    for (const ExpectedMap& e : kExpected) {
+    for (const ExpectedMap& e : kMapExpected) {
         const MapInfo& info = MapInfoOf(e.index);
         SCOPED_TRACE(e.nameEn);
         EXPECT_EQ(RawMaximum(info, 0), e.maximum);
@@ -120,7 +120,7 @@ TEST(MapCatalogue, RawRangeDependsOnModel3Only) {
 }
 
 TEST(MapCatalogue, SendersAreTheMapsOwn) {
-    for (const ExpectedMap& e : kExpected) {
+    for (const ExpectedMap& e : kMapExpected) {
         const MapInfo& info = MapInfoOf(e.index);
         SCOPED_TRACE(e.nameEn);
         EXPECT_TRUE(info.send == e.send);
@@ -129,7 +129,7 @@ TEST(MapCatalogue, SendersAreTheMapsOwn) {
 }
 
 TEST(MapCatalogue, TransferTextsAreJapaneseOnly) {
-    for (const ExpectedMap& e : kExpected) {
+    for (const ExpectedMap& e : kMapExpected) {
         const MapTransferTexts& texts = MapInfoOf(e.index).texts;
         SCOPED_TRACE(e.nameEn);
         EXPECT_EQ(Text(texts.readName.ja), e.readName);

@@ -10,10 +10,10 @@
 namespace transmittest {
 namespace {
 
-constexpr int kVariant0List = 273;  // unit model 0, variant 0, no ExtendedSettings
-constexpr int kAxesBox = 1087;
-constexpr int kFuelMapBox = 1015;
-constexpr int kRevBox = 1019;
+constexpr int kSilenceVariant0List = 273;  // unit model 0, variant 0, no ExtendedSettings
+constexpr int kSilenceAxesBox = 1087;
+constexpr int kSilenceFuelMapBox = 1015;
+constexpr int kSilenceRevBox = 1019;
 
 TEST_F(TransmitTest, ASelectionStopsAtAUnitThatFallsSilentWithOneMessage) {
     Unit().AddResponder(
@@ -24,7 +24,7 @@ TEST_F(TransmitTest, ASelectionStopsAtAUnitThatFallsSilentWithOneMessage) {
             return std::nullopt;
         });
     CQVCOMDoc& doc = Prepare(0, 0, false);
-    ExpectSelection(kVariant0List, {kAxesBox, kFuelMapBox, kRevBox});
+    ExpectSelection(kSilenceVariant0List, {kSilenceAxesBox, kSilenceFuelMapBox, kSilenceRevBox});
     toolkit.ExpectMessageBox(platform::kIdOk,
                              "燃料マップ送信エラー：接続の確認をしてください。\n"
                              "ユニットからの応答がありません。接続を確認してください。");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/document/file_messages.h"
 #include "tests/document/files/settings_reference.h"
 #include "tests/document/link/connect_fixture.h"
 
@@ -16,12 +17,10 @@ namespace settingstest {
 
 using settingsref::Bytes;
 
-inline constexpr char kUnsupportedCode[] = "サポートされていないエンジンコードです。";
-inline constexpr char kInvalidFile[] = "このファイルは不正です。";
+using filemessages::kInvalidFile;
+using filemessages::kUnsupportedCode;
 inline constexpr char kBadExtension[] = "拡張子が不正です。";
-inline std::string CannotOpen(const std::string& path) {
-    return "ファイルが開けません。【" + path + "】";
-}
+using filemessages::CannotOpen;
 inline std::string CannotWrite(const std::string& path) {
     return "ファイルが書き込めません。【" + path + "】";
 }

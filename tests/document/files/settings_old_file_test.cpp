@@ -24,13 +24,13 @@ constexpr char kSaveQuestion[] = "このファイルにない項目は初期値�
 constexpr std::size_t kMemos = 2731;
 constexpr std::size_t kMemoBytes = 30;
 
-FileMap WholeFile(const UnitCase& unit) {
+FileMap OldWholeFile(const UnitCase& unit) {
     FileMap map = settingsref::FixedPart(unit);
     settingsref::AddExtensionBlock(map, unit.extBase);
     return map;
 }
 
-const UnitCase& UnitOf(int model) {
+const UnitCase& OldUnitOf(int model) {
     for (const UnitCase& unit : settingsref::kUnits) {
         if (unit.model == model)
             return unit;
@@ -39,7 +39,7 @@ const UnitCase& UnitOf(int model) {
 }
 
 Bytes Cut(const UnitCase& unit, std::size_t length) {
-    Bytes file = settingsref::BuildFile(unit, WholeFile(unit));
+    Bytes file = settingsref::BuildFile(unit, OldWholeFile(unit));
     file.resize(length);
     return file;
 }
@@ -76,7 +76,7 @@ class OldFileTest : public SettingsFileTest, public ::testing::WithParamInterfac
 // old file lacks does not keep the earlier file's values.
 TEST_P(OldFileTest, OpensWithWhatItHoldsAndANewDocumentsValuesForTheRest) {
     const OldFileCase& c = GetParam();
-    const FileMap map = WholeFile(c.unit);
+    const FileMap map = OldWholeFile(c.unit);
     WriteFile("whole.hd1", settingsref::BuildFile(c.unit, map));
     ASSERT_EQ(Open("whole.hd1").m_nOpenCancelled, 0);
     const Bytes file = Cut(c.unit, c.Length());
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Units, OldFileTest, ::testing::ValuesIn(EveryOldFile())
 
 class OldFileSaveTest : public SettingsFileTest, public ::testing::WithParamInterface<int> {
 protected:
-    const UnitCase& Unit() const { return UnitOf(GetParam()); }
+    const UnitCase& Unit() const { return OldUnitOf(GetParam()); }
 
     // The unit's file of an earlier version, ending before the memos, opened.
     CQVCOMDoc& OpenOld() {
@@ -176,7 +176,7 @@ TEST_P(OldFileSaveTest, NoWritesNothing) {
 // The file saved holds every block: opened again it asks nothing, nor does a
 // whole file opened after the old one.
 TEST_P(OldFileSaveTest, AWholeFileOpenedLaterIsSavedWithoutTheQuestion) {
-    WriteFile("whole.hd1", settingsref::BuildFile(Unit(), WholeFile(Unit())));
+    WriteFile("whole.hd1", settingsref::BuildFile(Unit(), OldWholeFile(Unit())));
     CQVCOMDoc& doc = OpenOld();
     toolkit.ExpectMessageBox(platform::kIdYes, kSaveQuestion);
     Save(doc, "saved.hd1");

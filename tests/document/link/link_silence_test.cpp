@@ -12,13 +12,13 @@ namespace {
 
 using unitsim::Fault;
 
-constexpr std::uint8_t kUnitId = 0xF5;  // answered with 5 data bytes: Request(6, 7)
-constexpr std::uint8_t kMapBlock = 0x70;
-const std::vector<std::uint8_t> kInitFrame{0xF6, 0x03, 0x00, 0x06};
+constexpr std::uint8_t kSilenceUnitId = 0xF5;  // answered with 5 data bytes: Request(6, 7)
+constexpr std::uint8_t kSilenceMapBlock = 0x70;
+const std::vector<std::uint8_t> kSilenceInitFrame{0xF6, 0x03, 0x00, 0x06};
 // Bytes that answer nothing: no echo of the commands used here, no F2.
 const std::vector<std::uint8_t> kNoise{0x55, 0x55, 0x55};
 
-enum class Call { Transact, ReadBlock, SendFrame };
+enum class SilenceCall { Transact, ReadBlock, SendFrame };
 
 class SilenceTest : public LinkTest {
 public:
@@ -26,18 +26,18 @@ public:
     using LinkTest::port;
     using LinkTest::unit;
 
-    SilenceTest() { unit.SetBlock(kMapBlock, std::vector<std::uint8_t>(100, 7)); }
+    SilenceTest() { unit.SetBlock(kSilenceMapBlock, std::vector<std::uint8_t>(100, 7)); }
 
-    int Run(Call call, int flag = 0) {
+    int Run(SilenceCall call, int flag = 0) {
         switch (call) {
-            case Call::Transact:
-                PlaceRequest(kUnitId);
+            case SilenceCall::Transact:
+                PlaceRequest(kSilenceUnitId);
                 return doc.Request(6, 7);
-            case Call::ReadBlock:
-                return doc.ReadBlock(unitsim::MakeRequest(kMapBlock).data());
-            case Call::SendFrame:
-                PlaceFrame(kInitFrame);
-                return doc.SendFrame(static_cast<int>(kInitFrame.size()), flag);
+            case SilenceCall::ReadBlock:
+                return doc.ReadBlock(unitsim::MakeRequest(kSilenceMapBlock).data());
+            case SilenceCall::SendFrame:
+                PlaceFrame(kSilenceInitFrame);
+                return doc.SendFrame(static_cast<int>(kSilenceInitFrame.size()), flag);
         }
         return -1;
     }
@@ -67,7 +67,7 @@ const LineCase kLines[] = {
 };
 
 class SilenceFlagTest : public SilenceTest,
-                        public ::testing::WithParamInterface<std::tuple<Call, LineCase>> {};
+                        public ::testing::WithParamInterface<std::tuple<SilenceCall, LineCase>> {};
 
 TEST_P(SilenceFlagTest, TheCallNamesWhyItFailed) {
     const auto& [call, line] = GetParam();
@@ -81,27 +81,28 @@ TEST_P(SilenceFlagTest, TheCallNamesWhyItFailed) {
 // A sent frame is only acknowledged: a spoilt checksum concerns the replies of requests.
 TEST_F(SilenceTest, AWholeReplyWithAWrongChecksumIsNamedSo) {
     unit.InjectAlways(Fault::BadChecksum());
-    EXPECT_NE(Run(Call::Transact), 1);
+    EXPECT_NE(Run(SilenceCall::Transact), 1);
     EXPECT_EQ(doc.m_linkFault, LinkFault::BadChecksum);
-    EXPECT_NE(Run(Call::ReadBlock), 1);
+    EXPECT_NE(Run(SilenceCall::ReadBlock), 1);
     EXPECT_EQ(doc.m_linkFault, LinkFault::BadChecksum);
 }
 
-std::string FlagCaseName(const ::testing::TestParamInfo<std::tuple<Call, LineCase>>& info) {
+std::string FlagCaseName(const ::testing::TestParamInfo<std::tuple<SilenceCall, LineCase>>& info) {
     static const char* const kCalls[] = {"Transact", "ReadBlock", "SendFrame"};
     return std::string(kCalls[static_cast<int>(std::get<0>(info.param))]) + "_" +
            std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, SilenceFlagTest,
-                         ::testing::Combine(::testing::Values(Call::Transact, Call::ReadBlock,
-                                                              Call::SendFrame),
+                         ::testing::Combine(::testing::Values(SilenceCall::Transact,
+                                                              SilenceCall::ReadBlock,
+                                                              SilenceCall::SendFrame),
                                             ::testing::ValuesIn(kLines)),
                          FlagCaseName);
 
 struct CostCase {
     const char* name;
-    Call call;
+    SilenceCall call;
     int flag;
     std::uint64_t elapsedMs;
 };
@@ -112,9 +113,9 @@ struct CostCase {
 // longer than the 100 ms pacing (the first attempt at once with a non-zero
 // flag, after 101 ms with 0).
 const CostCase kCosts[] = {
-    {"ReadBlock", Call::ReadBlock, 0, 3 * 1000},
-    {"SendFrameAtOnce", Call::SendFrame, 1, 3 * 17 * 32},
-    {"SendFramePaced", Call::SendFrame, 0, 101 + 3 * 17 * 32},
+    {"ReadBlock", SilenceCall::ReadBlock, 0, 3 * 1000},
+    {"SendFrameAtOnce", SilenceCall::SendFrame, 1, 3 * 17 * 32},
+    {"SendFramePaced", SilenceCall::SendFrame, 0, 101 + 3 * 17 * 32},
 };
 
 class NoiseCostTest : public SilenceTest, public ::testing::WithParamInterface<CostCase> {};

@@ -16,34 +16,34 @@ namespace {
 
 using unitsim::Fault;
 
-constexpr std::uint8_t kMapBlock = 0x70;
-const std::vector<std::uint8_t> kInitFrame{0xF6, 0x03, 0x00, 0x06};
+constexpr std::uint8_t kPumpMapBlock = 0x70;
+const std::vector<std::uint8_t> kPumpInitFrame{0xF6, 0x03, 0x00, 0x06};
 
-enum class Call { ReadBlock, SendFrame, Transact };
+enum class PumpCall { ReadBlock, SendFrame, Transact };
 
 struct PumpCase {
     const char* name;
-    Call call;
+    PumpCall call;
     Fault fault;
 };
 
 const PumpCase kCases[] = {
-    {"SilentBlockRead", Call::ReadBlock, Fault::Silence()},
-    {"ShortBlockReply", Call::ReadBlock, Fault::Truncated()},
-    {"SilentAcknowledge", Call::SendFrame, Fault::Silence()},
-    {"LateBlockReply", Call::ReadBlock, Fault::Slow(900)},
+    {"SilentBlockRead", PumpCall::ReadBlock, Fault::Silence()},
+    {"ShortBlockReply", PumpCall::ReadBlock, Fault::Truncated()},
+    {"SilentAcknowledge", PumpCall::SendFrame, Fault::Silence()},
+    {"LateBlockReply", PumpCall::ReadBlock, Fault::Slow(900)},
 };
 
 class WaitPumpTest : public LinkTest, public ::testing::WithParamInterface<PumpCase> {
 protected:
-    WaitPumpTest() { unit.SetBlock(kMapBlock, std::vector<std::uint8_t>(100, 7)); }
+    WaitPumpTest() { unit.SetBlock(kPumpMapBlock, std::vector<std::uint8_t>(100, 7)); }
     ~WaitPumpTest() override { unitlink::SetWaitPump(nullptr); }
 
     int Run() {
-        if (GetParam().call == Call::ReadBlock)
-            return doc.ReadBlock(unitsim::MakeRequest(kMapBlock).data());
-        PlaceFrame(kInitFrame);
-        return doc.SendFrame(static_cast<int>(kInitFrame.size()), 0);
+        if (GetParam().call == PumpCall::ReadBlock)
+            return doc.ReadBlock(unitsim::MakeRequest(kPumpMapBlock).data());
+        PlaceFrame(kPumpInitFrame);
+        return doc.SendFrame(static_cast<int>(kPumpInitFrame.size()), 0);
     }
     // The call's result and its virtual duration.
     std::tuple<int, std::uint64_t> Timed() {
@@ -78,13 +78,13 @@ INSTANTIATE_TEST_SUITE_P(Waits, WaitPumpTest, ::testing::ValuesIn(kCases),
 // A paced call whose attempts the unit refuses at once: only the pacing spaces them.
 struct PacedCase {
     const char* name;
-    Call call;
+    PumpCall call;
     Fault fault;
 };
 
 const PacedCase kPaced[] = {
-    {"Transact", Call::Transact, Fault::WrongLength()},
-    {"SendFrame", Call::SendFrame, Fault::Ack({0xF2, 0x02, 0x0C})},
+    {"Transact", PumpCall::Transact, Fault::WrongLength()},
+    {"SendFrame", PumpCall::SendFrame, Fault::Ack({0xF2, 0x02, 0x0C})},
 };
 
 class PacingTest : public LinkTest, public ::testing::WithParamInterface<PacedCase> {
@@ -96,7 +96,7 @@ protected:
 // every round of events costs 7 ms: the events come before the wait's last
 // slice, never after it.
 TEST_P(PacingTest, AttemptsStartOnTimeThoughTheEventsBetweenTakeTime) {
-    unit.SetBlock(kMapBlock, std::vector<std::uint8_t>(4, 7));
+    unit.SetBlock(kPumpMapBlock, std::vector<std::uint8_t>(4, 7));
     unit.InjectAlways(GetParam().fault);
     int pumps = 0;
     unitlink::SetWaitPump([this, &pumps] {
@@ -104,12 +104,12 @@ TEST_P(PacingTest, AttemptsStartOnTimeThoughTheEventsBetweenTakeTime) {
         clock.Advance(7);
     });
     const std::uint64_t start = clock.NowMs();
-    if (GetParam().call == Call::Transact) {
-        PlaceRequest(kMapBlock);
+    if (GetParam().call == PumpCall::Transact) {
+        PlaceRequest(kPumpMapBlock);
         doc.Request(5, 6);
     } else {
-        PlaceFrame(kInitFrame);
-        doc.SendFrame(static_cast<int>(kInitFrame.size()), 0);
+        PlaceFrame(kPumpInitFrame);
+        doc.SendFrame(static_cast<int>(kPumpInitFrame.size()), 0);
     }
     EXPECT_EQ(WriteTimes(start), (std::vector<std::int64_t>{101, 202, 303}));
     EXPECT_GE(pumps, 3) << "the windows were served while the call waited";

@@ -19,6 +19,7 @@
 #include "platform/headless/headless_toolkit.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "tests/document/file_messages.h"
 
 // Log files built byte by byte, little-endian, from offset tables and by code
 // of the tests' own, and a program directory with an engine-code table and
@@ -261,12 +262,10 @@ protected:
     std::unique_ptr<CQVCOMDoc> doc;
 };
 
-inline constexpr char kUnsupportedCode[] = "サポートされていないエンジンコードです。";
+using filemessages::kUnsupportedCode;
 inline constexpr char kBadSampling[] = "サンプリング時間が異常です。";
 inline constexpr char kPhyMissing[] = "物理値変換ファイル（ｐｈｙファイル）がありません。";
-inline constexpr char kInvalidFile[] = "このファイルは不正です。";
-inline std::string CannotOpen(const std::string& path) {
-    return "ファイルが開けません。【" + path + "】";
-}
+using filemessages::CannotOpen;
+using filemessages::kInvalidFile;
 
 }  // namespace logtest

@@ -9,7 +9,7 @@ namespace {
 
 using namespace logtest;
 
-enum class Kind { Hl1, Hl0 };
+enum class WriteKind { Hl1, Hl0 };
 
 constexpr std::uint16_t kMonitorLengths[] = {30, 34, 36, 38, 40, 42, 44, 48};
 
@@ -46,11 +46,13 @@ protected:
         doc->m_nSampleCount = samples;
     }
     // Whether the log was put on disk in the file's place.
-    bool Save(Kind kind) {
-        return (kind == Kind::Hl1 ? doc->SaveLogHD1() : doc->SaveLogHD0()) ==
+    bool Save(WriteKind kind) {
+        return (kind == WriteKind::Hl1 ? doc->SaveLogHD1() : doc->SaveLogHD0()) ==
                platform::Committed::OnDisk;
     }
-    int Load(Kind kind) { return kind == Kind::Hl1 ? doc->LoadLogHD1() : doc->LoadLogHD0(); }
+    int Load(WriteKind kind) {
+        return kind == WriteKind::Hl1 ? doc->LoadLogHD1() : doc->LoadLogHD0();
+    }
     std::vector<std::string> DirectoryEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir))
@@ -61,7 +63,7 @@ protected:
 };
 
 struct WrittenCase {
-    Kind kind;
+    WriteKind kind;
     int unit;
     std::size_t header;
     std::size_t record;
@@ -69,16 +71,16 @@ struct WrittenCase {
 
 // File sizes of each layout: header + record × samples.
 const WrittenCase kWritten[] = {
-    {Kind::Hl1, 0, 180, 30}, {Kind::Hl1, 1, 188, 34}, {Kind::Hl1, 2, 204, 36},
-    {Kind::Hl0, 0, 136, 38}, {Kind::Hl0, 1, 144, 42}, {Kind::Hl0, 2, 160, 44},
+    {WriteKind::Hl1, 0, 180, 30}, {WriteKind::Hl1, 1, 188, 34}, {WriteKind::Hl1, 2, 204, 36},
+    {WriteKind::Hl0, 0, 136, 38}, {WriteKind::Hl0, 1, 144, 42}, {WriteKind::Hl0, 2, 160, 44},
 };
 
 class HdWrittenTest : public HdWriteTest, public ::testing::WithParamInterface<WrittenCase> {
 protected:
     const TestUnit& Unit() const { return kUnits[GetParam().unit]; }
     Bytes Expected(const HeaderContent& header, int samples) const {
-        return GetParam().kind == Kind::Hl1 ? BuildHl1(Unit().layout, header, samples)
-                                            : BuildHl0(Unit().layout, header, samples);
+        return GetParam().kind == WriteKind::Hl1 ? BuildHl1(Unit().layout, header, samples)
+                                                 : BuildHl0(Unit().layout, header, samples);
     }
 };
 
@@ -115,7 +117,7 @@ TEST_P(HdWrittenTest, AFullRecordingReadsBackWithEveryChannelItsLayoutHolds) {
 
     ASSERT_EQ(doc->m_nSampleCount, 60000);
     const int channels = Unit().layout == Layout::Wide ? 18 : 15;
-    const bool analog = GetParam().kind == Kind::Hl0;
+    const bool analog = GetParam().kind == WriteKind::Hl0;
     int wrong = 0;
     for (int i = 0; i < 60000; ++i) {
         for (int k = 0; k < channels; ++k)
@@ -202,7 +204,7 @@ TEST_P(HdWrittenTest, AFolderThatDoesNotExistTakesNoLog) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, HdWrittenTest, ::testing::ValuesIn(kWritten),
                          [](const auto& info) {
-                             return std::string(info.param.kind == Kind::Hl1 ? "Hl1" : "Hl0") +
+                             return std::string(info.param.kind == WriteKind::Hl1 ? "Hl1" : "Hl0") +
                                     kUnits[info.param.unit].name;
                          });
 

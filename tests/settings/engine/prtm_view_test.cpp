@@ -26,7 +26,7 @@ int CellValue(const SetupImages& images, int cell) {
     return cell % 2 == 0 ? TimingRev(images, cell / 2) : TimingAngle(images, cell / 2);
 }
 
-struct StepCase {
+struct PrtmStepCase {
     const char* name;
     std::array<int, 5> revs;
     int cell;
@@ -34,10 +34,10 @@ struct StepCase {
     int expected;
 };
 
-class TimingStepTest : public ::testing::TestWithParam<StepCase> {};
+class TimingStepTest : public ::testing::TestWithParam<PrtmStepCase> {};
 
 TEST_P(TimingStepTest, StepKeepsTheRevsFallingAndTheAnglesWithinRange) {
-    const StepCase& c = GetParam();
+    const PrtmStepCase& c = GetParam();
     SetupImages images;
     SetPoints(images, c.revs, {0, 1, 100, 249, 250});
     StepTimingCell(images, c.cell, c.up, c.shift);
@@ -47,20 +47,21 @@ TEST_P(TimingStepTest, StepKeepsTheRevsFallingAndTheAnglesWithinRange) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TimingStepTest,
     ::testing::Values(
-        StepCase{"Point0At255Stays", {255, 100, 80, 40, 20}, 0, true, false, 255},
-        StepCase{"Point4At0Stays", {255, 100, 80, 40, 0}, 8, false, false, 0},
-        StepCase{"Point2BelowPoint1Stays", {200, 150, 149, 100, 50}, 4, true, false, 149},
-        StepCase{"Point2ShiftUp", {200, 150, 140, 100, 50}, 4, true, true, 142},
-        StepCase{"Point2ShiftReachingPoint1Stays", {200, 150, 148, 100, 50}, 4, true, true, 148},
-        StepCase{"Point1DownToPoint2Stays", {200, 150, 149, 100, 50}, 2, false, false, 150},
-        StepCase{"Point3HeldAtItsFloor", {200, 150, 100, 1, 0}, 6, false, false, 1},
-        StepCase{"AngleShiftUp", {200, 150, 100, 50, 0}, 5, true, true, 102},
-        StepCase{"AngleStopsAt250", {200, 150, 100, 50, 0}, 7, true, true, 250},
-        StepCase{"AngleShiftDownStopsAt0", {200, 150, 100, 50, 0}, 3, false, true, 0},
-        StepCase{"AngleDown", {200, 150, 100, 50, 0}, 1, false, false, 0}),
+        PrtmStepCase{"Point0At255Stays", {255, 100, 80, 40, 20}, 0, true, false, 255},
+        PrtmStepCase{"Point4At0Stays", {255, 100, 80, 40, 0}, 8, false, false, 0},
+        PrtmStepCase{"Point2BelowPoint1Stays", {200, 150, 149, 100, 50}, 4, true, false, 149},
+        PrtmStepCase{"Point2ShiftUp", {200, 150, 140, 100, 50}, 4, true, true, 142},
+        PrtmStepCase{
+            "Point2ShiftReachingPoint1Stays", {200, 150, 148, 100, 50}, 4, true, true, 148},
+        PrtmStepCase{"Point1DownToPoint2Stays", {200, 150, 149, 100, 50}, 2, false, false, 150},
+        PrtmStepCase{"Point3HeldAtItsFloor", {200, 150, 100, 1, 0}, 6, false, false, 1},
+        PrtmStepCase{"AngleShiftUp", {200, 150, 100, 50, 0}, 5, true, true, 102},
+        PrtmStepCase{"AngleStopsAt250", {200, 150, 100, 50, 0}, 7, true, true, 250},
+        PrtmStepCase{"AngleShiftDownStopsAt0", {200, 150, 100, 50, 0}, 3, false, true, 0},
+        PrtmStepCase{"AngleDown", {200, 150, 100, 50, 0}, 1, false, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct EntryCase {
+struct PrtmEntryCase {
     const char* name;
     int cell;
     float typed;
@@ -68,10 +69,10 @@ struct EntryCase {
     int stored;
 };
 
-class TimingEntryTest : public ::testing::TestWithParam<EntryCase> {};
+class TimingEntryTest : public ::testing::TestWithParam<PrtmEntryCase> {};
 
 TEST_P(TimingEntryTest, EntryIsStoredOrRefused) {
-    const EntryCase& c = GetParam();
+    const PrtmEntryCase& c = GetParam();
     SetupImages images;
     SetPoints(images, {200, 150, 125, 100, 50}, {10, 20, 30, 40, 50});
     const auto before = images.m_abPressureReadTiming;
@@ -84,16 +85,16 @@ TEST_P(TimingEntryTest, EntryIsStoredOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TimingEntryTest,
-    ::testing::Values(EntryCase{"Rev6000On1Stores150", 2, 6000.0F, true, 150},
-                      EntryCase{"RevOfPoint0On1Refused", 2, 8000.0F, false, 0},
-                      EntryCase{"RevOfPoint2On1Refused", 2, 5000.0F, false, 0},
-                      EntryCase{"Point0AboveAllHeldAt255", 0, 20000.0F, true, 255},
-                      EntryCase{"Point0NotAbovePoint1Refused", 0, 6039.0F, false, 0},
-                      EntryCase{"Point4Zero", 8, 0.0F, true, 0},
-                      EntryCase{"NegativeRefused", 8, -40.0F, false, 0},
-                      EntryCase{"Angle12_9Stores12", 3, 12.9F, true, 12},
-                      EntryCase{"Angle300Refused", 3, 300.0F, false, 0},
-                      EntryCase{"Angle250", 9, 250.0F, true, 250}),
+    ::testing::Values(PrtmEntryCase{"Rev6000On1Stores150", 2, 6000.0F, true, 150},
+                      PrtmEntryCase{"RevOfPoint0On1Refused", 2, 8000.0F, false, 0},
+                      PrtmEntryCase{"RevOfPoint2On1Refused", 2, 5000.0F, false, 0},
+                      PrtmEntryCase{"Point0AboveAllHeldAt255", 0, 20000.0F, true, 255},
+                      PrtmEntryCase{"Point0NotAbovePoint1Refused", 0, 6039.0F, false, 0},
+                      PrtmEntryCase{"Point4Zero", 8, 0.0F, true, 0},
+                      PrtmEntryCase{"NegativeRefused", 8, -40.0F, false, 0},
+                      PrtmEntryCase{"Angle12_9Stores12", 3, 12.9F, true, 12},
+                      PrtmEntryCase{"Angle300Refused", 3, 300.0F, false, 0},
+                      PrtmEntryCase{"Angle250", 9, 250.0F, true, 250}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PressureTimingRules, AngleAxisRunsToTheFirstScaleNotBelowTwelveTenthsOfTheLargest) {

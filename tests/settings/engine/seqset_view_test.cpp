@@ -17,7 +17,7 @@ constexpr int kSequentialModel = 3;
 // V0-V2, Lo0-Lo2, Hi0-Hi2.
 constexpr SequentialBlock kBlock = {200, 150, 100, 50, 60, 70, 80, 90, 100};
 
-struct StepCase {
+struct SeqsetStepCase {
     const char* name;
     SequentialBlock block;
     int cell;
@@ -25,10 +25,10 @@ struct StepCase {
     int expected;
 };
 
-class SequentialStepTest : public ::testing::TestWithParam<StepCase> {};
+class SequentialStepTest : public ::testing::TestWithParam<SeqsetStepCase> {};
 
 TEST_P(SequentialStepTest, StepKeepsTheOrderAndTheByteRange) {
-    const StepCase& c = GetParam();
+    const SeqsetStepCase& c = GetParam();
     SequentialBlock block = c.block;
     StepSequentialCell(block, c.cell, c.up);
     EXPECT_EQ(block[static_cast<std::size_t>(c.cell)], c.expected);
@@ -37,19 +37,19 @@ TEST_P(SequentialStepTest, StepKeepsTheOrderAndTheByteRange) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SequentialStepTest,
     ::testing::Values(
-        StepCase{"V0DownToV1Stays", {200, 199, 100, 50, 60, 70, 80, 90, 100}, 0, false, 200},
-        StepCase{"V1UpToV0Stays", {200, 199, 100, 50, 60, 70, 80, 90, 100}, 1, true, 199},
-        StepCase{"V0At255Stays", {255, 150, 100, 50, 60, 70, 80, 90, 100}, 0, true, 255},
-        StepCase{"V2At0Stays", {200, 150, 0, 50, 60, 70, 80, 90, 100}, 2, false, 0},
-        StepCase{"V2Down", kBlock, 2, false, 99},
-        StepCase{"Lo0UpToHi0Stays", {200, 150, 100, 50, 60, 70, 51, 90, 100}, 3, true, 50},
-        StepCase{"Hi0DownToLo0Stays", {200, 150, 100, 50, 60, 70, 51, 90, 100}, 6, false, 51},
-        StepCase{"Lo1At0Stays", {200, 150, 100, 50, 0, 70, 80, 90, 100}, 4, false, 0},
-        StepCase{"Hi2At255Stays", {200, 150, 100, 50, 60, 70, 80, 90, 255}, 8, true, 255},
-        StepCase{"Hi2Up", kBlock, 8, true, 101}),
+        SeqsetStepCase{"V0DownToV1Stays", {200, 199, 100, 50, 60, 70, 80, 90, 100}, 0, false, 200},
+        SeqsetStepCase{"V1UpToV0Stays", {200, 199, 100, 50, 60, 70, 80, 90, 100}, 1, true, 199},
+        SeqsetStepCase{"V0At255Stays", {255, 150, 100, 50, 60, 70, 80, 90, 100}, 0, true, 255},
+        SeqsetStepCase{"V2At0Stays", {200, 150, 0, 50, 60, 70, 80, 90, 100}, 2, false, 0},
+        SeqsetStepCase{"V2Down", kBlock, 2, false, 99},
+        SeqsetStepCase{"Lo0UpToHi0Stays", {200, 150, 100, 50, 60, 70, 51, 90, 100}, 3, true, 50},
+        SeqsetStepCase{"Hi0DownToLo0Stays", {200, 150, 100, 50, 60, 70, 51, 90, 100}, 6, false, 51},
+        SeqsetStepCase{"Lo1At0Stays", {200, 150, 100, 50, 0, 70, 80, 90, 100}, 4, false, 0},
+        SeqsetStepCase{"Hi2At255Stays", {200, 150, 100, 50, 60, 70, 80, 90, 255}, 8, true, 255},
+        SeqsetStepCase{"Hi2Up", kBlock, 8, true, 101}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct EntryCase {
+struct SeqsetEntryCase {
     const char* name;
     int cell;
     float typed;
@@ -57,10 +57,10 @@ struct EntryCase {
     int stored;
 };
 
-class SequentialEntryTest : public ::testing::TestWithParam<EntryCase> {};
+class SequentialEntryTest : public ::testing::TestWithParam<SeqsetEntryCase> {};
 
 TEST_P(SequentialEntryTest, EntryIsConvertedAndChecked) {
-    const EntryCase& c = GetParam();
+    const SeqsetEntryCase& c = GetParam();
     SequentialBlock block = kBlock;
     EXPECT_EQ(EnterSequentialCell(block, c.cell, c.typed), c.accepted);
     EXPECT_EQ(block[static_cast<std::size_t>(c.cell)],
@@ -69,15 +69,15 @@ TEST_P(SequentialEntryTest, EntryIsConvertedAndChecked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SequentialEntryTest,
-    ::testing::Values(EntryCase{"Volts1000Gives51", 2, 1000.0F, true, 51},      // 51.2
-                      EntryCase{"Rev3000Gives75", 7, 3000.0F, true, 75},        // 75.0
-                      EntryCase{"Rev2039Gives50", 3, 2039.0F, true, 50},        // 50.975
-                      EntryCase{"VoltsAbove255Refused", 0, 5000.0F, false, 0},  // 256
-                      EntryCase{"NegativeRefused", 2, -100.0F, false, 0},
-                      EntryCase{"V1AboveV0Refused", 1, 4000.0F, false, 0},     // 204.8
-                      EntryCase{"V2NotBelowV1Refused", 2, 2930.0F, false, 0},  // 150.016
-                      EntryCase{"LoAtHiRefused", 4, 3600.0F, false, 0},        // 90
-                      EntryCase{"HiAtLoRefused", 8, 2800.0F, false, 0}),       // 70
+    ::testing::Values(SeqsetEntryCase{"Volts1000Gives51", 2, 1000.0F, true, 51},      // 51.2
+                      SeqsetEntryCase{"Rev3000Gives75", 7, 3000.0F, true, 75},        // 75.0
+                      SeqsetEntryCase{"Rev2039Gives50", 3, 2039.0F, true, 50},        // 50.975
+                      SeqsetEntryCase{"VoltsAbove255Refused", 0, 5000.0F, false, 0},  // 256
+                      SeqsetEntryCase{"NegativeRefused", 2, -100.0F, false, 0},
+                      SeqsetEntryCase{"V1AboveV0Refused", 1, 4000.0F, false, 0},     // 204.8
+                      SeqsetEntryCase{"V2NotBelowV1Refused", 2, 2930.0F, false, 0},  // 150.016
+                      SeqsetEntryCase{"LoAtHiRefused", 4, 3600.0F, false, 0},        // 90
+                      SeqsetEntryCase{"HiAtLoRefused", 8, 2800.0F, false, 0}),       // 70
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SequentialRules, CellsShowMillivoltsAndRpm) {

@@ -23,7 +23,7 @@ void SetTable(SetupImages& images, int t0, int t1, int d0 = 0, int d1 = 0, int d
     SetWordOf(images.m_abSltDuty, 7, d2);
 }
 
-struct StepCase {
+struct SltStepCase {
     const char* name;
     int t0, t1;
     int cell;
@@ -31,10 +31,10 @@ struct StepCase {
     int expected;  // the cell's value afterwards
 };
 
-class SltStepTest : public ::testing::TestWithParam<StepCase> {};
+class SltStepTest : public ::testing::TestWithParam<SltStepCase> {};
 
 TEST_P(SltStepTest, StepKeepsTheOpeningsFallingAndWithinTheirRange) {
-    const StepCase& c = GetParam();
+    const SltStepCase& c = GetParam();
     SetupImages images;
     SetTable(images, c.t0, c.t1, 0, 1750, 5);
     StepSltCell(images, c.cell, c.up, c.shift);
@@ -44,19 +44,19 @@ TEST_P(SltStepTest, StepKeepsTheOpeningsFallingAndWithinTheirRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SltStepTest,
-    ::testing::Values(StepCase{"Row0At100Stays", 100, 50, 0, true, false, 100},
-                      StepCase{"Row1ShiftUpClampedTo99", 100, 98, 2, true, true, 99},
-                      StepCase{"Row1UpToRow0Stays", 99, 98, 2, true, false, 98},
-                      StepCase{"Row1AtFloorStays", 50, 1, 2, false, false, 1},
-                      StepCase{"Row0DownToRow1Stays", 2, 1, 0, false, false, 2},
-                      StepCase{"Row0ShiftDown", 50, 10, 0, false, true, 48},
-                      StepCase{"Row2OpeningIsZero", 50, 10, 4, true, false, 0},
-                      StepCase{"DutyStopsAt0", 50, 10, 1, false, false, 0},
-                      StepCase{"DutyStopsAt1750", 50, 10, 3, true, true, 1750},
-                      StepCase{"DutyShiftUp", 50, 10, 5, true, true, 7}),
+    ::testing::Values(SltStepCase{"Row0At100Stays", 100, 50, 0, true, false, 100},
+                      SltStepCase{"Row1ShiftUpClampedTo99", 100, 98, 2, true, true, 99},
+                      SltStepCase{"Row1UpToRow0Stays", 99, 98, 2, true, false, 98},
+                      SltStepCase{"Row1AtFloorStays", 50, 1, 2, false, false, 1},
+                      SltStepCase{"Row0DownToRow1Stays", 2, 1, 0, false, false, 2},
+                      SltStepCase{"Row0ShiftDown", 50, 10, 0, false, true, 48},
+                      SltStepCase{"Row2OpeningIsZero", 50, 10, 4, true, false, 0},
+                      SltStepCase{"DutyStopsAt0", 50, 10, 1, false, false, 0},
+                      SltStepCase{"DutyStopsAt1750", 50, 10, 3, true, true, 1750},
+                      SltStepCase{"DutyShiftUp", 50, 10, 5, true, true, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct EntryCase {
+struct SltEntryCase {
     const char* name;
     int cell;
     float typed;
@@ -64,10 +64,10 @@ struct EntryCase {
     int stored;
 };
 
-class SltEntryTest : public ::testing::TestWithParam<EntryCase> {};
+class SltEntryTest : public ::testing::TestWithParam<SltEntryCase> {};
 
 TEST_P(SltEntryTest, EntryIsStoredOrRefused) {
-    const EntryCase& c = GetParam();
+    const SltEntryCase& c = GetParam();
     SetupImages images;
     SetTable(images, 80, 40, 100, 200, 300);
     const SetupImages before = images;
@@ -79,18 +79,19 @@ TEST_P(SltEntryTest, EntryIsStoredOrRefused) {
         EXPECT_EQ(images.m_abSltDuty, before.m_abSltDuty);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SltEntryTest,
-                         ::testing::Values(EntryCase{"Duty50Percent", 1, 50.0F, true, 875},
-                                           EntryCase{"Duty100_01Truncated", 3, 100.01F, true, 1750},
-                                           EntryCase{"Duty101Refused", 5, 101.0F, false, 0},
-                                           EntryCase{"DutyMinus1Refused", 1, -1.0F, false, 0},
-                                           EntryCase{"OpeningAbove100Held", 0, 150.0F, true, 100},
-                                           EntryCase{"OpeningWhole", 0, 60.9F, true, 60},
-                                           EntryCase{"Row0NotAboveRow1Refused", 0, 40.0F, false, 0},
-                                           EntryCase{"Row1NotBelowRow0Refused", 2, 80.0F, false, 0},
-                                           EntryCase{"Row1ZeroRefused", 2, 0.0F, false, 0},
-                                           EntryCase{"Row1Between", 2, 79.0F, true, 79}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, SltEntryTest,
+    ::testing::Values(SltEntryCase{"Duty50Percent", 1, 50.0F, true, 875},
+                      SltEntryCase{"Duty100_01Truncated", 3, 100.01F, true, 1750},
+                      SltEntryCase{"Duty101Refused", 5, 101.0F, false, 0},
+                      SltEntryCase{"DutyMinus1Refused", 1, -1.0F, false, 0},
+                      SltEntryCase{"OpeningAbove100Held", 0, 150.0F, true, 100},
+                      SltEntryCase{"OpeningWhole", 0, 60.9F, true, 60},
+                      SltEntryCase{"Row0NotAboveRow1Refused", 0, 40.0F, false, 0},
+                      SltEntryCase{"Row1NotBelowRow0Refused", 2, 80.0F, false, 0},
+                      SltEntryCase{"Row1ZeroRefused", 2, 0.0F, false, 0},
+                      SltEntryCase{"Row1Between", 2, 79.0F, true, 79}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SltRules, DutyTextIsAPercentageWithTwoDecimals) {
     EXPECT_EQ(SltDutyText(875), "50.00");

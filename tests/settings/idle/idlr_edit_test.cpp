@@ -158,19 +158,19 @@ TEST_F(IdleAirEditTest, TheDialogShowsEveryRowAndStoresAndSendsBothBlocks) {
     EXPECT_TRUE(toolkit.MessageBoxes().empty());
 }
 
-struct RefusedCase {
+struct EditRefusedCase {
     const char* name;
     std::vector<std::pair<int, std::string>> rows;
     const char* temp;
     const char* message;
-    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const EditRefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IdleLearnRefusedTest : public IdleAirEditTest,
-                             public ::testing::WithParamInterface<RefusedCase> {};
+                             public ::testing::WithParamInterface<EditRefusedCase> {};
 
 TEST_P(IdleLearnRefusedTest, OneWrongTextStoresAndSendsNothingAtAll) {
-    const RefusedCase& c = GetParam();
+    const EditRefusedCase& c = GetParam();
     SetUpValues(ModeOnline);
     Open();
     Learn(c.rows, c.temp);
@@ -185,13 +185,13 @@ TEST_P(IdleLearnRefusedTest, OneWrongTextStoresAndSendsNothingAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, IdleLearnRefusedTest,
-    ::testing::Values(RefusedCase{"Temp91", {{0, "510"}}, "91", kLearnTempText},
-                      RefusedCase{"Temp69", {{0, "510"}}, "69", kLearnTempText},
-                      RefusedCase{"TempEmpty", {{0, "510"}}, "", kLearnTempText},
-                      RefusedCase{"ValueNoNumber", {{1, "fast"}}, "85", kInvalidText},
-                      RefusedCase{"ValueEmpty", {{0, ""}}, "85", kInvalidText},
-                      RefusedCase{"ValueIsTheMarker", {{1, "65535"}}, "85", kInvalidText},
-                      RefusedCase{"ValueNegative", {{0, "-5"}}, "85", kInvalidText}),
+    ::testing::Values(EditRefusedCase{"Temp91", {{0, "510"}}, "91", kLearnTempText},
+                      EditRefusedCase{"Temp69", {{0, "510"}}, "69", kLearnTempText},
+                      EditRefusedCase{"TempEmpty", {{0, "510"}}, "", kLearnTempText},
+                      EditRefusedCase{"ValueNoNumber", {{1, "fast"}}, "85", kInvalidText},
+                      EditRefusedCase{"ValueEmpty", {{0, ""}}, "85", kInvalidText},
+                      EditRefusedCase{"ValueIsTheMarker", {{1, "65535"}}, "85", kInvalidText},
+                      EditRefusedCase{"ValueNegative", {{0, "-5"}}, "85", kInvalidText}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IdleAirEditTest, ALearningTemperatureOf70And90IsAccepted) {

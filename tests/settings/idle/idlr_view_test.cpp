@@ -70,18 +70,19 @@ TEST_F(IdleAirViewTest, TheCursorsValueIsWhiteOnBlue) {
     EXPECT_EQ(boxes[0]->rect, ValueCell(1));
 }
 
-struct MoveCase {
+struct ViewMoveCase {
     const char* name;
     int from;
     int key;
     int to;
-    friend void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const ViewMoveCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class IdleAirMoveTest : public IdleAirViewTest, public ::testing::WithParamInterface<MoveCase> {};
+class IdleAirMoveTest : public IdleAirViewTest,
+                        public ::testing::WithParamInterface<ViewMoveCase> {};
 
 TEST_P(IdleAirMoveTest, TheCursorWalksTheSevenCellsInOrder) {
-    const MoveCase& c = GetParam();
+    const ViewMoveCase& c = GetParam();
     Open();
     view->m_nCursor = c.from;
     Key(c.key);
@@ -90,14 +91,14 @@ TEST_P(IdleAirMoveTest, TheCursorWalksTheSevenCellsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, IdleAirMoveTest,
-                         ::testing::Values(MoveCase{"DownOnTheTemperatureStays", 6, kDown, 6},
-                                           MoveCase{"RightOnTheTemperatureStays", 6, kRight, 6},
-                                           MoveCase{"UpOnTheFirstStays", 0, kUp, 0},
-                                           MoveCase{"LeftOnTheFirstStays", 0, kLeft, 0},
-                                           MoveCase{"DownToTheTemperature", 5, kDown, 6},
-                                           MoveCase{"Right", 0, kRight, 1},
-                                           MoveCase{"Left", 3, kLeft, 2},
-                                           MoveCase{"Up", 6, kUp, 5}),
+                         ::testing::Values(ViewMoveCase{"DownOnTheTemperatureStays", 6, kDown, 6},
+                                           ViewMoveCase{"RightOnTheTemperatureStays", 6, kRight, 6},
+                                           ViewMoveCase{"UpOnTheFirstStays", 0, kUp, 0},
+                                           ViewMoveCase{"LeftOnTheFirstStays", 0, kLeft, 0},
+                                           ViewMoveCase{"DownToTheTemperature", 5, kDown, 6},
+                                           ViewMoveCase{"Right", 0, kRight, 1},
+                                           ViewMoveCase{"Left", 3, kLeft, 2},
+                                           ViewMoveCase{"Up", 6, kUp, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IdleAirViewTest, PageUpAndPageDownChangeNothingAndSendNothing) {

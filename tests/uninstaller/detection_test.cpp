@@ -10,6 +10,7 @@
 
 namespace {
 
+using sweepittest::kArbiter;
 using sweepittest::MachineFixture;
 
 const std::vector<std::string> kList{"Enum\\USB",         "VID_0711&PID_0230",
@@ -31,8 +32,6 @@ sweepit::ListLinesArray Lines(const std::vector<std::string>& list = kList) {
 sweepit::Detection Detect(MachineFixture& machine, const std::vector<std::string>& list = kList) {
     return sweepit::check_one(machine.Open(), Lines(list), "C:\\WINDOWS");
 }
-
-constexpr const char* kArbiter = "SYSTEM\\CurrentControlSet\\Control\\COM Name Arbiter";
 
 TEST(RegistryLayout, IsWindows2000OnlyWithTheArbiterAmongTheFirst51ControlKeys) {
     for (const int before : {0, 50, 51}) {

@@ -17,6 +17,9 @@
 
 namespace sweepittest {
 
+// The control key whose place among the first ones tells the Windows 2000 layout.
+inline constexpr const char* kArbiter = "SYSTEM\\CurrentControlSet\\Control\\COM Name Arbiter";
+
 // The rooted system with what a test must see or steer instead of the
 // desktop: sleeps add up on a counter, pending events run a hook, links and
 // programs are recorded.

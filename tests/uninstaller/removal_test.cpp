@@ -10,6 +10,7 @@
 namespace {
 
 using sweepit::WalkResult;
+using sweepittest::kArbiter;
 using sweepittest::MachineFixture;
 
 // The window as the walk sees it: the boxes shown, and an end the test sets.
@@ -37,8 +38,6 @@ WalkResult Walk(MachineFixture& machine, const std::vector<std::string>& list) {
     TestWindow window;
     return Walk(machine, list, window);
 }
-
-constexpr const char* kArbiter = "SYSTEM\\CurrentControlSet\\Control\\COM Name Arbiter";
 
 const std::vector<std::string> kWindows98List{"Enum\\USB",
                                               "VID_0711&PID_0230",

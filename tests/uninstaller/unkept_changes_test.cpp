@@ -30,10 +30,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace id = ctlid::sweepit;
 using platform::headless::HeadlessToolkit;
+using sweepittest::kArbiter;
 using sweepittest::MachineFixture;
 
 constexpr uid_t kNobody = 65534;
-constexpr const char* kArbiter = "SYSTEM\\CurrentControlSet\\Control\\COM Name Arbiter";
 constexpr const char* kDriver = "C:\\WINDOWS\\system32\\drivers\\kvxusb.sys";
 constexpr const char* kHidden = "C:\\WINDOWS\\system32\\drivers\\kvxhid.sys";
 

@@ -20,11 +20,6 @@ namespace {
 
 using platform::Language;
 
-QWidget* WindowOf(platform::Dialog& dialog) {
-    auto* peer = dynamic_cast<platform::qt::QtDialogPeer*>(dialog.GetDialogPeer());
-    return peer ? peer->Widget() : nullptr;
-}
-
 std::string Name(Language language) {
     return language == Language::Japanese ? "Japanese" : "English";
 }

@@ -169,11 +169,13 @@ protected:
     void ExpectStepsUpTo(const std::vector<std::vector<std::uint8_t>>& frames) {
         for (std::size_t i = 0; i < frames.size(); ++i) {
             EXPECT_EQ(frames[i][2], kCell);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GT(frames[i][4], frames[i - 1][4]) << "write " << i;
+            }
         }
-        if (!frames.empty())
+        if (!frames.empty()) {
             EXPECT_EQ(frames.back()[4], m_doc.m_mapFuel[kCell]);
+        }
     }
 
     std::vector<std::string> m_messages;

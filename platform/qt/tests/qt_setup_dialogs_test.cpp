@@ -22,11 +22,6 @@ namespace {
 
 using platform::Language;
 
-QWidget* WindowOf(platform::Dialog& dialog) {
-    auto* peer = dynamic_cast<platform::qt::QtDialogPeer*>(dialog.GetDialogPeer());
-    return peer ? peer->Widget() : nullptr;
-}
-
 std::vector<std::uint32_t> SlotsFor(const setupdlg::Dialog& table) {
     int values = 0;
     for (const setupdlg::Field& field : table.fields)

@@ -22,11 +22,6 @@ namespace {
 
 using platform::Language;
 
-QWidget* WindowOf(platform::Dialog& dialog) {
-    auto* peer = dynamic_cast<platform::qt::QtDialogPeer*>(dialog.GetDialogPeer());
-    return peer ? peer->Widget() : nullptr;
-}
-
 // Whole inside the window, and wide enough for its text.
 void ExpectShownWhole(QWidget* window, QWidget* control) {
     const QRect inside = window->rect();

@@ -130,9 +130,17 @@ int CQVCOMDoc::ReadBlock(const std::uint8_t* request) {
     if (!port.SetTimeouts(m_timeouts))
         return 0;
 
+    platform::Clock& clock = platform::AppClock();
+    std::uint32_t reference = clock.TickCount();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // A retry waits as the other exchanges' do: what made the attempt
+        // before it fail (the reply to a live poll still coming in, say) has
+        // ended by then, and the purge drops all of it.
+        if (attempt > 0)
+            unitlink::WaitPast(reference, unitlink::kPacingMs);
         if (RunCancelled())
             return 0;
+        reference = clock.TickCount();
         port.Purge();
         if (!unitlink::WriteAll(port, request, 3)) {
             m_linkFault = LinkFault::PortFailed;

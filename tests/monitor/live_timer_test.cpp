@@ -297,6 +297,30 @@ TEST_F(NoAnswerStatusTest, ARunHoldingTheLinkWhileMonitoringIsNoSilence) {
     EXPECT_TRUE(toolkit.MessageBoxes().empty());
 }
 
+// A download that starts just after a poll asked the unit for a sample:
+// the sample's reply is still coming in when the first block is asked for.
+// The block's attempt that reads it fails, and the retry, a pause later,
+// finds the line quiet: the download goes through.
+TEST_F(NoAnswerStatusTest, ADownloadJustAfterAPollOutlastsThePollsReply) {
+    doc->m_aVariant = *FindEngineRecord(0, 0);
+    unitsim::CatalogueUnit blocks(doc->m_aVariant, doc->m_aExtVariant, 0);
+    blocks.Attach(unit);
+    Open();
+    doc->OnMonitorStart();
+    toolkit.AdvanceTime(1000);
+    ASSERT_GT(doc->m_nSampleIndex, 0);
+    for (int tick = 0; tick < 10; ++tick) {
+        SCOPED_TRACE(tick);
+        const int samples = doc->m_nSampleIndex;
+        while (doc->m_nSampleIndex == samples)
+            toolkit.AdvanceTime(1);  // to the tick that asks for the next sample
+        const TransferRun run(*doc);
+        doc->ReadFuelMap();
+        EXPECT_FALSE(run.Ended());
+    }
+    EXPECT_TRUE(toolkit.MessageBoxes().empty());
+}
+
 TEST_F(NoAnswerStatusTest, TheNoticeHasAnEnglishText) {
     platform::SetLanguage(platform::Language::English);
     Open();

@@ -62,11 +62,14 @@ TEST_F(ReadBlockTest, ABadChecksumIsReadAgain) {
     EXPECT_EQ(unit.CountReceived(kMapBlock), 2);
 }
 
-TEST_F(ReadBlockTest, AttemptsFollowEachOtherWithoutPacing) {
+// The first attempt goes at once; a retry starts once more than 100 ms have
+// passed since the attempt before it began (on the 1 ms clock, 101), so that whatever spoiled that
+// one (the reply to a live poll still coming in) has ended and is purged.
+TEST_F(ReadBlockTest, RetriesStartAPauseAfterTheAttemptBefore) {
     unit.InjectAlways(Fault::WrongLength());
     const std::uint64_t start = clock.NowMs();
     ASSERT_EQ(Read(), 0);
-    EXPECT_EQ(WriteTimes(start), (std::vector<std::int64_t>{0, 0, 0}));
+    EXPECT_EQ(WriteTimes(start), (std::vector<std::int64_t>{0, 101, 202}));
 }
 
 // The first read that brings nothing ends an attempt: a silent line does not answer later.

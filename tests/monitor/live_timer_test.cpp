@@ -2,6 +2,8 @@
 // virtual clock: when it polls, at which period, and that redraws do not
 // hold it off.
 
+#include <optional>
+
 #include "document/link/EngineRecords.h"
 #include "document/link/TransferRun.h"
 #include "document/live/NoAnswerNotice.h"
@@ -204,8 +206,20 @@ protected:
     }
     std::string Status() const { return statusBar.GetPaneText(0); }
 
+    // A unit of model 0 that holds its blocks, sampled for a second.
+    void SampleAUnitWithItsBlocks() {
+        doc->m_aVariant = *FindEngineRecord(0, 0);
+        blocks.emplace(doc->m_aVariant, doc->m_aExtVariant, 0);
+        blocks->Attach(unit);
+        Open();
+        doc->OnMonitorStart();
+        toolkit.AdvanceTime(1000);
+        ASSERT_GT(doc->m_nSampleIndex, 0);
+    }
+
     static constexpr int kMainFrameId = 128;
     platform::StatusBar statusBar;
+    std::optional<unitsim::CatalogueUnit> blocks;
 };
 
 struct NoAnswerCase {
@@ -269,13 +283,8 @@ TEST_F(NoAnswerStatusTest, StopTakesTheNoticeDown) {
 // asked the unit nothing, and the unit answers again as soon as it is asked.
 // The notice never shows, not even for the tick before that answer.
 TEST_F(NoAnswerStatusTest, ARunHoldingTheLinkWhileMonitoringIsNoSilence) {
-    doc->m_aVariant = *FindEngineRecord(0, 0);
-    unitsim::CatalogueUnit blocks(doc->m_aVariant, doc->m_aExtVariant, 0);
-    blocks.Attach(unit);
-    Open();
-    doc->OnMonitorStart();
-    toolkit.AdvanceTime(1000);
-    ASSERT_GT(doc->m_nSampleIndex, 0);
+    SampleAUnitWithItsBlocks();
+    ASSERT_FALSE(HasFatalFailure());
     toolkit.AdvanceTime(50);  // between two polls, the last reply in
 
     const std::uint32_t start = toolkit.Clock().TickCount();
@@ -302,13 +311,8 @@ TEST_F(NoAnswerStatusTest, ARunHoldingTheLinkWhileMonitoringIsNoSilence) {
 // The block's attempt that reads it fails, and the retry, a pause later,
 // finds the line quiet: the download goes through.
 TEST_F(NoAnswerStatusTest, ADownloadJustAfterAPollOutlastsThePollsReply) {
-    doc->m_aVariant = *FindEngineRecord(0, 0);
-    unitsim::CatalogueUnit blocks(doc->m_aVariant, doc->m_aExtVariant, 0);
-    blocks.Attach(unit);
-    Open();
-    doc->OnMonitorStart();
-    toolkit.AdvanceTime(1000);
-    ASSERT_GT(doc->m_nSampleIndex, 0);
+    SampleAUnitWithItsBlocks();
+    ASSERT_FALSE(HasFatalFailure());
     for (int tick = 0; tick < 10; ++tick) {
         SCOPED_TRACE(tick);
         const int samples = doc->m_nSampleIndex;

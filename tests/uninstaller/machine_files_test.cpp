@@ -2,10 +2,8 @@
 // restart-requested): one that is there but cannot be read stops Sweepit
 // before anything is removed, one that is missing means what the layout
 // says, and the restart record is written as a new file in its place.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,6 +26,7 @@ namespace fs = std::filesystem;
 namespace id = ctlid::sweepit;
 using platform::headless::HeadlessToolkit;
 using sweepittest::MachineFixture;
+using sweepittest::RunSweepitInChild;
 
 constexpr const char* kUnusable = "The folder of the Windows machine cannot be used.\r\n";
 const std::vector<std::string> kDrivers{"kvxusb.sys", "kvxhid.sys", "kvxlock.sys"};
@@ -135,38 +134,14 @@ TEST_F(SweepitMachineFiles, AFileTheUserMayNotReadIsNamedAndNothingIsRemoved) {
         FilesInstallDriver(machine);
         const fs::path file = machine.Root() / name;
         fs::permissions(file, fs::perms::none);
-        int out[2];
-        ASSERT_EQ(::pipe(out), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(out[0]);
-            std::string told = "no user to run as";
-            if (::geteuid() != 0 ||
-                (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)) {
-                HeadlessToolkit toolkit;
-                AnswerEverythingYes(toolkit);
-                told = std::to_string(RunSweepit({machine.Root().string()}));
-                for (const auto& box : toolkit.MessageBoxes())
-                    told += "|" + box.text;
-            }
-            const ssize_t written = ::write(out[1], told.data(), told.size());
-            ::_exit(written == static_cast<ssize_t>(told.size()) ? 0 : 1);
-        }
-        ::close(out[1]);
-        std::string told;
-        char buffer[4096];
-        for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
-            told.append(buffer, static_cast<std::size_t>(got));
-        ::close(out[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        if (told == "no user to run as")
+        const std::optional<std::string> told =
+            RunSweepitInChild(machine, ::geteuid() == 0, AnswerEverythingYes);
+        if (!told)
             GTEST_SKIP() << "root cannot give up root here";
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 
-        EXPECT_EQ(told, "2|" + std::string(kUnusable) + file.string() +
-                            ": cannot be read (Permission denied)")
+        EXPECT_EQ(*told, "2|" + std::string(kUnusable) + file.string() +
+                             ": cannot be read (Permission denied)")
             << name;
         for (const std::string& driver : kDrivers)
             EXPECT_TRUE(machine.HostFileExists(DriverPath(driver))) << name << ": " << driver;

@@ -1,15 +1,19 @@
 #include "tests/uninstaller/machine_fixture.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "platform/text.h"
 #include "platform/win_names.h"
+#include "uninstaller/RunSweepit.h"
 
 namespace sweepittest {
 
@@ -160,6 +164,44 @@ sweepit::Machine& MachineFixture::Open() {
     m_machine =
         std::make_unique<sweepit::Machine>(sweepit::Machine{*m_registry, *m_files, *m_system});
     return *m_machine;
+}
+
+std::optional<std::string> RunSweepitInChild(
+    MachineFixture& machine, bool dropRoot,
+    const std::function<void(platform::headless::HeadlessToolkit&)>& answer) {
+    constexpr const char* kNoUser = "no user to run as";
+    // What is still buffered would be written by the child too.
+    std::cout.flush();
+    int out[2];
+    if (::pipe(out) != 0) {
+        ADD_FAILURE() << "no pipe to the child";
+        return "";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        std::string told = kNoUser;
+        if (!dropRoot ||
+            (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)) {
+            platform::headless::HeadlessToolkit toolkit;
+            answer(toolkit);
+            told = std::to_string(RunSweepit({machine.Root().string()}));
+            for (const auto& box : toolkit.MessageBoxes())
+                told += "|" + box.text;
+        }
+        const ssize_t written = ::write(out[1], told.data(), told.size());
+        ::_exit(written == static_cast<ssize_t>(told.size()) ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string told;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, static_cast<std::size_t>(got));
+    ::close(out[0]);
+    EXPECT_EQ(::waitpid(child, nullptr, 0), child);
+    if (told == kNoUser)
+        return std::nullopt;
+    return told;
 }
 
 }  // namespace sweepittest

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_toolkit.h"
 #include "platform/machine_root.h"
 #include "platform/registry_file.h"
 #include "platform/rooted_files.h"
@@ -102,5 +104,16 @@ private:
     std::unique_ptr<TestSystem> m_system;
     std::unique_ptr<sweepit::Machine> m_machine;
 };
+
+// The ordinary user a test started as root runs Sweepit as.
+inline constexpr unsigned kNobody = 65534;
+
+// Runs Sweepit on the machine in a child process, which first gives up root
+// when dropRoot is set; answer sets up the user's answers. Gives the exit code
+// and the texts of the boxes, each after a "|", or nothing when root could not
+// be given up.
+std::optional<std::string> RunSweepitInChild(
+    MachineFixture& machine, bool dropRoot,
+    const std::function<void(platform::headless::HeadlessToolkit&)>& answer);
 
 }  // namespace sweepittest

@@ -2,9 +2,7 @@
 // attributes.txt cannot be written) is undone, ends the removal with one
 // window that names the file and why, and nothing after it claims the
 // removal or the restart.
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,9 +29,10 @@ namespace fs = std::filesystem;
 namespace id = ctlid::sweepit;
 using platform::headless::HeadlessToolkit;
 using sweepittest::kArbiter;
+using sweepittest::kNobody;
 using sweepittest::MachineFixture;
+using sweepittest::RunSweepitInChild;
 
-constexpr uid_t kNobody = 65534;
 constexpr const char* kDriver = "C:\\WINDOWS\\system32\\drivers\\kvxusb.sys";
 constexpr const char* kHidden = "C:\\WINDOWS\\system32\\drivers\\kvxhid.sys";
 
@@ -163,18 +162,8 @@ std::optional<std::string> RunAsTheUser(MachineFixture& machine, const Row& row)
             static_cast<void>(::lchown(entry.path().c_str(), kNobody, kNobody));
         static_cast<void>(::chown(machine.Root().c_str(), kNobody, kNobody));
     }
-    // What is still buffered would be written by the child too.
-    std::cout.flush();
-    int out[2];
-    if (::pipe(out) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(out[0]);
-        std::string told = "no user to run as";
-        if (!dropRoot ||
-            (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)) {
-            HeadlessToolkit toolkit;
+    const std::optional<std::string> told =
+        RunSweepitInChild(machine, dropRoot, [&](HeadlessToolkit& toolkit) {
             toolkit.ExpectDialog(kSweepitDialog, [&](platform::Dialog& dialog) {
                 if (row.duringWindow)
                     row.duringWindow(machine);
@@ -188,23 +177,8 @@ std::optional<std::string> RunAsTheUser(MachineFixture& machine, const Row& row)
                                                                        : platform::kIdOk;
                 });
             }
-            told = std::to_string(RunSweepit({machine.Root().string()}));
-            for (const auto& box : toolkit.MessageBoxes())
-                told += "|" + box.text;
-        }
-        const ssize_t written = ::write(out[1], told.data(), told.size());
-        ::_exit(written == static_cast<ssize_t>(told.size()) ? 0 : 1);
-    }
-    ::close(out[1]);
-    std::string told;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        told.append(buffer, static_cast<std::size_t>(got));
-    ::close(out[0]);
-    ::waitpid(child, nullptr, 0);
+        });
     fs::permissions(machine.Root(), fs::perms::owner_all);
-    if (told == "no user to run as")
-        return std::nullopt;
     return told;
 }
 
